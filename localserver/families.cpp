@@ -1,0 +1,33 @@
+// The families of procedures written in C++, and the preparation of a fresh
+// program folder. Each family's SQL (schema, demo data, procedures) lives in
+// localserver/families/<family>.sql; its C++ procedures, when it has any, in
+// localserver/<family>.cpp with a Registrar<Family>() function called below.
+#include <QFile>
+
+#include "localserver/server.h"
+#include "platform/base/ini.h"
+#include "platform/base/paths.h"
+
+namespace localserver {
+
+void RegistrarFamilias() {
+    // Families with procedures in C++ register them here.
+}
+
+void PrepararCarpeta() {
+    Instalar();
+    for (const QString& s : {QStringLiteral("OrvantaOne"), QStringLiteral("Agencia02")}) ServidorLocal(s);
+    const QString ini = orv::ArchivoPrograma(QStringLiteral("Pelk.ini"));
+    if (!QFile::exists(ini)) {
+        orv::EscribirINI(ini, QStringLiteral("GENERAL"), QStringLiteral("CONEXIONES"), QStringLiteral("1"));
+        const QString sec = QStringLiteral("CONEXION1");
+        orv::EscribirINI(ini, sec, QStringLiteral("NOMBRE"), QStringLiteral("ORVANTA DEMO (SERVIDOR LOCAL)"));
+        orv::EscribirINI(ini, sec, QStringLiteral("SERVER"), QStringLiteral("local:OrvantaOne"));
+        orv::EscribirINI(ini, sec, QStringLiteral("DATABASE"), QStringLiteral("OrvantaOne"));
+        orv::EscribirINI(ini, sec, QStringLiteral("WS1"), QString());
+        orv::EscribirINI(ini, sec, QStringLiteral("WS2"), QString());
+        orv::EscribirINI(ini, sec, QStringLiteral("WEBSERVICE"), QStringLiteral("0"));
+    }
+}
+
+}  // namespace localserver

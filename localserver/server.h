@@ -1,0 +1,113 @@
+#pragma once
+// The embedded stand-in for the company's SQL Server. Each named server is a
+// SQLite file in the data folder of the program (WAL mode, a busy time-out,
+// so that several copies of the program on one workstation share it). Each
+// call runs in one transaction. Procedures are registered by name and option
+// (names without regard to letter case; '1' and '01' are different options):
+// most as SQL in the family files of localserver/families/, the few rules that
+// need it in C++.
+#include <QHash>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+#include "platform/db/backend.h"
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace localserver {
+
+using orv::Command;
+using orv::DbError;
+using orv::Recordset;
+
+class Servidor;
+
+// What a procedure written in C++ receives.
+class Llamada {
+public:
+    Llamada(Servidor& servidor, const Command& command) : m_srv(servidor), m_cmd(command) {}
+    const Command& comando() const { return m_cmd; }
+    Servidor& servidor() { return m_srv; }
+    // A parameter of the call (any letter case); null when absent.
+    QVariant param(const QString& name) const { return m_cmd.parametro(name); }
+    QString str(const QString& name) const;   // null gives ""
+    double num(const QString& name) const;    // null gives 0
+    bool tiene(const QString& name) const { return m_cmd.tieneParametro(name); }
+
+    // Statements on this server, in the call's transaction. Named parameters
+    // (@Name) take the call's parameters, then `extra`; '?' the positional values.
+    Recordset query(const QString& sql, const QVariantList& positional = {},
+                    const QVariantMap& extra = {});
+    int exec(const QString& sql, const QVariantList& positional = {}, const QVariantMap& extra = {});
+    qint64 ultimoId() const;
+
+private:
+    Servidor& m_srv;
+    const Command& m_cmd;
+};
+
+using ProcedimientoCpp = std::function<Recordset(Llamada&)>;
+
+// A result of one row, built in C++.
+Recordset Fila(const QStringList& columns, const QVariantList& values);
+
+class Servidor : public orv::Backend {
+public:
+    // Opens (creating and filling with demo data when new) the server's file.
+    Servidor(const QString& nombre, const QString& archivo);
+    ~Servidor() override;
+    Servidor(const Servidor&) = delete;
+    Servidor& operator=(const Servidor&) = delete;
+
+    const QString& nombre() const { return m_nombre; }
+    Recordset execute(const Command& command) override;
+
+    // Used by Llamada and by tests that look at the tables.
+    Recordset ejecutarSql(const QString& sql, const QVariantList& positional = {},
+                          const QVariantMap& named = {}, const Command* call = nullptr);
+    int cambios() const;
+    qint64 ultimoId() const;
+    sqlite3* handle() const { return m_db; }
+
+private:
+    struct Sentencia;
+    sqlite3_stmt* preparar(const QString& sql, const char** tail = nullptr);
+    Recordset correr(sqlite3_stmt* st, const QVariantList& positional, const QVariantMap& named,
+                     const Command* call, bool* hadColumns);
+    Recordset llamar(const Command& command);
+    void crear();
+
+    QString m_nombre;
+    QString m_archivo;
+    sqlite3* m_db = nullptr;
+    QHash<QString, QVector<sqlite3_stmt*>> m_cache;  // SQL text -> prepared statements
+    int m_depth = 0;
+};
+
+// Registers the embedded server with the database layer; the data folder is
+// the "data" folder of the program folder.
+void Instalar();
+// Creates the demo servers and Pelk.ini in the program folder when missing.
+void PrepararCarpeta();
+// The data folder and the file of a named server.
+QString CarpetaDatos();
+QString ArchivoServidor(const QString& nombre);
+// The server of a name, open in this process (tests inspect its tables).
+Servidor& ServidorLocal(const QString& nombre);
+// Closes every open server (tests, before removing a folder).
+void CerrarServidores();
+
+// T-SQL forms of inline statements, turned into SQLite's.
+QString TraducirTSql(const QString& sql);
+
+// Password hashing of the user table: salted PBKDF2-HMAC-SHA256.
+QString HashClave(const QString& clave);
+bool VerificarClave(const QString& clave, const QString& guardada);
+
+// Procedures in C++, registered by each family's file (families.cpp).
+void RegistrarProcedimiento(const QString& nombre, const QString& opcion, ProcedimientoCpp fn);
+
+}  // namespace localserver

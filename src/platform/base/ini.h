@@ -1,0 +1,17 @@
+#pragma once
+// INI files with the semantics of the Windows profile functions: text in
+// Windows-1252, a section starts with "[name]", entries are "key=value";
+// section and key names match without regard to letter case; values read
+// back are cut at 254 characters; line breaks in a written value become
+// blanks; every other line of the file is left as it is.
+#include <QString>
+
+namespace orv {
+
+QString LeerINI(const QString& archivo, const QString& seccion, const QString& clave,
+                const QString& porDefecto = QString());
+// A write that fails is silent, as the routine's callers expect.
+void EscribirINI(const QString& archivo, const QString& seccion, const QString& clave,
+                 const QString& valor);
+
+}  // namespace orv

@@ -1,0 +1,89 @@
+#include "platform/base/valnumero.h"
+
+#include <cmath>
+
+namespace orv {
+
+namespace {
+
+bool esBlanco(QChar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+}  // namespace
+
+double ValNumero(const QString& input) {
+    QString s;
+    s.reserve(input.size());
+    for (QChar c : input)
+        if (c != ',' && !esBlanco(c)) s += c;  // blanks are skipped anywhere, as commas are dropped
+    int i = 0;
+    const int n = int(s.size());
+    if (n == 0) return 0;
+    if (s[0] == '&' && n > 1) {
+        const QChar k = s[1].toUpper();
+        int base = k == 'H' ? 16 : (k == 'O' ? 8 : 0);
+        if (base == 0) return 0;
+        qint64 v = 0;
+        bool any = false;
+        for (i = 2; i < n; ++i) {
+            const int d = s[i].isDigit() ? s[i].digitValue()
+                          : (base == 16 && s[i].toUpper() >= 'A' && s[i].toUpper() <= 'F')
+                              ? s[i].toUpper().unicode() - 'A' + 10
+                              : -1;
+            if (d < 0 || d >= base) break;
+            v = v * base + d;
+            any = true;
+        }
+        if (!any) return 0;
+        // A hexadecimal or octal value of 16 bits reads as a signed number.
+        if (v <= 0xFFFF && v > 0x7FFF) v -= 0x10000;
+        return double(v);
+    }
+    QString num;
+    if (s[i] == '+' || s[i] == '-') num += s[i++];
+    bool digits = false, point = false;
+    while (i < n) {
+        if (s[i].isDigit() && s[i].unicode() < 128) {
+            num += s[i++];
+            digits = true;
+        } else if (s[i] == '.' && !point) {
+            num += s[i++];
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!digits) return 0;
+    if (i < n && (s[i].toUpper() == 'E' || s[i].toUpper() == 'D')) {
+        int j = i + 1;
+        QString exp = QStringLiteral("e");
+        if (j < n && (s[j] == '+' || s[j] == '-')) exp += s[j++];
+        bool expDigits = false;
+        while (j < n && s[j].isDigit() && s[j].unicode() < 128) {
+            exp += s[j++];
+            expDigits = true;
+        }
+        if (expDigits) num += exp;
+    }
+    bool ok = false;
+    const double v = num.toDouble(&ok);
+    return ok && std::isfinite(v) ? v : 0;
+}
+
+double ValNumero(const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return 0;
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::UInt:
+    case QMetaType::ULongLong:
+        return value.toDouble();
+    case QMetaType::Bool:
+        return value.toBool() ? -1 : 0;
+    default:
+        return ValNumero(value.toString());
+    }
+}
+
+}  // namespace orv

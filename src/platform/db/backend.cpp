@@ -1,0 +1,207 @@
+#include "platform/db/backend.h"
+
+#include <QAtomicInt>
+#include <QFile>
+#include <QHash>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+#include "platform/base/paths.h"
+
+namespace orv {
+
+namespace {
+
+FabricaServidorLocal& fabricaLocal() {
+    static FabricaServidorLocal f;
+    return f;
+}
+
+ObservadorComandos& observador() {
+    static ObservadorComandos o;
+    return o;
+}
+
+// A kept physical connection, which reports each command it runs.
+class Observado : public Backend {
+public:
+    Observado(std::shared_ptr<Backend> inner, QString servidor)
+        : m_inner(std::move(inner)), m_servidor(std::move(servidor)) {}
+    Recordset execute(const Command& command) override {
+        if (observador()) observador()(m_servidor, command);
+        return m_inner->execute(command);
+    }
+
+private:
+    std::shared_ptr<Backend> m_inner;
+    QString m_servidor;
+};
+
+QHash<QString, std::shared_ptr<Backend>>& pool() {
+    static QHash<QString, std::shared_ptr<Backend>> p;
+    return p;
+}
+
+// Removes a password from a driver message, whatever the driver wrote.
+QString sinSecretos(QString text) {
+    static const QRegularExpression re(QStringLiteral("(PWD|Password)\\s*=[^;]*"),
+                                       QRegularExpression::CaseInsensitiveOption);
+    text.replace(re, QStringLiteral("\\1=***"));
+    return text;
+}
+
+class OdbcBackend : public Backend {
+public:
+    explicit OdbcBackend(const QString& connectionString) {
+        static QAtomicInt counter;
+        m_name = QStringLiteral("orv-odbc-%1").arg(counter.fetchAndAddRelaxed(1));
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
+        db.setDatabaseName(connectionString);
+        if (!db.open()) {
+            const QString msg = sinSecretos(db.lastError().text());
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase(m_name);
+            throw DbError(QStringLiteral("No se pudo conectar con el servidor: ") + msg);
+        }
+    }
+    ~OdbcBackend() override {
+        {
+            QSqlDatabase db = QSqlDatabase::database(m_name, false);
+            db.close();
+        }
+        QSqlDatabase::removeDatabase(m_name);
+    }
+
+    Recordset execute(const Command& command) override {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        QSqlQuery q(db);
+        q.setForwardOnly(true);
+        QString text;
+        QVariantList binds;
+        if (command.esProcedimiento()) {
+            text = QStringLiteral("EXEC ") + command.nombre();
+            const auto& ps = command.parametros();
+            for (int i = 0; i < ps.size(); ++i) {
+                text += (i == 0 ? QStringLiteral(" @") : QStringLiteral(", @")) + ps[i].nombre +
+                        QStringLiteral("=?");
+                binds << ps[i].valor;
+            }
+        } else {
+            text = command.sentencia();
+            binds = command.valores();
+        }
+        if (!q.prepare(text)) throw DbError(sinSecretos(q.lastError().text()));
+        for (const QVariant& v : binds) {
+            if (!v.isValid() || v.isNull())
+                q.addBindValue(QVariant(QMetaType(QMetaType::QString)));
+            else if (v.typeId() == QMetaType::QDate)
+                q.addBindValue(v.toDate().toString(QStringLiteral("yyyy-MM-dd")));
+            else
+                q.addBindValue(v);
+        }
+        if (!q.exec()) throw DbError(sinSecretos(q.lastError().text()));
+        // The first result set that has columns is the result.
+        while (!q.isSelect()) {
+            if (!q.nextResult()) return Recordset();
+        }
+        const QSqlRecord rec = q.record();
+        QStringList cols;
+        for (int i = 0; i < rec.count(); ++i) cols << rec.fieldName(i);
+        QVector<QVector<QVariant>> rows;
+        while (q.next()) {
+            QVector<QVariant> row(rec.count());
+            for (int i = 0; i < rec.count(); ++i) {
+                const QVariant v = q.value(i);
+                row[i] = v.isNull() ? QVariant() : v;
+            }
+            rows.append(std::move(row));
+        }
+        return Recordset(cols, std::move(rows));
+    }
+
+private:
+    QString m_name;
+};
+
+}  // namespace
+
+DestinoConexion LeerCadenaConexion(const QString& cadena) {
+    DestinoConexion d;
+    for (const QString& part : cadena.split(';')) {
+        const int eq = part.indexOf('=');
+        if (eq < 0) continue;
+        const QString key = part.left(eq).trimmed().toLower();
+        const QString value = part.mid(eq + 1);  // the server keeps its blanks
+        if (key == QLatin1String("data source"))
+            d.servidor = value;
+        else if (key == QLatin1String("initial catalog"))
+            d.catalogo = value;
+        else if (key == QLatin1String("user id"))
+            d.usuario = value;
+    }
+    return d;
+}
+
+void RegistrarServidorLocal(FabricaServidorLocal fabrica) { fabricaLocal() = std::move(fabrica); }
+
+void ObservarComandos(ObservadorComandos o) { observador() = std::move(o); }
+
+std::shared_ptr<Backend> BackendPara(const QString& cadena) {
+    auto& p = pool();
+    auto it = p.find(cadena);
+    if (it != p.end()) return it.value();
+    const DestinoConexion d = LeerCadenaConexion(cadena);
+    std::shared_ptr<Backend> inner;
+    if (d.servidor.startsWith(QLatin1String("local:"))) {
+        if (!fabricaLocal()) throw DbError(QStringLiteral("El servidor local no esta disponible."));
+        inner = fabricaLocal()(d.servidor.mid(6), d.catalogo);
+    } else {
+        if (d.servidor.trimmed().isEmpty())
+            throw DbError(QStringLiteral("No se indico el servidor de la base de datos."));
+        inner = AbrirOdbc(CadenaOdbc(d, ClaveBaseDatos()));
+    }
+    auto b = std::make_shared<Observado>(inner, d.servidor);
+    p.insert(cadena, b);
+    return b;
+}
+
+void OlvidarConexiones() { pool().clear(); }
+
+std::shared_ptr<Backend> AbrirOdbc(const QString& odbcConnectionString) {
+    return std::make_shared<OdbcBackend>(odbcConnectionString);
+}
+
+QString CadenaOdbc(const DestinoConexion& d, const QString& password) {
+    const QString driver = qEnvironmentVariable("ORVANTA_ODBC_DRIVER", QStringLiteral("FreeTDS"));
+    // Braces keep a value with ';' or blanks in one piece.
+    auto braced = [](const QString& v) {
+        QString e = v;
+        e.replace('}', QStringLiteral("}}"));
+        return '{' + e + '}';
+    };
+    return QStringLiteral("DRIVER=") + braced(driver) + QStringLiteral(";SERVER=") + braced(d.servidor) +
+           QStringLiteral(";DATABASE=") + braced(d.catalogo) + QStringLiteral(";UID=") +
+           braced(d.usuario) + QStringLiteral(";PWD=") + braced(password) +
+           QStringLiteral(";TDS_Version=7.4;Port=1433");
+}
+
+QString ClaveBaseDatos() {
+    const QString env = qEnvironmentVariable("ORVANTA_DB_PASSWORD");
+    if (!env.isEmpty()) return env;
+    const QString path =
+        qEnvironmentVariable("ORVANTA_DB_PASSWORD_FILE", ArchivoPrograma(QStringLiteral("db.secret")));
+    QFile f(path);
+    if (!f.exists()) return QString();
+    const auto perms = f.permissions();
+    if (perms & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                 QFileDevice::WriteOther))
+        throw DbError(QStringLiteral("El archivo de la clave de la base de datos debe ser legible solo "
+                                     "por su dueño: ") +
+                      path);
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    return QString::fromUtf8(f.readLine()).trimmed();
+}
+
+}  // namespace orv

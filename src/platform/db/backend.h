@@ -1,0 +1,57 @@
+#pragma once
+// What a connection string leads to: the embedded server (a server name that
+// begins with "local:") or SQL Server through ODBC (any other name).
+#include <functional>
+#include <memory>
+
+#include "platform/db/command.h"
+#include "platform/db/recordset.h"
+
+namespace orv {
+
+class Backend {
+public:
+    virtual ~Backend() = default;
+    // Runs one command; raises DbError on a database error.
+    virtual Recordset execute(const Command& command) = 0;
+};
+
+// The parts of a connection string the backends need.
+struct DestinoConexion {
+    QString servidor;  // Data Source, exactly as configured
+    QString catalogo;  // Initial Catalog
+    QString usuario;   // User ID
+};
+DestinoConexion LeerCadenaConexion(const QString& cadena);
+
+// The embedded server registers itself here when the program starts.
+using FabricaServidorLocal =
+    std::function<std::shared_ptr<Backend>(const QString& servidor, const QString& catalogo)>;
+void RegistrarServidorLocal(FabricaServidorLocal fabrica);
+
+// The physical connection for a connection string: opened once and kept, so
+// that opening and closing a connection for every command costs next to
+// nothing. Raises DbError when it cannot be opened.
+std::shared_ptr<Backend> BackendPara(const QString& cadena);
+// Forgets every kept connection (tests, and a profile change).
+void OlvidarConexiones();
+
+// Every command run through a connection is reported here (tests record them).
+using ObservadorComandos = std::function<void(const QString& servidor, const Command& command)>;
+void ObservarComandos(ObservadorComandos observador);
+
+// The ODBC backend for SQL Server (or any ODBC driver, for tests).
+// A procedure call is sent as "EXEC name @p=?, ..." with bound values; the
+// first result set that has columns is the result.
+std::shared_ptr<Backend> AbrirOdbc(const QString& odbcConnectionString);
+// The ODBC connection string for SQL Server from a connection's parts and the
+// installation's database password.
+QString CadenaOdbc(const DestinoConexion& destino, const QString& password);
+
+// The password of the fixed database login: an installation setting read from
+// the environment (ORVANTA_DB_PASSWORD) or from the file named by
+// ORVANTA_DB_PASSWORD_FILE (default: "db.secret" in the program folder),
+// which must be readable by its owner only. Never logged, shown or written.
+QString ClaveBaseDatos();
+
+}  // namespace orv
