@@ -33,7 +33,18 @@ int runAll(int argc, char** argv) {
 
 }  // namespace orvtest
 
+namespace {
+// The offscreen platform warns about window features it lacks; that noise
+// hides the test output.
+QtMessageHandler g_previous = nullptr;
+void filtrarAvisos(QtMsgType type, const QMessageLogContext& ctx, const QString& msg) {
+    if (type == QtWarningMsg && msg.startsWith(QLatin1String("This plugin does not support"))) return;
+    g_previous(type, ctx, msg);
+}
+}  // namespace
+
 int main(int argc, char** argv) {
+    g_previous = qInstallMessageHandler(filtrarAvisos);
     QApplication app(argc, argv);
     return orvtest::runAll(argc, argv);
 }

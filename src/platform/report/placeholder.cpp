@@ -1,0 +1,1 @@
+// Report engine library.

@@ -1,0 +1,286 @@
+#include "platform/ui/ventana.h"
+
+#include <QAbstractScrollArea>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHash>
+
+namespace orv {
+
+namespace {
+
+bool g_terminado = false;
+int g_guardDepth = 0;
+QPointer<Ventana> g_ultimaActiva;
+
+QHash<QString, Ventanas::Fabrica>& fabricas() {
+    static QHash<QString, Ventanas::Fabrica> f;
+    return f;
+}
+
+QHash<QString, QPointer<Ventana>>& instancias() {
+    static QHash<QString, QPointer<Ventana>> i;
+    return i;
+}
+
+Ventana* ventanaDe(QObject* o) {
+    auto* w = qobject_cast<QWidget*>(o);
+    return w ? qobject_cast<Ventana*>(w->window()) : nullptr;
+}
+
+// A handler of one control's events.
+class FiltroControl : public QObject {
+public:
+    FiltroControl(QObject* parent, QEvent::Type tipo, std::function<bool(QEvent*)> fn)
+        : QObject(parent), m_tipo(tipo), m_fn(std::move(fn)) {}
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() != m_tipo) return false;
+        bool consumed = false;
+        Ventana::guard([&] { consumed = m_fn(e); });
+        return consumed;
+    }
+
+private:
+    QEvent::Type m_tipo;
+    std::function<bool(QEvent*)> m_fn;
+};
+
+}  // namespace
+
+// Sees every key of every window first, once per key event.
+class FiltroTeclas : public QObject {
+public:
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress && e->type() != QEvent::KeyRelease) return false;
+        // A key event that a widget ignored travels on to its parents; the
+        // window saw it already at the first widget.
+        if (e == m_evento && m_objeto) {
+            for (QObject* p = m_objeto->parent(); p; p = p->parent())
+                if (p == obj) return false;
+        }
+        m_evento = e;
+        m_objeto = obj;
+        Ventana* v = ventanaDe(obj);
+        if (!v || !v->isEnabled()) return false;
+        auto* ke = static_cast<QKeyEvent*>(e);
+        bool consumed = false;
+        if (e->type() == QEvent::KeyPress) {
+            consumed = v->procesarTecla(ke, FaseTecla::Abajo);
+            if (!consumed && !ke->text().isEmpty()) consumed = v->procesarTecla(ke, FaseTecla::Presionada);
+        } else {
+            consumed = v->procesarTecla(ke, FaseTecla::Arriba);
+        }
+        return consumed;
+    }
+
+private:
+    QEvent* m_evento = nullptr;
+    QPointer<QObject> m_objeto;
+};
+
+bool ProgramaTerminado() { return g_terminado; }
+void MarcarProgramaTerminado(bool on) { g_terminado = on; }
+
+Ventana::Ventana(const QString& clase) : QWidget(nullptr), m_clase(clase) {
+    setObjectName(clase);
+    setAttribute(Qt::WA_DeleteOnClose, true);
+    static FiltroTeclas* filtro = nullptr;
+    if (!filtro) {
+        filtro = new FiltroTeclas;
+        qApp->installEventFilter(filtro);
+    }
+}
+
+Ventana::~Ventana() { Ventanas::olvidar(this); }
+
+void Ventana::guard(const std::function<void()>& action) {
+    if (g_terminado) return;
+    ++g_guardDepth;
+    try {
+        action();
+    } catch (const ProgramEnded&) {
+        --g_guardDepth;
+        g_terminado = true;
+        if (g_guardDepth > 0) throw;
+        return;
+    } catch (const ConexionCerrada&) {
+        // The routine that failed to open the connection has told the user.
+    } catch (const DbError& e) {
+        MsgError(e.texto());
+    }
+    --g_guardDepth;
+}
+
+void Ventana::cargarUnaVez() {
+    if (m_cargada) return;
+    m_cargada = true;
+    guard([this] { Cargar(); });
+}
+
+void Ventana::Mostrar() {
+    cargarUnaVez();
+    if (g_terminado) return;
+    show();
+    raise();
+    activateWindow();
+}
+
+void Ventana::Descargar() { close(); }
+
+void Ventana::AbrirHija(Ventana* hija) {
+    if (!hija) return;
+    setEnabled(false);
+    hija->Mostrar();
+}
+
+void Ventana::Devolver(Ventana* v, QWidget* foco) {
+    if (!v || g_terminado) return;
+    v->setEnabled(true);
+    if (v->isHidden()) v->show();
+    v->raise();
+    v->activateWindow();
+    if (foco && foco->window() == v)
+        foco->setFocus(Qt::OtherFocusReason);
+    else
+        v->setFocus(Qt::OtherFocusReason);
+}
+
+QWidget* Ventana::control(const QString& nombre) const {
+    if (nombre.isEmpty()) return nullptr;
+    return findChild<QWidget*>(nombre);
+}
+
+bool Ventana::TeclaVentana(QKeyEvent* e, FaseTecla fase) {
+    if (fase != FaseTecla::Abajo) return false;
+    const bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+                       !(e->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+    const bool esc = e->key() == Qt::Key_Escape;
+    if (m_escCierra && esc) {
+        close();
+        return true;
+    }
+    if (m_enterComoTab && (enter || esc)) {
+        focusNextPrevChild(enter);
+        return true;
+    }
+    return false;
+}
+
+bool Ventana::procesarTecla(QKeyEvent* e, FaseTecla fase) {
+    bool consumed = false;
+    guard([&] { consumed = TeclaVentana(e, fase); });
+    return consumed;
+}
+
+bool Ventana::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && !g_terminado) {
+        // Only coming from another window of this program is an activation.
+        if (g_ultimaActiva != this) {
+            g_ultimaActiva = this;
+            ++m_activaciones;
+            guard([this] { Activar(); });
+        }
+    }
+    return QWidget::event(e);
+}
+
+void Ventana::closeEvent(QCloseEvent* e) {
+    if (g_terminado || m_cerrando) {
+        e->accept();
+        Ventanas::olvidar(this);
+        return;
+    }
+    bool ok = true;
+    guard([&] { ok = PedirCierre(); });
+    if (!ok || g_terminado) {
+        if (g_terminado) {
+            e->accept();
+            Ventanas::olvidar(this);
+        } else {
+            e->ignore();
+        }
+        return;
+    }
+    m_cerrando = true;
+    Ventanas::olvidar(this);
+    guard([this] { AlCerrar(); });
+    e->accept();
+}
+
+void Ventana::alTecla(QWidget* w, FaseTecla fase, std::function<bool(QKeyEvent*)> handler) {
+    const QEvent::Type tipo = fase == FaseTecla::Arriba ? QEvent::KeyRelease : QEvent::KeyPress;
+    auto fn = [fase, handler = std::move(handler)](QEvent* e) {
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (fase == FaseTecla::Presionada && ke->text().isEmpty()) return false;
+        return handler(ke);
+    };
+    w->installEventFilter(new FiltroControl(w, tipo, fn));
+}
+
+void Ventana::alDobleClic(QWidget* w, std::function<void()> handler) {
+    QWidget* target = w;
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) target = area->viewport();
+    target->installEventFilter(new FiltroControl(target, QEvent::MouseButtonDblClick, [handler](QEvent*) {
+        handler();
+        return false;
+    }));
+}
+
+void Ventana::alEnfocar(QWidget* w, std::function<void()> handler) {
+    w->installEventFilter(new FiltroControl(w, QEvent::FocusIn, [handler](QEvent*) {
+        handler();
+        return false;
+    }));
+}
+
+void Ventana::alDesenfocar(QWidget* w, std::function<void()> handler) {
+    w->installEventFilter(new FiltroControl(w, QEvent::FocusOut, [handler](QEvent*) {
+        handler();
+        return false;
+    }));
+}
+
+Ventana* Ventana::ultimaActiva() { return g_ultimaActiva; }
+void Ventana::olvidarActiva() { g_ultimaActiva = nullptr; }
+
+// ---------------------------------------------------------------- registry
+
+void Ventanas::registrar(const QString& clase, Fabrica fabrica) { fabricas().insert(clase, std::move(fabrica)); }
+
+bool Ventanas::registrada(const QString& clase) { return fabricas().contains(clase); }
+
+Ventana* Ventanas::obtener(const QString& clase) {
+    auto& inst = instancias();
+    auto it = inst.find(clase);
+    if (it != inst.end() && it.value()) return it.value();
+    auto f = fabricas().find(clase);
+    if (f == fabricas().end()) return nullptr;
+    Ventana* v = f.value()();
+    inst.insert(clase, v);
+    v->cargarUnaVez();
+    return v;
+}
+
+Ventana* Ventanas::cargada(const QString& clase) {
+    auto it = instancias().find(clase);
+    return it != instancias().end() ? it.value().data() : nullptr;
+}
+
+void Ventanas::olvidar(Ventana* v) {
+    auto& inst = instancias();
+    auto it = inst.find(v->clase());
+    if (it != inst.end() && (it.value() == v || !it.value())) inst.erase(it);
+}
+
+void Ventanas::descargarTodas() {
+    const auto all = instancias().values();
+    instancias().clear();
+    for (const QPointer<Ventana>& v : all) {
+        if (!v) continue;
+        v->m_cerrando = true;
+        delete v.data();
+    }
+    g_ultimaActiva = nullptr;
+}
+
+}  // namespace orv

@@ -1,0 +1,184 @@
+// The embedded server through the same routines a window uses.
+#include "localserver/server.h"
+#include "platform/db/conexion.h"
+#include "support/harness.h"
+#include "support/testmain.h"
+
+using namespace orv;
+using namespace orvtest;
+
+class TestLocalServer : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        localserver::RegistrarProcedimiento("ruxPrueba", "1", [](localserver::Llamada&) {
+            return localserver::Fila({"Cual"}, {"uno"});
+        });
+        localserver::RegistrarProcedimiento("ruxPrueba", "01", [](localserver::Llamada&) {
+            return localserver::Fila({"Cual"}, {"cero uno"});
+        });
+        localserver::RegistrarProcedimiento("ruxPrueba", "FALLA", [](localserver::Llamada& ll) {
+            ll.exec("UPDATE Parametros SET Valor = 'cambiado' WHERE Parametro = 'SAP'");
+            throw DbError("regla rota");
+            return Recordset();
+        });
+    }
+
+    void commandTextAsTheDatabaseReadsIt_data() {
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<QString>("esperado");
+        QTest::newRow("proc") << Command::proc("ruxGetUsuarios")
+                                     .p("Opcion", "03")
+                                     .p("IdUsuario", "ana")
+                                     .p("Contrasena", "o'neil")
+                                     .p("Modulo", "QV")
+                                     .text()
+                              << "Exec ruxGetUsuarios @Opcion='03', @IdUsuario='ana', @Contrasena='o''neil', @Modulo='QV'";
+        QTest::newRow("numbers, dates and null")
+            << Command::proc("ruxSetOrdenesCompra")
+                   .p("OPCION", "I")
+                   .p("NUMERO", 1234)
+                   .p("PRECIO", 12.5)
+                   .p("FECHA", QDate(2026, 3, 1))
+                   .nulo("NOTA")
+                   .text()
+            << "Exec ruxSetOrdenesCompra @OPCION='I', @NUMERO=1234, @PRECIO=12.5, @FECHA='2026-03-01', @NOTA=NULL";
+        QTest::newRow("inline") << Command::sql("Select Valor From Parametros Where Parametro=?", {"Tra'QMT"}).text()
+                                << "Select Valor From Parametros Where Parametro='Tra''QMT'";
+        QTest::newRow("question mark in a literal stays")
+            << Command::sql("SELECT '?' AS A, ? AS B", {7}).text() << "SELECT '?' AS A, 7 AS B";
+    }
+    void commandTextAsTheDatabaseReadsIt() {
+        QFETCH(QString, texto);
+        QFETCH(QString, esperado);
+        QCOMPARE(texto, esperado);
+    }
+
+    void tsqlTranslation_data() {
+        QTest::addColumn<QString>("tsql");
+        QTest::addColumn<QString>("sqlite");
+        QTest::newRow("isnull") << "SELECT ISNULL(SELECTABLE,0) FROM T" << "SELECT IFNULL(SELECTABLE,0) FROM T";
+        QTest::newRow("concat") << "SELECT IDTIPOOC + ' - ' + TIPOOC AS D FROM TIPOSOC"
+                                << "SELECT IDTIPOOC || ' - ' || TIPOOC AS D FROM TIPOSOC";
+        QTest::newRow("plus in literal") << "SELECT 'a+b' + X" << "SELECT 'a+b' || X";
+        QTest::newRow("numbers add") << "SELECT A + 1 FROM T" << "SELECT A + 1 FROM T";
+        QTest::newRow("three-part") << "INSERT INTO SISTEMA_RUX.dbo.WEB_MAIL_QUERYS(TO_MAIL) VALUES (?)"
+                                    << "INSERT INTO SISTEMA_RUX.WEB_MAIL_QUERYS(TO_MAIL) VALUES (?)";
+        QTest::newRow("top") << "SELECT TOP 5 * FROM T ORDER BY A" << "SELECT * FROM T ORDER BY A LIMIT 5";
+        QTest::newRow("N literal") << "SELECT N'ñ'" << "SELECT 'ñ'";
+    }
+    void tsqlTranslation() {
+        QFETCH(QString, tsql);
+        QFETCH(QString, sqlite);
+        QCOMPARE(localserver::TraducirTSql(tsql), sqlite);
+    }
+
+    // The inline statements the program sends to the company database.
+    void inlineStatementsRunAsTheyStand_data() {
+        QTest::addColumn<QString>("sql");
+        QTest::addColumn<QVariantList>("binds");
+        QTest::addColumn<int>("filas");
+        QTest::newRow("server date") << "SELECT GETDATE() AS FECHA" << QVariantList{} << 1;
+        QTest::newRow("sysdata") << "SELECT * FROM SYSDATA" << QVariantList{} << 1;
+        QTest::newRow("version") << "SELECT QVVER FROM SYSDATA" << QVariantList{} << 1;
+        QTest::newRow("parameter") << "Select Valor From Parametros Where Parametro=?" << QVariantList{"TraQMT"} << 1;
+        QTest::newRow("last login") << "Update Usuarios Set LastLogin=GetDate() Where IdUsuario=?"
+                                    << QVariantList{"ana"} << 0;
+        QTest::newRow("agencies") << "Select IdAgencia, Nombre From Agencias Order By Indice" << QVariantList{} << 2;
+        QTest::newRow("agency address") << "SELECT NOMBRE, IP1 FROM AGENCIAS ORDER BY INDICE" << QVariantList{} << 2;
+        QTest::newRow("mail queue") << "INSERT INTO SISTEMA_RUX.dbo.WEB_MAIL_QUERYS(TO_MAIL,TO_NAME,SUBJECT,BODY) "
+                                       "VALUES (?, ?, ?, ?)"
+                                    << QVariantList{"a@b.c", "A", "S", "B"} << 0;
+    }
+    void inlineStatementsRunAsTheyStand() {
+        QFETCH(QString, sql);
+        QFETCH(QVariantList, binds);
+        QFETCH(int, filas);
+        Fixture f;
+        const Recordset rs = Ejecutar(Command::sql(sql, binds));
+        QCOMPARE(rs.RecordCount(), filas);
+        QVERIFY(f.seam.mensajes.isEmpty());
+    }
+
+    void serverDateIsADate() {
+        Fixture f;
+        const Recordset rs = Ejecutar(Command::sql("SELECT GETDATE() AS FECHA"));
+        QVERIFY(qAbs(rs.valor(0, "fecha").fechaHora().secsTo(QDateTime::currentDateTime())) < 5);
+    }
+
+    void proceduresByNameAndOption() {
+        Fixture f;
+        QCOMPARE(Ejecutar(Command::proc("RUXPRUEBA").p("opcion", "1")).valor(0, "Cual").str(), QString("uno"));
+        QCOMPARE(Ejecutar(Command::proc("ruxPrueba").p("OPCION", "01")).valor(0, "cual").str(), QString("cero uno"));
+        QVERIFY_THROWS_EXCEPTION(DbError, Ejecutar(Command::proc("ruxPrueba").p("OPCION", "2")));
+        QVERIFY_THROWS_EXCEPTION(DbError, Ejecutar(Command::proc("ruxNadaDeNada")));
+        // SQL procedures: parameters matched without regard to case, missing ones NULL.
+        QCOMPARE(Ejecutar(Command::proc("ruxGetProveedores").p("Opcion", "D").p("idproveedor", "p0003"))
+                     .valor(0, "NOMBRE")
+                     .str(),
+                 QString("SHENZHEN BRIGHT TRADING CO. LTD."));
+        QVERIFY(Ejecutar(Command::proc("ruxGetProveedores").p("OPCION", "D")).vacio());
+    }
+
+    void anApostropheArrivesUnchanged() {
+        Fixture f;
+        Ejecutar(Command::sql("INSERT INTO Parametros VALUES (?, ?)", {"Prueba", "O'Brien'; DROP TABLE Usuarios; --"}));
+        const Recordset rs = Ejecutar(Command::sql("Select Valor From Parametros Where Parametro=?", {"Prueba"}));
+        QCOMPARE(rs.valor(0, 0).str(), QString("O'Brien'; DROP TABLE Usuarios; --"));
+        QCOMPARE(f.tabla("SELECT COUNT(*) FROM Usuarios").RecordCount(), 1);
+        QCOMPARE(Ejecutar(Command::proc("ruxGetProveedores").p("OPCION", "D").p("IDPROVEEDOR", "x' OR '1'='1")).RecordCount(), 0);
+    }
+
+    void aFailedCallChangesNothing() {
+        Fixture f;
+        QVERIFY_THROWS_EXCEPTION(DbError, Ejecutar(Command::proc("ruxPrueba").p("OPCION", "FALLA")));
+        QCOMPARE(f.tabla("SELECT Valor FROM Parametros WHERE Parametro='SAP'").valor(0, 0).str(), QString("N"));
+    }
+
+    void documentNumbersGrowAndSurviveTheServer() {
+        Fixture f;
+        const auto a = Ejecutar(Command::proc("ruxGetCorrelativo").p("TIPO", "SGTO")).valor(0, "CORRELATIVO").entero();
+        const auto b = Ejecutar(Command::proc("ruxGetCorrelativo").p("TIPO", "SGTO")).valor(0, "CORRELATIVO").entero();
+        QCOMPARE(b, a + 1);
+        QCOMPARE(Ejecutar(Command::proc("ruxGetCorrelativo").p("TIPO", "NUEVO")).valor(0, 0).entero(), 1);
+        localserver::CerrarServidores();  // a second copy of the program sees the same numbers
+        localserver::Instalar();
+        QCOMPARE(Ejecutar(Command::proc("ruxGetCorrelativo").p("TIPO", "SGTO")).valor(0, 0).entero(), a + 2);
+    }
+
+    void eachAgencyHasItsOwnServer() {
+        Fixture f;
+        const auto central = EjecutarEn(ArmarCadenaConexion("OrvantaOne", "local:OrvantaOne"),
+                                        Command::sql("SELECT IdAgencia FROM SYSDATA"));
+        const auto norte = EjecutarEn(ArmarCadenaConexion("OrvantaOne", "local:Agencia02"),
+                                      Command::sql("SELECT IdAgencia FROM SYSDATA"));
+        QCOMPARE(central.valor(0, 0).str(), QString("01"));
+        QCOMPARE(norte.valor(0, 0).str(), QString("02"));
+        QVERIFY(QFile::exists(f.carpeta() + "/data/Agencia02.db"));
+        QVERIFY(QFile::exists(f.carpeta() + "/Pelk.ini"));
+    }
+
+    void aServerNameNeverNamesAnotherFile() {
+        Fixture f;
+        CadenaConexion = ArmarCadenaConexion("OrvantaOne", "local:../../etc/passwd");
+        AbrirConexion();
+        QVERIFY(!Conexion.abierta());
+        QCOMPARE(f.seam.mensajes.size(), 1);
+        QCOMPARE(f.seam.mensajes[0].titulo, QString("Error"));
+        QVERIFY(!f.seam.mensajes[0].texto.contains("Provider"));
+        CerrarConexion();
+        CerrarConexion();  // twice, harmless
+    }
+
+    void passwordsAreStoredHashed() {
+        const QString h = localserver::HashClave("ana123");
+        QVERIFY(!h.contains("ana123"));
+        QVERIFY(h != localserver::HashClave("ana123"));  // salted
+        QVERIFY(localserver::VerificarClave("ana123", h));
+        QVERIFY(!localserver::VerificarClave("Ana123", h));
+        QVERIFY(!localserver::VerificarClave("ana123", "ana123"));
+    }
+};
+
+ORV_TEST(TestLocalServer)
+#include "test_localserver.moc"

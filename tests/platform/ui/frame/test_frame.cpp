@@ -1,0 +1,218 @@
+// The window frame as a user meets it: opener and child, activation,
+// keyboard conventions, the guard and the end of the program.
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/ui/consulta.h"
+#include "support/harness.h"
+#include "support/testmain.h"
+
+using namespace orv;
+using namespace orvtest;
+
+namespace {
+
+class frmPruebaOrigen : public Ventana {
+public:
+    frmPruebaOrigen() : Ventana(QStringLiteral("frmPruebaOrigen")) {
+        auto* l = new QVBoxLayout(this);
+        IdPais = new QLineEdit(this);
+        IdPais->setObjectName(QStringLiteral("IdPais"));
+        Otro = new QLineEdit(this);
+        Otro->setObjectName(QStringLiteral("Otro"));
+        l->addWidget(IdPais);
+        l->addWidget(Otro);
+        setEnterComoTab(true);
+    }
+    QLineEdit* IdPais;
+    QLineEdit* Otro;
+    int recargas = 0;
+    int cierres = 0;
+
+protected:
+    void Activar() override { ++recargas; }
+    void AlCerrar() override { ++cierres; }
+};
+
+class frmPruebaHija : public Ventana {
+public:
+    frmPruebaHija() : Ventana(QStringLiteral("frmPruebaHija")) {
+        auto* l = new QVBoxLayout(this);
+        Elegir = new QPushButton(QStringLiteral("Elegir"), this);
+        l->addWidget(Elegir);
+        setEscCierra(true);
+        on(Elegir, &QPushButton::clicked, [this] {
+            if (auto* destino = FormaOrigen ? FormaOrigen->control<QLineEdit>(QStringLiteral("IdPais")) : nullptr) {
+                destino->setText(QStringLiteral("GUATEMALA"));
+                SetTag(destino, QStringLiteral("GT"));
+            }
+            close();
+        });
+    }
+    QPushButton* Elegir;
+
+protected:
+    void AlCerrar() override { Devolver(FormaOrigen); }
+};
+
+class frmPruebaFalla : public Ventana {
+public:
+    frmPruebaFalla() : Ventana(QStringLiteral("frmPruebaFalla")) {
+        auto* l = new QVBoxLayout(this);
+        Falla = new QPushButton(QStringLiteral("Falla"), this);
+        Fin = new QPushButton(QStringLiteral("Fin"), this);
+        l->addWidget(Falla);
+        l->addWidget(Fin);
+        on(Falla, &QPushButton::clicked, [this] {
+            Ejecutar(Command::proc(QStringLiteral("ruxNoExiste")));
+            ++despues;  // never reached
+        });
+        on(Fin, &QPushButton::clicked, [this] {
+            TerminarPrograma();
+            ++despues;
+        });
+    }
+    QPushButton* Falla;
+    QPushButton* Fin;
+    int despues = 0;
+    int cierres = 0;
+
+protected:
+    void AlCerrar() override { ++cierres; }
+};
+
+}  // namespace
+
+class TestFrame : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        ORV_VENTANA(frmPruebaOrigen);
+        ORV_VENTANA(frmPruebaHija);
+        ORV_VENTANA(frmPruebaFalla);
+    }
+
+    void registryKeepsOneInstanceAndUnloadsOnClose() {
+        Fixture f;
+        auto* a = Ventanas::obtener<frmPruebaOrigen>(QStringLiteral("frmPruebaOrigen"));
+        QVERIFY(a);
+        QCOMPARE(Ventanas::obtener(QStringLiteral("frmPruebaOrigen")), a);
+        QVERIFY(!Ventanas::obtener(QStringLiteral("frmNoExiste")));
+        a->Mostrar();
+        QVERIFY(esperarActiva(a));
+        a->close();
+        QVERIFY(!Ventanas::cargada(QStringLiteral("frmPruebaOrigen")));
+        QApplication::processEvents();
+        auto* b = Ventanas::obtener<frmPruebaOrigen>(QStringLiteral("frmPruebaOrigen"));
+        QVERIFY(b);
+        QCOMPARE(b->recargas, 0);  // a fresh instance
+    }
+
+    void childWritesIntoOpenerAndGivesItBack() {
+        Fixture f;
+        auto* origen = f.abrir<frmPruebaOrigen>(QStringLiteral("frmPruebaOrigen"));
+        QVERIFY(origen);
+        QCOMPARE(origen->recargas, 1);
+
+        FormaOrigen = origen;
+        auto* hija = Ventanas::obtener<frmPruebaHija>(QStringLiteral("frmPruebaHija"));
+        origen->AbrirHija(hija);
+        QVERIFY(esperarActiva(hija));
+        QVERIFY(!origen->isEnabled());
+        QVERIFY(hija->isEnabled());  // a disabled opener does not disable its child
+
+        QTest::mouseClick(hija->Elegir, Qt::LeftButton);
+        QVERIFY(esperarActiva(origen));
+        QVERIFY(origen->isEnabled());
+        QCOMPARE(origen->IdPais->text(), QStringLiteral("GUATEMALA"));
+        QCOMPARE(Tag(origen->IdPais), QStringLiteral("GT"));
+        QCOMPARE(origen->recargas, 2);  // coming back from the child reloads once
+        QVERIFY(!Ventanas::cargada(QStringLiteral("frmPruebaHija")));
+    }
+
+    void escClosesPickWindowsWithoutTouchingTheOpener() {
+        Fixture f;
+        auto* origen = f.abrir<frmPruebaOrigen>(QStringLiteral("frmPruebaOrigen"));
+        origen->IdPais->setText(QStringLiteral("ANTES"));
+        FormaOrigen = origen;
+        auto* hija = Ventanas::obtener<frmPruebaHija>(QStringLiteral("frmPruebaHija"));
+        origen->AbrirHija(hija);
+        QVERIFY(esperarActiva(hija));
+        QTest::keyClick(hija->Elegir, Qt::Key_Escape);
+        QVERIFY(esperarActiva(origen));
+        QVERIFY(origen->isEnabled());
+        QCOMPARE(origen->IdPais->text(), QStringLiteral("ANTES"));
+    }
+
+    void messageBoxAndOtherWindowsAreNoActivation() {
+        Fixture f;
+        auto* origen = f.abrir<frmPruebaOrigen>(QStringLiteral("frmPruebaOrigen"));
+        origen->IdPais->setText(QStringLiteral("tecleado"));
+        QCOMPARE(origen->recargas, 1);
+        // A real message box of the program takes the activation and gives it back.
+        QMessageBox box(QMessageBox::Information, QStringLiteral("Error"), QStringLiteral("Mensaje"));
+        box.show();
+        QVERIFY(esperarActiva(&box));
+        box.close();
+        origen->activateWindow();
+        QVERIFY(esperarActiva(origen));
+        QCOMPARE(origen->recargas, 1);
+        // Another window that is not ours, and back.
+        QWidget otro;
+        otro.show();
+        otro.activateWindow();
+        QVERIFY(esperarActiva(&otro));
+        origen->activateWindow();
+        QVERIFY(esperarActiva(origen));
+        QCOMPARE(origen->recargas, 1);
+        QCOMPARE(origen->IdPais->text(), QStringLiteral("tecleado"));
+    }
+
+    void enterMovesToTheNextFieldAndEscBack() {
+        Fixture f;
+        auto* origen = f.abrir<frmPruebaOrigen>(QStringLiteral("frmPruebaOrigen"));
+        origen->IdPais->setFocus();
+        QTRY_VERIFY(origen->IdPais->hasFocus());
+        QTest::keyClick(origen->IdPais, Qt::Key_Return);
+        QTRY_VERIFY(origen->Otro->hasFocus());
+        QTest::keyClick(origen->Otro, Qt::Key_Escape);
+        QTRY_VERIFY(origen->IdPais->hasFocus());
+        QVERIFY(origen->isVisible());  // Esc moves back in data entry, it does not close
+    }
+
+    void databaseErrorStopsTheHandlerWithAMessage() {
+        Fixture f;
+        auto* v = f.abrir<frmPruebaFalla>(QStringLiteral("frmPruebaFalla"));
+        QTest::mouseClick(v->Falla, Qt::LeftButton);
+        QCOMPARE(v->despues, 0);
+        QCOMPARE(f.seam.mensajes.size(), 1);
+        QCOMPARE(f.seam.mensajes[0].titulo, QStringLiteral("Error"));
+        QVERIFY(f.seam.mensajes[0].texto.contains(QStringLiteral("ruxNoExiste")));
+        QVERIFY(v->isVisible());  // the program goes on
+    }
+
+    void endingTheProgramRunsNoClosingHandler() {
+        Fixture f;
+        auto* origen = f.abrir<frmPruebaOrigen>(QStringLiteral("frmPruebaOrigen"));
+        auto* v = f.abrir<frmPruebaFalla>(QStringLiteral("frmPruebaFalla"));
+        QTest::mouseClick(v->Fin, Qt::LeftButton);
+        QCOMPARE(f.seam.finPrograma, 0);
+        QCOMPARE(v->despues, 0);
+        QVERIFY(ProgramaTerminado());
+        origen->close();
+        v->close();
+        QCOMPARE(origen->cierres, 0);
+    }
+
+    void twipsAndColours() {
+        QCOMPARE(tw(1440), 96);
+        QCOMPARE(tw(15), 1);
+        QCOMPARE(vbColor(0x0080C0FF), QColor(0xFF, 0xC0, 0x80));
+        QCOMPARE(vbColor(0x00C0FFFF), QColor(0xFF, 0xFF, 0xC0));
+    }
+};
+
+ORV_TEST(TestFrame)
+#include "test_frame.moc"

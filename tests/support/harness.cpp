@@ -1,0 +1,119 @@
+#include "support/harness.h"
+
+#include <QApplication>
+
+#include "core/session.h"
+#include "localserver/server.h"
+#include "platform/base/paths.h"
+
+namespace orvtest {
+
+orv::MsgResult ScriptedSeam::message(const QString& text, const QString& title, orv::MsgIcon icon,
+                                     orv::MsgButtons buttons) {
+    mensajes.append({text, title, icon, buttons});
+    if (alMostrar) alMostrar(mensajes.back());
+    if (buttons == orv::MsgButtons::Ok) return orv::MsgResult::Ok;
+    if (!respuestas.isEmpty()) return respuestas.dequeue();
+    return buttons == orv::MsgButtons::OkCancel ? orv::MsgResult::Ok : orv::MsgResult::Yes;
+}
+
+QString ScriptedSeam::input(const QString& prompt, const QString& title, const QString&) {
+    mensajes.append({prompt, title, orv::MsgIcon::None, orv::MsgButtons::OkCancel});
+    return entradas.isEmpty() ? QString() : entradas.dequeue();
+}
+
+QString ScriptedSeam::fileDialog(const orv::FileDialogRequest& request) {
+    dialogos.append(request);
+    return archivos.isEmpty() ? QString() : archivos.dequeue();
+}
+
+bool ScriptedSeam::printDialog(QPrinter&) { return imprimir; }
+
+bool ScriptedSeam::openDocument(const QString& pathOrUrl) {
+    documentos << pathOrUrl;
+    return true;
+}
+
+bool ScriptedSeam::startProgram(const QString& program, const QStringList& arguments, bool) {
+    programas << (QStringList{program} + arguments).join(' ');
+    return !iniciarFalla;
+}
+
+void ScriptedSeam::endProgram(int code) {
+    finPrograma = code;
+    throw orv::ProgramEnded{code};
+}
+
+QStringList ScriptedSeam::textos() const {
+    QStringList out;
+    for (const auto& m : mensajes) out << m.texto;
+    return out;
+}
+
+Fixture::Fixture(const QString& usuario) {
+    orv::EstablecerCarpetaPrograma(m_dir.path());
+    localserver::PrepararCarpeta();
+    m_previo = orv::Seam::install(&seam);
+    orv::MarcarProgramaTerminado(false);
+    orv::ObservarComandos([this](const QString& servidor, const orv::Command& c) {
+        enviados.append({servidor, c.text()});
+    });
+    orv::IdModulo = QStringLiteral("QV");
+    orv::VersionModulo = QStringLiteral("1.0.1.150");
+    orv::FechaVersion = QStringLiteral("27-NOV-2024");
+    orv::ArchivoINI = orv::ArchivoPrograma(QStringLiteral("Pelk.ini"));
+    if (!usuario.isEmpty()) {
+        orv::Servidor = QStringLiteral("local:OrvantaOne");
+        orv::NombreConexion = QStringLiteral("ORVANTA DEMO (SERVIDOR LOCAL)");
+        orv::CadenaConexion = orv::ArmarCadenaConexion(QStringLiteral("OrvantaOne"), orv::Servidor);
+        orv::CadenaConexionCentral = orv::CadenaConexion;
+        orv::UsuarioActual = usuario;
+        orv::NombreUsuario = usuario.toUpper();
+        orv::ReiniciarClave = false;
+    }
+}
+
+Fixture::~Fixture() {
+    orv::Ventanas::descargarTodas();
+    QApplication::processEvents();
+    orv::ObservarComandos({});
+    orv::Conexion.cerrar();
+    orv::ConexionCentral.cerrar();
+    localserver::CerrarServidores();
+    orv::Seam::install(m_previo);
+    orv::MarcarProgramaTerminado(false);
+    orv::UsuarioActual.clear();
+    orv::CadenaConexion.clear();
+}
+
+QStringList Fixture::comandos() const {
+    QStringList out;
+    for (const auto& c : enviados) out << c.texto;
+    return out;
+}
+
+QStringList Fixture::comandosCon(const QString& fragment) const {
+    QStringList out;
+    for (const auto& c : enviados)
+        if (c.texto.contains(fragment, Qt::CaseInsensitive)) out << c.texto;
+    return out;
+}
+
+orv::Recordset Fixture::tabla(const QString& sql, const QVariantList& binds, const QString& servidor) {
+    return localserver::ServidorLocal(servidor).ejecutarSql(sql, binds);
+}
+
+bool esperarActiva(QWidget* w, int ms) {
+    if (!w) return false;
+    return QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }, ms);
+}
+
+orv::Ventana* Fixture::abrir(const QString& clase) {
+    orv::Ventana* v = orv::Ventanas::obtener(clase);
+    if (!v) return nullptr;
+    v->Mostrar();
+    esperarActiva(v);
+    return v;
+}
+
+}  // namespace orvtest
