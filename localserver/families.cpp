@@ -10,8 +10,14 @@
 
 namespace localserver {
 
+void RegistrarUsuarios();   // usuarios.cpp: users, menu, permissions, version
+void RegistrarConsultas();  // consultas.cpp: the lookups' catalogs
+void RegistrarOrdenes();    // ordenes.cpp: purchase orders
+
 void RegistrarFamilias() {
-    // Families with procedures in C++ register them here.
+    RegistrarUsuarios();
+    RegistrarConsultas();
+    RegistrarOrdenes();
 }
 
 void PrepararCarpeta() {

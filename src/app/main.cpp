@@ -1,8 +1,10 @@
 #include <QApplication>
 
+#include "app/ventanas.h"
 #include "core/arranque.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    orv::RegistrarTodasLasVentanas();
     return orv::SubMain(app);
 }

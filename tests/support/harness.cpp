@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "app/ventanas.h"
 #include "core/session.h"
 #include "localserver/server.h"
 #include "platform/base/paths.h"
@@ -51,6 +52,7 @@ QStringList ScriptedSeam::textos() const {
 }
 
 Fixture::Fixture(const QString& usuario) {
+    orv::RegistrarTodasLasVentanas();
     orv::EstablecerCarpetaPrograma(m_dir.path());
     localserver::PrepararCarpeta();
     m_previo = orv::Seam::install(&seam);

@@ -1,0 +1,11 @@
+#include "core/registrar.h"
+
+#include "platform/ui/ventana.h"
+
+namespace orv {
+
+void RegistrarVentanasCore() {
+    // ORV_VENTANA(<window class>); for each window of this area.
+}
+
+}  // namespace orv
