@@ -358,6 +358,9 @@ Servidor::Servidor(const QString& nombre, const QString& archivo) : m_nombre(nom
         for (auto it = m_cache.begin(); it != m_cache.end(); ++it)
             for (sqlite3_stmt* st : it.value()) sqlite3_finalize(st);
         m_cache.clear();
+        m_meta.clear();
+        m_planes.clear();
+        m_ultimoPlan = nullptr;
         sqlite3_close(m_db);
         m_db = nullptr;
         QFile::remove(m_archivo);
@@ -452,27 +455,45 @@ void bindValue(sqlite3_stmt* st, int i, const QVariant& v) {
         sqlite3_bind_blob(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
         return;
     }
+    case QMetaType::QString: {
+        const QString& t = *static_cast<const QString*>(v.constData());
+        sqlite3_bind_text16(st, i, t.utf16(), int(t.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+        return;
+    }
     default: {
-        const QByteArray b = v.toString().toUtf8();
-        sqlite3_bind_text(st, i, b.constData(), int(b.size()), SQLITE_TRANSIENT);
+        const QString t = v.toString();
+        sqlite3_bind_text16(st, i, t.utf16(), int(t.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
     }
     }
 }
 
 }  // namespace
 
-Recordset Servidor::correr(sqlite3_stmt* st, const QVariantList& positional, const QVariantMap& named,
-                           const Command* call, bool* hadColumns) {
+const Servidor::Meta& Servidor::meta(sqlite3_stmt* st) {
+    auto it = m_meta.find(st);
+    if (it != m_meta.end()) return it.value();
+    Meta m;
     const int n = sqlite3_bind_parameter_count(st);
-    int pos = 0;
     for (int i = 1; i <= n; ++i) {
         const char* raw = sqlite3_bind_parameter_name(st, i);
-        if (!raw || raw[0] == '?') {
-            bindValue(st, i, pos < positional.size() ? positional[pos] : QVariant());
+        m.params << ((!raw || raw[0] == '?') ? QString() : QString::fromUtf8(raw + 1));
+        if (!raw || raw[0] == '?') ++m.posicionales;
+    }
+    for (int c = 0; c < sqlite3_column_count(st); ++c) m.columnas << QString::fromUtf8(sqlite3_column_name(st, c));
+    return m_meta.insert(st, m).value();
+}
+
+Recordset Servidor::correr(sqlite3_stmt* st, const QVariantList& positional, int offset, const QVariantMap& named,
+                           const Command* call, bool* hadColumns) {
+    const Meta& m = meta(st);
+    int pos = offset;
+    for (int i = 0; i < m.params.size(); ++i) {
+        const QString& name = m.params[i];
+        if (name.isNull()) {
+            bindValue(st, i + 1, pos < positional.size() ? positional[pos] : QVariant());
             ++pos;
             continue;
         }
-        const QString name = QString::fromUtf8(raw + 1);
         QVariant v;
         bool found = false;
         for (auto it = named.begin(); it != named.end(); ++it)
@@ -482,11 +503,10 @@ Recordset Servidor::correr(sqlite3_stmt* st, const QVariantList& positional, con
                 break;
             }
         if (!found && call) v = call->parametro(name);
-        bindValue(st, i, v);
+        bindValue(st, i + 1, v);
     }
-    const int cols = sqlite3_column_count(st);
-    QStringList names;
-    for (int c = 0; c < cols; ++c) names << QString::fromUtf8(sqlite3_column_name(st, c));
+    const int cols = int(m.columnas.size());
+    const QStringList& names = m.columnas;
     QVector<QVector<QVariant>> rows;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -523,6 +543,15 @@ Recordset Servidor::ejecutarSql(const QString& sql, const QVariantList& position
                                 const Command* call) {
     auto it = m_cache.find(sql);
     if (it == m_cache.end()) {
+        ejecutarPreparacion(sql);
+        it = m_cache.find(sql);
+    }
+    // The first statement that has columns gives the result.
+    return correrTodas(it.value(), positional, named, call);
+}
+
+void Servidor::ejecutarPreparacion(const QString& sql) {
+    {
         QVector<sqlite3_stmt*> stmts;
         const QByteArray u = sql.toUtf8();
         const char* p = u.constData();
@@ -539,22 +568,19 @@ Recordset Servidor::ejecutarSql(const QString& sql, const QVariantList& position
             if (!tail || tail == p) break;
             p = tail;
         }
-        it = m_cache.insert(sql, stmts);
+        m_cache.insert(sql, stmts);
     }
-    // The first statement that has columns gives the result.
+}
+
+Recordset Servidor::correrTodas(const QVector<sqlite3_stmt*>& stmts, const QVariantList& positional,
+                                const QVariantMap& named, const Command* call) {
     Recordset result;
     bool have = false;
     int offset = 0;
-    for (sqlite3_stmt* st : it.value()) {
-        const int n = sqlite3_bind_parameter_count(st);
-        int unnamed = 0;
-        for (int i = 1; i <= n; ++i) {
-            const char* raw = sqlite3_bind_parameter_name(st, i);
-            if (!raw || raw[0] == '?') ++unnamed;
-        }
+    for (sqlite3_stmt* st : stmts) {
         bool cols = false;
-        Recordset r = correr(st, positional.mid(offset), named, call, &cols);
-        offset += unnamed;
+        Recordset r = correr(st, positional, offset, named, call, &cols);
+        offset += meta(st).posicionales;
         if (cols && !have) {
             result = std::move(r);
             have = true;
@@ -563,24 +589,69 @@ Recordset Servidor::ejecutarSql(const QString& sql, const QVariantList& position
     return result;
 }
 
-Recordset Servidor::llamar(const Command& command) {
+namespace {
+int g_generacion = 0;  // grows with every procedure registered
+}
+
+Servidor::Plan& Servidor::plan(const Command& command) {
+    if (m_generacion != g_generacion) {
+        m_planes.clear();
+        m_ultimoPlan = nullptr;
+        m_generacion = g_generacion;
+    }
+    // Windows repeat their calls: the last plan is checked first.
+    const QString opcion = command.opcion();
+    if (m_ultimoPlan && m_ultimaOpcion == opcion &&
+        m_ultimoNombre.compare(command.nombre(), Qt::CaseInsensitive) == 0)
+        return *m_ultimoPlan;
+    Plan& p = buscarPlan(command, opcion);
+    m_ultimoPlan = &p;
+    m_ultimoNombre = command.nombre();
+    m_ultimaOpcion = opcion;
+    return p;
+}
+
+Servidor::Plan& Servidor::buscarPlan(const Command& command, const QString& opcion) {
+    const QString k = clave(command.nombre(), opcion);
+    auto it = m_planes.find(k);
+    if (it != m_planes.end()) return it->second;
     Catalogo& cat = catalogo();
-    const QString option = command.opcion();
-    auto cpp = cat.cpp.find(clave(command.nombre(), option));
+    Plan p;
+    auto cpp = cat.cpp.find(k);
     if (cpp != cat.cpp.end()) {
+        p.cpp = &cpp.value();
+    } else {
+        auto sql = cat.procs.find(k);
+        if (sql == cat.procs.end()) {
+            if (!cat.nombresProc.contains(command.nombre().toLower()))
+                throw DbError(QStringLiteral("No se encontro el procedimiento almacenado '%1'.").arg(command.nombre()));
+            throw DbError(QStringLiteral("El procedimiento '%1' no tiene la opcion '%2'.")
+                              .arg(command.nombre(), command.opcion()));
+        }
+        ejecutarPreparacion(sql.value());
+        p.stmts = m_cache.value(sql.value());
+        p.soloLectura = p.stmts.size() == 1;
+        for (sqlite3_stmt* st : p.stmts)
+            if (!sqlite3_stmt_readonly(st)) p.soloLectura = false;
+    }
+    return m_planes.emplace(k, p).first->second;
+}
+
+Recordset Servidor::llamar(const Command& command) {
+    Plan& p = plan(command);
+    if (p.cpp) {
         Llamada ll(*this, command);
-        return cpp.value()(ll);
+        return (*p.cpp)(ll);
     }
-    auto sql = cat.procs.find(clave(command.nombre(), option));
-    if (sql == cat.procs.end()) {
-        if (!cat.nombresProc.contains(command.nombre().toLower()))
-            throw DbError(QStringLiteral("No se encontro el procedimiento almacenado '%1'.").arg(command.nombre()));
-        throw DbError(QStringLiteral("El procedimiento '%1' no tiene la opcion '%2'.").arg(command.nombre(), option));
-    }
-    return ejecutarSql(sql.value(), {}, {}, &command);
+    return correrTodas(p.stmts, {}, {}, &command);
 }
 
 Recordset Servidor::execute(const Command& command) {
+    // A call of one statement that only reads needs no transaction of its own.
+    if (m_depth == 0 && command.esProcedimiento()) {
+        Plan& p = plan(command);
+        if (p.soloLectura) return correrTodas(p.stmts, {}, {}, &command);
+    }
     const bool outer = m_depth == 0;
     if (outer && sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
         throw DbError(mensaje(m_db));
@@ -609,6 +680,7 @@ void RegistrarProcedimiento(const QString& nombre, const QString& opcion, Proced
     Catalogo& c = catalogo();
     c.cpp.insert(clave(nombre, opcion), std::move(fn));
     c.nombresProc.insert(nombre.toLower());
+    ++g_generacion;
 }
 
 QString CarpetaDatos() { return QDir(orv::CarpetaPrograma()).filePath(QStringLiteral("data")); }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QVariant>
 #include <functional>
+#include <map>
 #include <memory>
 
 #include "platform/db/backend.h"
@@ -75,15 +76,36 @@ public:
 private:
     struct Sentencia;
     sqlite3_stmt* preparar(const QString& sql, const char** tail = nullptr);
-    Recordset correr(sqlite3_stmt* st, const QVariantList& positional, const QVariantMap& named,
+    struct Meta {
+        QStringList params;    // names without the prefix; null for '?'
+        int posicionales = 0;
+        QStringList columnas;
+    };
+    const Meta& meta(sqlite3_stmt* st);
+    Recordset correr(sqlite3_stmt* st, const QVariantList& positional, int offset, const QVariantMap& named,
                      const Command* call, bool* hadColumns);
     Recordset llamar(const Command& command);
+    struct Plan {
+        QVector<sqlite3_stmt*> stmts;
+        ProcedimientoCpp* cpp = nullptr;
+        bool soloLectura = false;
+    };
+    Plan& plan(const Command& command);
+    Plan& buscarPlan(const Command& command, const QString& opcion);
+    void ejecutarPreparacion(const QString& sql);
+    Recordset correrTodas(const QVector<sqlite3_stmt*>& stmts, const QVariantList& positional,
+                          const QVariantMap& named, const Command* call);
     void crear();
 
     QString m_nombre;
     QString m_archivo;
     sqlite3* m_db = nullptr;
     QHash<QString, QVector<sqlite3_stmt*>> m_cache;  // SQL text -> prepared statements
+    std::map<QString, Plan> m_planes;  // stable nodes: m_ultimoPlan stays valid
+    QHash<sqlite3_stmt*, Meta> m_meta;
+    Plan* m_ultimoPlan = nullptr;
+    int m_generacion = -1;
+    QString m_ultimoNombre, m_ultimaOpcion;                   // procedure and option -> what runs
     int m_depth = 0;
 };
 

@@ -37,14 +37,14 @@ QDateTime Campo::fechaHora() const {
 }
 
 Recordset::Recordset(QStringList columns, QVector<QVector<QVariant>> rows)
-    : m_columns(std::move(columns)), m_rows(std::move(rows)) {
-    for (int i = 0; i < m_columns.size(); ++i) {
-        const QString key = m_columns[i].toLower();
-        if (!m_index.contains(key)) m_index.insert(key, i);
-    }
-}
+    : m_columns(std::move(columns)), m_rows(std::move(rows)) {}
 
-int Recordset::indice(const QString& column) const { return m_index.value(column.toLower(), -1); }
+int Recordset::indice(const QString& column) const {
+    // Results have few columns: a scan is cheaper than an index.
+    for (int i = 0; i < m_columns.size(); ++i)
+        if (m_columns[i].compare(column, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
 
 Campo Recordset::valor(int row, const QString& column) const {
     const int c = indice(column);

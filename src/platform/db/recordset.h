@@ -82,7 +82,6 @@ public:
 
 private:
     QStringList m_columns;
-    QHash<QString, int> m_index;  // lower-cased name -> column
     QVector<QVector<QVariant>> m_rows;
     int m_pos = 0;
 };
