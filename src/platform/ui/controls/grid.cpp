@@ -1,0 +1,913 @@
+#include "platform/ui/controls/grid.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <optional>
+
+#include "platform/base/formato.h"
+#include "platform/base/valnumero.h"
+#include "platform/ui/controls/fechatexto.h"
+#include "platform/ui/controls/maskededit.h"
+#include "platform/ui/controls/teclado.h"
+#include "platform/ui/medidas.h"
+
+namespace orv {
+
+namespace {
+
+// Row settings live in the (hidden) vertical header item, so that they move
+// with the row when rows are inserted, removed or sorted.
+constexpr int kRolDatoFila = Qt::UserRole + 10;
+constexpr int kRolNivel = Qt::UserRole + 11;  // 0: data row; n > 0: total row
+constexpr int kRolGrupo = Qt::UserRole + 12;
+
+constexpr int kAnchoNuevaColumna = 960;  // twips
+
+bool esNumerico(TipoDato t) {
+    return t == TipoDato::Entero || t == TipoDato::Doble || t == TipoDato::Moneda || t == TipoDato::Decimal;
+}
+
+// A text that is a number as it stands (thousands separators allowed).
+std::optional<double> numeroEstricto(const QString& texto) {
+    QString t = texto.trimmed();
+    t.remove(QLatin1Char(','));
+    if (t.isEmpty()) return std::nullopt;
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    return ok ? std::optional<double>(d) : std::nullopt;
+}
+
+bool textoMarcado(const QString& texto) {
+    const QString t = texto.trimmed().toLower();
+    if (t == QLatin1String("true") || t == QLatin1String("verdadero")) return true;
+    return ValNumero(t) != 0;
+}
+
+QString numeroPlano(double v) { return QString::number(v, 'g', 15); }
+
+}  // namespace
+
+// ------------------------------------------------------------ the delegate
+
+class DelegadoGrid : public QStyledItemDelegate {
+public:
+    explicit DelegadoGrid(Grid* g) : QStyledItemDelegate(g), m_g(g) {}
+
+protected:
+    void initStyleOption(QStyleOptionViewItem* o, const QModelIndex& i) const override {
+        QStyledItemDelegate::initStyleOption(o, i);
+        const int r = i.row(), c = i.column();
+        if (m_g->esFija(r, c)) {
+            // Fixed cells take no focus or selection but read as enabled.
+            o->state |= QStyle::State_Enabled;
+            o->state &= ~(QStyle::State_Selected | QStyle::State_HasFocus);
+            o->palette.setCurrentColorGroup(QPalette::Active);
+            if (!i.data(Qt::BackgroundRole).isValid()) o->backgroundBrush = m_g->palette().button();
+        } else if (o->features & QStyleOptionViewItem::HasDisplay) {
+            o->text = m_g->TextoMostrado(r, c);
+        }
+        if (!i.data(Qt::TextAlignmentRole).isValid()) {
+            Qt::Alignment a = m_g->ColAlignment(c);
+            if (!a) a = esNumerico(m_g->ColDataType(c)) ? Qt::AlignRight : Qt::AlignLeft;
+            o->displayAlignment = a | Qt::AlignVCenter;
+        }
+    }
+
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& i) const override {
+        const int r = i.row(), c = i.column();
+        const QString mascara = m_g->ColEditMask(c);
+        QLineEdit* ed = nullptr;
+        if (!mascara.isEmpty()) {
+            auto* m = new MaskedEdit(QString(), parent);
+            m->setMask(mascara);
+            ed = m;
+        } else {
+            ed = new QLineEdit(parent);
+        }
+        ed->setFrame(false);
+        Grid* g = m_g;
+        FiltrarTeclas(ed, [g, r, c](QWidget*, int& key) { emit g->KeyPressEdit(r, c, key); });
+        return ed;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& i) const override {
+        const QString t = m_g->TextMatrix(i.row(), i.column());
+        if (auto* m = qobject_cast<MaskedEdit*>(editor))
+            m->setText(t);
+        else if (auto* le = qobject_cast<QLineEdit*>(editor))
+            le->setText(t);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& i) const override {
+        QString t;
+        if (auto* m = qobject_cast<MaskedEdit*>(editor))
+            t = m->Text();
+        else if (auto* le = qobject_cast<QLineEdit*>(editor))
+            t = le->text();
+        m_g->setTextMatrix(i.row(), i.column(), t);
+    }
+
+private:
+    Grid* m_g;
+};
+
+// ------------------------------------------------------------ set-up
+
+Grid::Grid(const QString& nombre, QWidget* parent) : QTableWidget(parent) {
+    setObjectName(nombre);
+    setItemDelegate(new DelegadoGrid(this));
+    verticalHeader()->hide();
+    verticalHeader()->setMinimumSectionSize(0);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    horizontalHeader()->setMinimumSectionSize(0);
+    horizontalHeader()->setStretchLastSection(false);
+    horizontalHeader()->setSectionsClickable(true);
+    horizontalHeader()->setHighlightSections(false);
+    horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    horizontalHeader()->viewport()->installEventFilter(this);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setSelectionBehavior(QAbstractItemView::SelectItems);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setWordWrap(false);
+    setMouseTracking(true);
+    connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &Grid::clicEncabezado);
+    connect(this, &QTableWidget::currentCellChanged, this, [this] { emit RowColChange(); });
+    connect(model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a, const QModelIndex& b) {
+        if (m_fixedRows > 0 && a.row() == 0) sincronizarEncabezado(a.column(), b.column());
+    });
+    setCols(2);
+    setRows(1);
+}
+
+QTableWidgetItem* Grid::celda(int r, int c) {
+    QTableWidgetItem* it = item(r, c);
+    if (it) return it;
+    it = new QTableWidgetItem();
+    ajustarFlags(it, r, c);
+    if (!esFija(r, c) && c < m_columnas.size() && m_columnas[c].tipo == TipoDato::Booleano && !EsSubtotal(r))
+        it->setData(Qt::CheckStateRole, Qt::Unchecked);
+    setItem(r, c, it);
+    return it;
+}
+
+void Grid::ajustarFlags(QTableWidgetItem* it, int r, int c) const {
+    if (esFija(r, c))
+        it->setFlags(Qt::NoItemFlags);
+    else
+        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+}
+
+// Gives the cells of rows [desde, hasta) what their place asks for: fixed
+// cells exist and take no focus; cells of check-box columns hold a box.
+// Columns below colsHasta are revisited in every row (after FixedCols
+// changes).
+void Grid::marcarFijas(int desde, int hasta) {
+    QVector<int> checks;
+    for (int c = 0; c < m_columnas.size(); ++c)
+        if (m_columnas[c].tipo == TipoDato::Booleano) checks << c;
+    for (int r = desde; r < hasta && r < rowCount(); ++r) {
+        if (r < m_fixedRows) {
+            for (int c = 0; c < columnCount(); ++c) {
+                QTableWidgetItem* it = celda(r, c);
+                ajustarFlags(it, r, c);
+                if (it->data(Qt::CheckStateRole).isValid()) it->setData(Qt::CheckStateRole, QVariant());
+            }
+            continue;
+        }
+        for (int c = 0; c < columnCount(); ++c) {
+            const bool fija = c < m_fixedCols;
+            QTableWidgetItem* it = fija ? celda(r, c) : item(r, c);
+            if (it) ajustarFlags(it, r, c);
+            if (fija && it->data(Qt::CheckStateRole).isValid()) it->setData(Qt::CheckStateRole, QVariant());
+        }
+        if (!EsSubtotal(r))
+            for (int c : checks)
+                if (c >= m_fixedCols) {
+                    QTableWidgetItem* it = celda(r, c);
+                    if (!it->data(Qt::CheckStateRole).isValid()) it->setData(Qt::CheckStateRole, Qt::Unchecked);
+                }
+    }
+}
+
+void Grid::actualizarEncabezado() {
+    const bool conEncabezado = m_fixedRows > 0 && rowCount() > 0;
+    if (rowCount() > 0) QTableWidget::setRowHidden(0, conEncabezado);
+    horizontalHeader()->setVisible(conEncabezado && !m_fila0Oculta);
+    if (conEncabezado) sincronizarEncabezado(0, columnCount() - 1);
+}
+
+// The heading row is shown by the column header: it copies row 0.
+void Grid::sincronizarEncabezado(int c1, int c2) {
+    if (m_fixedRows <= 0 || rowCount() == 0) return;
+    for (int c = qMax(0, c1); c <= c2 && c < columnCount(); ++c) {
+        QTableWidgetItem* h = horizontalHeaderItem(c);
+        if (!h) {
+            h = new QTableWidgetItem();
+            setHorizontalHeaderItem(c, h);
+        }
+        const QTableWidgetItem* src = item(0, c);
+        for (int rol : {int(Qt::DisplayRole), int(Qt::FontRole), int(Qt::ForegroundRole), int(Qt::BackgroundRole),
+                        int(Qt::TextAlignmentRole)}) {
+            const QVariant v = src ? src->data(rol) : QVariant();
+            if (h->data(rol) != v) h->setData(rol, rol == Qt::DisplayRole && !v.isValid() ? QString() : v);
+        }
+    }
+}
+
+// ------------------------------------------------------------ shape
+
+void Grid::setRows(int n) {
+    n = qMax(0, n);
+    const int antes = rowCount();
+    setRowCount(n);
+    if (n > antes) marcarFijas(antes, n);
+    actualizarEncabezado();
+    if (Row() < 0 && n > m_fixedRows) setRow(m_fixedRows);
+}
+
+void Grid::setCols(int n) {
+    n = qMax(0, n);
+    const int antes = columnCount();
+    setColumnCount(n);
+    m_columnas.resize(n);
+    for (int c = antes; c < n; ++c) {
+        setHorizontalHeaderItem(c, new QTableWidgetItem());
+        setColumnWidth(c, tw(kAnchoNuevaColumna));
+    }
+    if (n > antes) {
+        for (int r = 0; r < rowCount(); ++r) {
+            for (int c = antes; c < n; ++c)
+                if (esFija(r, c)) ajustarFlags(celda(r, c), r, c);
+        }
+    }
+    actualizarEncabezado();
+}
+
+void Grid::setFixedRows(int n) {
+    const int antes = m_fixedRows;
+    m_fixedRows = qMax(0, n);
+    marcarFijas(0, qMax(antes, m_fixedRows));
+    actualizarEncabezado();
+}
+
+void Grid::setFixedCols(int n) {
+    m_fixedCols = qMax(0, n);
+    marcarFijas(0, rowCount());
+}
+
+// ------------------------------------------------------------ cells
+
+bool Grid::esCheck(int r, int c) const {
+    const QTableWidgetItem* it = item(r, c);
+    return it && it->data(Qt::CheckStateRole).isValid();
+}
+
+QString Grid::TextMatrix(int r, int c) const {
+    const QTableWidgetItem* it = item(r, c);
+    if (!it) return QString();
+    const QVariant chk = it->data(Qt::CheckStateRole);
+    if (chk.isValid()) return chk.toInt() == Qt::Checked ? QStringLiteral("-1") : QStringLiteral("0");
+    return it->text();
+}
+
+void Grid::setTextMatrix(int r, int c, const QString& texto) {
+    if (r < 0 || c < 0 || r >= rowCount() || c >= columnCount()) return;
+    QTableWidgetItem* it = celda(r, c);
+    if (it->data(Qt::CheckStateRole).isValid())
+        it->setData(Qt::CheckStateRole, textoMarcado(texto) ? Qt::Checked : Qt::Unchecked);
+    else
+        it->setText(texto);
+}
+
+double Grid::ValueMatrix(int r, int c) const {
+    if (esCheck(r, c)) return CellChecked(r, c) ? -1 : 0;
+    return ValNumero(TextMatrix(r, c));
+}
+
+bool Grid::CellChecked(int r, int c) const {
+    const QTableWidgetItem* it = item(r, c);
+    return it && it->data(Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+
+void Grid::setCellChecked(int r, int c, bool on) {
+    if (r < 0 || c < 0 || r >= rowCount() || c >= columnCount()) return;
+    celda(r, c)->setData(Qt::CheckStateRole, on ? Qt::Checked : Qt::Unchecked);
+}
+
+QString Grid::TextoMostrado(int r, int c) const {
+    const QString t = TextMatrix(r, c);
+    if (esCheck(r, c)) return QString();
+    const QString f = ColFormat(c);
+    if (f.isEmpty() || t.isEmpty() || r < m_fixedRows) return t;
+    if (EsPatronFecha(f)) {
+        const QDateTime d = LeerFechaHora(t);
+        return d.isValid() ? Formato(QVariant(d), f) : t;
+    }
+    const auto n = numeroEstricto(t);
+    return n ? FormatoNumero(*n, f) : t;
+}
+
+QVariant Grid::Cell(PropCelda p, int r, int c) const {
+    const QTableWidgetItem* it = item(r, c);
+    switch (p) {
+    case PropCelda::Texto: return TextMatrix(r, c);
+    case PropCelda::BackColor: return it ? it->data(Qt::BackgroundRole) : QVariant();
+    case PropCelda::ForeColor: return it ? it->data(Qt::ForegroundRole) : QVariant();
+    case PropCelda::FontBold: return it && it->data(Qt::FontRole).isValid() && it->font().bold();
+    case PropCelda::FontItalic: return it && it->data(Qt::FontRole).isValid() && it->font().italic();
+    case PropCelda::Alineacion: return it ? it->data(Qt::TextAlignmentRole) : QVariant();
+    case PropCelda::Marcada: return CellChecked(r, c);
+    }
+    return QVariant();
+}
+
+void Grid::setCell(PropCelda p, int r1, int c1, int r2, int c2, const QVariant& valor) {
+    if (r1 > r2) std::swap(r1, r2);
+    if (c1 > c2) std::swap(c1, c2);
+    r1 = qMax(0, r1);
+    c1 = qMax(0, c1);
+    r2 = qMin(rowCount() - 1, r2);
+    c2 = qMin(columnCount() - 1, c2);
+    for (int r = r1; r <= r2; ++r) {
+        for (int c = c1; c <= c2; ++c) {
+            if (p == PropCelda::Texto) {
+                setTextMatrix(r, c, valor.toString());
+                continue;
+            }
+            if (p == PropCelda::Marcada) {
+                setCellChecked(r, c, valor.toBool());
+                continue;
+            }
+            QTableWidgetItem* it = celda(r, c);
+            switch (p) {
+            case PropCelda::BackColor:
+            case PropCelda::ForeColor: {
+                const int rol = p == PropCelda::BackColor ? Qt::BackgroundRole : Qt::ForegroundRole;
+                const QColor col = valor.value<QColor>();
+                it->setData(rol, col.isValid() ? QVariant(QBrush(col)) : QVariant());
+                break;
+            }
+            case PropCelda::FontBold:
+            case PropCelda::FontItalic: {
+                QFont f = it->data(Qt::FontRole).isValid() ? it->font() : font();
+                if (p == PropCelda::FontBold)
+                    f.setBold(valor.toBool());
+                else
+                    f.setItalic(valor.toBool());
+                it->setFont(f);
+                break;
+            }
+            case PropCelda::Alineacion:
+                it->setData(Qt::TextAlignmentRole, valor.isValid() ? QVariant(valor.toInt() | Qt::AlignVCenter) : QVariant());
+                break;
+            default: break;
+            }
+        }
+    }
+}
+
+// ------------------------------------------------------------ columns
+
+TipoDato Grid::ColDataType(int c) const {
+    return c >= 0 && c < m_columnas.size() ? m_columnas[c].tipo : TipoDato::Ninguno;
+}
+
+void Grid::setColDataType(int c, TipoDato tipo) {
+    if (c < 0 || c >= m_columnas.size()) return;
+    const bool eraCheck = m_columnas[c].tipo == TipoDato::Booleano;
+    m_columnas[c].tipo = tipo;
+    const bool esCheckAhora = tipo == TipoDato::Booleano;
+    if (eraCheck == esCheckAhora) return;
+    for (int r = m_fixedRows; r < rowCount(); ++r) {
+        if (c < m_fixedCols || EsSubtotal(r)) continue;
+        if (esCheckAhora) {
+            QTableWidgetItem* it = celda(r, c);
+            const bool on = !it->text().isEmpty() && textoMarcado(it->text());
+            it->setText(QString());
+            it->setData(Qt::CheckStateRole, on ? Qt::Checked : Qt::Unchecked);
+        } else if (QTableWidgetItem* it = item(r, c)) {
+            const bool on = it->data(Qt::CheckStateRole).toInt() == Qt::Checked;
+            it->setData(Qt::CheckStateRole, QVariant());
+            it->setText(on ? QStringLiteral("-1") : QStringLiteral("0"));
+        }
+    }
+}
+
+QString Grid::ColFormat(int c) const { return c >= 0 && c < m_columnas.size() ? m_columnas[c].formato : QString(); }
+void Grid::setColFormat(int c, const QString& formato) {
+    if (c < 0 || c >= m_columnas.size()) return;
+    m_columnas[c].formato = formato;
+    viewport()->update();
+}
+
+QString Grid::ColEditMask(int c) const { return c >= 0 && c < m_columnas.size() ? m_columnas[c].mascara : QString(); }
+void Grid::setColEditMask(int c, const QString& mascara) {
+    if (c >= 0 && c < m_columnas.size()) m_columnas[c].mascara = mascara;
+}
+
+QString Grid::ColKey(int c) const { return c >= 0 && c < m_columnas.size() ? m_columnas[c].clave : QString(); }
+void Grid::setColKey(int c, const QString& key) {
+    if (c >= 0 && c < m_columnas.size()) m_columnas[c].clave = key;
+}
+
+Qt::Alignment Grid::ColAlignment(int c) const {
+    return c >= 0 && c < m_columnas.size() ? m_columnas[c].alineacion : Qt::Alignment();
+}
+void Grid::setColAlignment(int c, Qt::Alignment alineacion) {
+    if (c < 0 || c >= m_columnas.size()) return;
+    m_columnas[c].alineacion = alineacion;
+    viewport()->update();
+}
+
+void Grid::setColHidden(int c, bool oculta) {
+    if (c < 0 || c >= m_columnas.size()) return;
+    if (oculta == isColumnHidden(c)) return;
+    if (oculta) m_columnas[c].anchoOculta = columnWidth(c);
+    setColumnHidden(c, oculta);
+    if (!oculta && m_columnas[c].anchoOculta >= 0) setColumnWidth(c, m_columnas[c].anchoOculta);
+    if (!oculta) m_columnas[c].anchoOculta = -1;
+}
+
+// A width given in twips reads back as given while the column keeps it.
+int Grid::ColWidth(int c) const {
+    if (c < 0 || c >= m_columnas.size()) return 0;
+    const int px = isColumnHidden(c) ? qMax(0, m_columnas[c].anchoOculta) : columnWidth(c);
+    const int t = m_columnas[c].twips;
+    return t >= 0 && tw(t) == px ? t : aTwips(px);
+}
+
+void Grid::setColWidth(int c, double twips) {
+    if (c < 0 || c >= m_columnas.size()) return;
+    m_columnas[c].twips = qMax(0, int(twips + 0.5));
+    const int px = tw(m_columnas[c].twips);
+    if (isColumnHidden(c)) m_columnas[c].anchoOculta = px;
+    setColumnWidth(c, px);
+}
+
+void Grid::AutoSize(int primera, int ultima) {
+    if (ultima < 0) ultima = primera;
+    if (primera > ultima) std::swap(primera, ultima);
+    const int margen = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 6;
+    const int ancholCheck = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + 4;
+    for (int c = qMax(0, primera); c <= ultima && c < columnCount(); ++c) {
+        int ancho = 0;
+        for (int r = 0; r < rowCount(); ++r) {
+            const bool encabezado = r == 0 && m_fixedRows > 0;
+            if (encabezado ? m_fila0Oculta : isRowHidden(r)) continue;
+            const QTableWidgetItem* it = item(r, c);
+            if (!it) continue;
+            if (it->data(Qt::CheckStateRole).isValid()) {
+                ancho = qMax(ancho, ancholCheck);
+                continue;
+            }
+            const QString t = TextoMostrado(r, c);
+            if (t.isEmpty()) continue;
+            QFont f = encabezado ? horizontalHeader()->font() : font();
+            if (it->data(Qt::FontRole).isValid()) f = it->font();
+            ancho = qMax(ancho, QFontMetrics(f).horizontalAdvance(t) + (encabezado ? 8 : 0));
+        }
+        const int px = ancho + margen;
+        if (isColumnHidden(c)) m_columnas[c].anchoOculta = px;
+        setColumnWidth(c, px);
+    }
+}
+
+// ------------------------------------------------------------ rows
+
+bool Grid::RowHidden(int r) const {
+    if (r == 0 && m_fixedRows > 0) return m_fila0Oculta;
+    return isRowHidden(r);
+}
+
+void Grid::setRowHidden(int r, bool oculta) {
+    if (r < 0 || r >= rowCount()) return;
+    if (r == 0 && m_fixedRows > 0) {
+        m_fila0Oculta = oculta;
+        actualizarEncabezado();
+        return;
+    }
+    QTableWidget::setRowHidden(r, oculta);
+}
+
+QTableWidgetItem* Grid::infoFila(int r) {
+    QTableWidgetItem* it = verticalHeaderItem(r);
+    if (!it) {
+        it = new QTableWidgetItem();
+        setVerticalHeaderItem(r, it);
+    }
+    return it;
+}
+
+QVariant Grid::RowData(int r) const {
+    const QTableWidgetItem* it = verticalHeaderItem(r);
+    return it ? it->data(kRolDatoFila) : QVariant();
+}
+
+void Grid::setRowData(int r, const QVariant& valor) {
+    if (r >= 0 && r < rowCount()) infoFila(r)->setData(kRolDatoFila, valor);
+}
+
+int Grid::nivelSubtotal(int r) const {
+    const QTableWidgetItem* it = verticalHeaderItem(r);
+    return it ? it->data(kRolNivel).toInt() : 0;
+}
+
+bool Grid::EsSubtotal(int r) const { return nivelSubtotal(r) > 0; }
+
+void Grid::AddItem(const QString& texto, int antes) {
+    const int r = antes < 0 || antes > rowCount() ? rowCount() : antes;
+    insertRow(r);
+    marcarFijas(r, r + 1);
+    if (r == 0) actualizarEncabezado();
+    const QStringList partes = texto.split(QLatin1Char('\t'));
+    for (int c = 0; c < partes.size() && c < columnCount(); ++c)
+        if (!partes[c].isEmpty() || c < m_fixedCols) setTextMatrix(r, c, partes[c]);
+    if (Row() < 0 && rowCount() > m_fixedRows) setRow(m_fixedRows);
+}
+
+void Grid::RemoveItem(int r) {
+    if (r < 0 || r >= rowCount()) return;
+    removeRow(r);
+    if (r == 0) actualizarEncabezado();
+}
+
+void Grid::Clear() {
+    for (int r = m_fixedRows; r < rowCount(); ++r)
+        for (int c = m_fixedCols; c < columnCount(); ++c) {
+            if (!item(r, c)) continue;
+            delete takeItem(r, c);
+        }
+    marcarFijas(m_fixedRows, rowCount());
+}
+
+int Grid::FindRow(const QString& texto, int columna, int desde) const {
+    for (int r = desde < 0 ? m_fixedRows : desde; r < rowCount(); ++r)
+        if (TextMatrix(r, columna) == texto) return r;
+    return -1;
+}
+
+// ------------------------------------------------------------ current cell
+
+int Grid::Row() const {
+    const int r = currentRow();
+    return r >= m_fixedRows && r < rowCount() ? r : -1;
+}
+
+void Grid::setRow(int r) {
+    if (r < m_fixedRows || r >= rowCount()) return;
+    int c = currentColumn();
+    if (c < m_fixedCols || c >= columnCount()) {
+        c = m_fixedCols;
+        for (int k = m_fixedCols; k < columnCount(); ++k)
+            if (!isColumnHidden(k)) {
+                c = k;
+                break;
+            }
+    }
+    if (c >= columnCount()) return;
+    setCurrentCell(r, c);
+}
+
+int Grid::Col() const { return currentColumn(); }
+
+void Grid::setCol(int c) {
+    if (c < m_fixedCols || c >= columnCount()) return;
+    const int r = Row() >= 0 ? Row() : m_fixedRows;
+    if (r < rowCount()) setCurrentCell(r, c);
+}
+
+void Grid::setEditable(bool on) {
+    m_editable = on;
+    setEditTriggers(on ? (QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                          QAbstractItemView::AnyKeyPressed)
+                       : QAbstractItemView::NoEditTriggers);
+}
+
+void Grid::EditCell() {
+    if (Row() >= 0 && Col() >= 0) edit(currentIndex(), QAbstractItemView::AllEditTriggers, nullptr);
+}
+
+void Grid::setSeleccionPorFila(bool on) {
+    setSelectionBehavior(on ? QAbstractItemView::SelectRows : QAbstractItemView::SelectItems);
+}
+
+bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
+    const bool abre = trigger == QAbstractItemView::AllEditTriggers || (editTriggers() & trigger);
+    if (!index.isValid() || !abre || state() == QAbstractItemView::EditingState)
+        return QTableWidget::edit(index, trigger, event);
+    const int r = index.row(), c = index.column();
+    if (!m_editable || esFija(r, c) || esCheck(r, c)) return false;
+    bool cancel = false;
+    emit BeforeEdit(r, c, cancel);
+    if (cancel) return false;
+    celda(r, c);
+    m_editRow = r;
+    m_editCol = c;
+    const bool ok = QTableWidget::edit(index, trigger, event);
+    if (!ok) m_editRow = m_editCol = -1;
+    return ok;
+}
+
+void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    const int r = m_editRow, c = m_editCol;
+    m_editRow = m_editCol = -1;
+    const bool mover =
+        hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
+    QTableWidget::closeEditor(editor, mover ? QAbstractItemDelegate::NoHint : hint);
+    if (r >= 0) emit AfterEdit(r, c);
+    if (mover) {
+        const QModelIndex i = moveCursor(hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious,
+                                         Qt::NoModifier);
+        if (i.isValid()) setCurrentIndex(i);
+    }
+}
+
+void Grid::alternarCheck(int r, int c) {
+    if (!m_editable || esFija(r, c) || !esCheck(r, c)) return;
+    bool cancel = false;
+    emit BeforeEdit(r, c, cancel);
+    if (cancel) return;
+    setCellChecked(r, c, !CellChecked(r, c));
+    emit AfterEdit(r, c);
+}
+
+void Grid::mousePressEvent(QMouseEvent* e) {
+    const QModelIndex i = indexAt(e->position().toPoint());
+    m_mouseRow = i.isValid() ? i.row() : -1;
+    m_mouseCol = i.isValid() ? i.column() : -1;
+    QTableWidget::mousePressEvent(e);
+    if (e->button() == Qt::LeftButton && i.isValid() && esCheck(i.row(), i.column()))
+        alternarCheck(i.row(), i.column());
+}
+
+void Grid::mouseMoveEvent(QMouseEvent* e) {
+    const QModelIndex i = indexAt(e->position().toPoint());
+    m_mouseRow = i.isValid() ? i.row() : -1;
+    m_mouseCol = i.isValid() ? i.column() : -1;
+    QTableWidget::mouseMoveEvent(e);
+}
+
+void Grid::mouseReleaseEvent(QMouseEvent* e) {
+    QTableWidget::mouseReleaseEvent(e);
+    emit MouseUp(e->button(), m_mouseRow, m_mouseCol);
+}
+
+void Grid::keyPressEvent(QKeyEvent* e) {
+    if (e->key() == Qt::Key_Space && state() != QAbstractItemView::EditingState && Row() >= 0 &&
+        esCheck(Row(), Col())) {
+        alternarCheck(Row(), Col());
+        return;
+    }
+    QTableWidget::keyPressEvent(e);
+}
+
+// Mouse over the column header: the heading row.
+bool Grid::eventFilter(QObject* obj, QEvent* e) {
+    if (obj == horizontalHeader()->viewport()) {
+        const auto t = e->type();
+        if (t == QEvent::MouseButtonPress || t == QEvent::MouseMove || t == QEvent::MouseButtonRelease) {
+            auto* me = static_cast<QMouseEvent*>(e);
+            m_mouseRow = 0;
+            m_mouseCol = horizontalHeader()->logicalIndexAt(me->position().toPoint());
+            if (t == QEvent::MouseButtonRelease) emit MouseUp(me->button(), m_mouseRow, m_mouseCol);
+        }
+    }
+    return QTableWidget::eventFilter(obj, e);
+}
+
+// ------------------------------------------------------------ sorting
+
+namespace {
+
+struct ClaveOrden {
+    int clase = 0;  // 0 empty, 1 number or date, 2 text
+    double numero = 0;
+    QString texto;
+};
+
+int comparar(const ClaveOrden& a, const ClaveOrden& b) {
+    if (a.clase != b.clase) return a.clase < b.clase ? -1 : 1;
+    if (a.clase == 1) return a.numero < b.numero ? -1 : (a.numero > b.numero ? 1 : 0);
+    if (a.clase == 2) return QString::localeAwareCompare(a.texto, b.texto);
+    return 0;
+}
+
+}  // namespace
+
+void Grid::Sort(int columna, Qt::SortOrder sentido) {
+    if (columna < 0 || columna >= columnCount()) return;
+    const int desde = m_fixedRows;
+    const int n = rowCount() - desde;
+    m_ordenCol = columna;
+    m_ordenSentido = sentido;
+    if (m_fixedRows > 0) horizontalHeader()->setSortIndicator(columna, sentido);
+    if (n < 2) return;
+    const TipoDato tipo = ColDataType(columna);
+    struct Fila {
+        QVector<QTableWidgetItem*> celdas;
+        QTableWidgetItem* info = nullptr;
+        bool oculta = false;
+        ClaveOrden clave;
+    };
+    const int actualFila = currentRow(), actualCol = currentColumn();
+    QVector<Fila> filas(n);
+    for (int i = 0; i < n; ++i) {
+        const int r = desde + i;
+        Fila& f = filas[i];
+        const QString t = TextMatrix(r, columna);
+        if (esCheck(r, columna)) {
+            f.clave = {1, CellChecked(r, columna) ? 1.0 : 0.0, QString()};
+        } else if (t.trimmed().isEmpty()) {
+            f.clave = {0, 0, QString()};
+        } else if (tipo == TipoDato::Fecha) {
+            const QDateTime d = LeerFechaHora(t);
+            f.clave = d.isValid() ? ClaveOrden{1, double(d.toMSecsSinceEpoch()), QString()}
+                                  : ClaveOrden{2, 0, t.toCaseFolded()};
+        } else if (esNumerico(tipo)) {
+            f.clave = {1, ValNumero(t), QString()};
+        } else if (auto num = numeroEstricto(t); num && tipo != TipoDato::Texto) {
+            f.clave = {1, *num, QString()};
+        } else {
+            f.clave = {2, 0, t.toCaseFolded()};
+        }
+        f.oculta = isRowHidden(r);
+        f.info = takeVerticalHeaderItem(r);
+        f.celdas.resize(columnCount());
+        for (int c = 0; c < columnCount(); ++c) f.celdas[c] = takeItem(r, c);
+    }
+    std::stable_sort(filas.begin(), filas.end(), [sentido](const Fila& a, const Fila& b) {
+        const int k = comparar(a.clave, b.clave);
+        return sentido == Qt::AscendingOrder ? k < 0 : k > 0;
+    });
+    for (int i = 0; i < n; ++i) {
+        const int r = desde + i;
+        Fila& f = filas[i];
+        for (int c = 0; c < columnCount(); ++c)
+            if (f.celdas[c]) setItem(r, c, f.celdas[c]);
+        if (f.info) setVerticalHeaderItem(r, f.info);
+        QTableWidget::setRowHidden(r, f.oculta);
+    }
+    if (actualFila >= 0 && actualCol >= 0) setCurrentCell(actualFila, actualCol);
+}
+
+void Grid::clicEncabezado(int c) {
+    if (!m_ordenarAlClic || m_fixedRows == 0 || c < 0) return;
+    const Qt::SortOrder sentido =
+        (c == m_ordenCol && m_ordenSentido == Qt::AscendingOrder) ? Qt::DescendingOrder : Qt::AscendingOrder;
+    emit BeforeSort(c);
+    horizontalHeader()->setSortIndicatorShown(true);
+    Sort(c, sentido);
+    emit AfterSort(c, sentido);
+}
+
+// ------------------------------------------------------------ totals
+
+int Grid::insertarFilaSubtotal(int antes, int nivel, const QString& grupo) {
+    insertRow(antes);
+    QTableWidgetItem* info = infoFila(antes);
+    info->setData(kRolNivel, nivel);
+    info->setData(kRolGrupo, grupo);
+    marcarFijas(antes, antes + 1);
+    return antes;
+}
+
+void Grid::Subtotal(Agregado f, int groupOn, int totalOn, const QString& formato, const QColor& fondo,
+                    const QColor& letra, bool negrita, const QString& caption) {
+    if (f == Agregado::Limpiar) {
+        for (int r = rowCount() - 1; r >= m_fixedRows; --r)
+            if (EsSubtotal(r)) removeRow(r);
+        return;
+    }
+    if (totalOn < 0 || totalOn >= columnCount() || groupOn >= columnCount()) return;
+
+    auto agregar = [&](const QVector<int>& filas) {
+        double suma = 0, maximo = 0, minimo = 0;
+        int cuenta = 0;
+        for (int r : filas) {
+            const bool check = esCheck(r, totalOn);
+            if (!check && TextMatrix(r, totalOn).trimmed().isEmpty()) continue;
+            const double v = ValueMatrix(r, totalOn);
+            if (cuenta == 0 || v > maximo) maximo = v;
+            if (cuenta == 0 || v < minimo) minimo = v;
+            suma += v;
+            ++cuenta;
+        }
+        switch (f) {
+        case Agregado::Conteo: return double(cuenta);
+        case Agregado::Promedio: return cuenta ? suma / cuenta : 0.0;
+        case Agregado::Maximo: return maximo;
+        case Agregado::Minimo: return minimo;
+        default: return suma;
+        }
+    };
+    auto escribir = [&](int fila, double v, int colCaption, const QString& textoCaption) {
+        setTextMatrix(fila, totalOn, formato.isEmpty() ? numeroPlano(v) : FormatoNumero(v, formato));
+        if (colCaption >= 0 && colCaption != totalOn) setTextMatrix(fila, colCaption, textoCaption);
+        const int c1 = m_fixedCols, c2 = columnCount() - 1;
+        if (fondo.isValid()) setCell(PropCelda::BackColor, fila, c1, fila, c2, fondo);
+        if (letra.isValid()) setCell(PropCelda::ForeColor, fila, c1, fila, c2, letra);
+        setCell(PropCelda::FontBold, fila, c1, fila, c2, negrita);
+    };
+
+    if (groupOn < 0) {
+        QVector<int> filas;
+        int fila = -1;
+        for (int r = m_fixedRows; r < rowCount(); ++r) {
+            if (!EsSubtotal(r))
+                filas << r;
+            else if (nivelSubtotal(r) == 1)
+                fila = r;
+        }
+        if (fila < 0) fila = insertarFilaSubtotal(rowCount(), 1, QString());
+        int colCaption = -1;
+        for (int c = m_fixedCols; c < columnCount(); ++c)
+            if (!isColumnHidden(c) && c != totalOn && TextMatrix(fila, c).isEmpty()) {
+                colCaption = c;
+                break;
+            }
+        escribir(fila, agregar(filas), colCaption, caption.isEmpty() ? QStringLiteral("Total General") : caption);
+        return;
+    }
+
+    // One total row per run of rows with the same group text; total rows of
+    // inner groups (higher columns) inside a run belong to it.
+    const int nivel = groupOn + 2;
+    int r = m_fixedRows;
+    while (r < rowCount()) {
+        if (EsSubtotal(r)) {
+            ++r;
+            continue;
+        }
+        const QString grupo = TextMatrix(r, groupOn);
+        QVector<int> filas;
+        while (r < rowCount()) {
+            if (EsSubtotal(r)) {
+                if (nivelSubtotal(r) > nivel) {
+                    ++r;
+                    continue;
+                }
+                break;
+            }
+            if (TextMatrix(r, groupOn) != grupo) break;
+            filas << r;
+            ++r;
+        }
+        int fila = -1;
+        if (r < rowCount() && nivelSubtotal(r) == nivel && verticalHeaderItem(r)->data(kRolGrupo).toString() == grupo)
+            fila = r;
+        else
+            fila = insertarFilaSubtotal(r, nivel, grupo);
+        escribir(fila, agregar(filas), groupOn, caption.isEmpty() ? QStringLiteral("Total ") + grupo : caption);
+        r = fila + 1;
+    }
+}
+
+// ------------------------------------------------------------ export
+
+QString Grid::Clip(int r1, int c1, int r2, int c2) const {
+    if (r1 > r2) std::swap(r1, r2);
+    if (c1 > c2) std::swap(c1, c2);
+    QStringList lineas;
+    for (int r = qMax(0, r1); r <= r2 && r < rowCount(); ++r) {
+        QStringList celdas;
+        for (int c = qMax(0, c1); c <= c2 && c < columnCount(); ++c) celdas << TextMatrix(r, c);
+        lineas << celdas.join(QLatin1Char('\t'));
+    }
+    return lineas.join(QLatin1Char('\n'));
+}
+
+QVector<QVector<QVariant>> Grid::toRows(bool incluirOcultas) const {
+    return toRows(0, 0, rowCount() - 1, columnCount() - 1, incluirOcultas);
+}
+
+QVector<QVector<QVariant>> Grid::toRows(int r1, int c1, int r2, int c2, bool incluirOcultas) const {
+    QVector<QVector<QVariant>> out;
+    if (r1 > r2) std::swap(r1, r2);
+    if (c1 > c2) std::swap(c1, c2);
+    for (int r = qMax(0, r1); r <= r2 && r < rowCount(); ++r) {
+        if (!incluirOcultas && RowHidden(r)) continue;
+        QVector<QVariant> fila;
+        for (int c = qMax(0, c1); c <= c2 && c < columnCount(); ++c) {
+            if (!incluirOcultas && isColumnHidden(c)) continue;
+            if (r < m_fixedRows) {
+                fila << QVariant(TextMatrix(r, c));
+            } else if (esCheck(r, c)) {
+                fila << QVariant(CellChecked(r, c));
+            } else if (esNumerico(ColDataType(c)) || (!ColFormat(c).isEmpty() && !EsPatronFecha(ColFormat(c)))) {
+                const auto n = numeroEstricto(TextMatrix(r, c));
+                fila << (n ? QVariant(*n) : QVariant(TextMatrix(r, c)));
+            } else {
+                fila << QVariant(TextoMostrado(r, c));
+            }
+        }
+        out << fila;
+    }
+    return out;
+}
+
+}  // namespace orv

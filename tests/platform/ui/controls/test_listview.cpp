@@ -1,0 +1,188 @@
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "platform/base/ini.h"
+#include "platform/base/paths.h"
+#include "platform/ui/controls/listview.h"
+#include "support/testmain.h"
+
+using namespace orv;
+
+namespace {
+
+// A list as the windows build it: the hidden key column first.
+void columnas(ListView& lv) {
+    lv.AgregarColumna("ID", 0, "C0");
+    lv.AgregarColumna("Codigo", 1000, "C1");
+    lv.AgregarColumna("Descripcion", 3000, "C2");
+}
+
+QVector<int> anchos(const ListView& lv) {
+    QVector<int> out;
+    for (int c = 0; c < lv.Columnas(); ++c) out << lv.AnchoColumna(c);
+    return out;
+}
+
+}  // namespace
+
+class TestListView : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    QString m_carpetaAnterior;
+
+    QString grids() const { return m_dir.filePath("Grids.Ini"); }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(m_dir.isValid());
+        m_carpetaAnterior = CarpetaPrograma();
+        EstablecerCarpetaPrograma(m_dir.path());
+    }
+    void cleanupTestCase() { EstablecerCarpetaPrograma(m_carpetaAnterior); }
+    void init() {
+        QFile::remove(grids());
+        QFile::remove(m_dir.filePath("QvConfig.Ini"));
+    }
+
+    void anchosPorDefectoYGuardado() {
+        ListView lv("lvData");
+        columnas(lv);
+        CargarAnchosColumnas(&lv, "GEMIS", "ana");
+        QCOMPARE(anchos(lv), (QVector<int>{0, 1440, 1440}));
+
+        lv.setAnchoColumna(0, 900);  // dragged open: stored as 0 all the same
+        lv.setAnchoColumna(2, 2400);
+        GuardarAnchosColumnas(&lv, "GEMIS", "ana");
+        QCOMPARE(lv.AnchoColumna(0), 0);
+        QCOMPARE(LeerINI(grids(), "ana-GEMIS", "C0"), QString("0"));
+        QCOMPARE(LeerINI(grids(), "ana-GEMIS", "C1"), QString("1440"));
+        QCOMPARE(LeerINI(grids(), "ana-GEMIS", "C2"), QString("2400"));
+
+        ListView otra("lvData");
+        columnas(otra);
+        CargarAnchosColumnas(&otra, "GEMIS", "ana");
+        QCOMPARE(anchos(otra), (QVector<int>{0, 1440, 2400}));
+    }
+
+    void usuariosSeparados() {
+        EscribirINI(grids(), "ana-CONFANT", "C2", "3000");
+        EscribirINI(grids(), "luis-CONFANT", "C2", "600");
+        EscribirINI(grids(), "luis-CONFANT", "C0", "900");
+        ListView lv;
+        columnas(lv);
+        EstablecerUsuarioAnchos("luis");
+        CargarAnchosColumnas(&lv, "CONFANT");
+        QCOMPARE(anchos(lv), (QVector<int>{0, 1440, 600}));
+        CargarAnchosColumnas(&lv, "CONFANT", "ana");
+        QCOMPARE(anchos(lv), (QVector<int>{0, 1440, 3000}));
+        EstablecerUsuarioAnchos(QString());
+    }
+
+    void entradaNoNumericaYColumnaSinTag() {
+        EscribirINI(grids(), "ana-SGDOC", "C1", "ancho");
+        EscribirINI(grids(), "ana-SGDOC", "", "500");
+        ListView lv;
+        columnas(lv);
+        lv.AgregarColumna("Sin tag", 700);
+        CargarAnchosColumnas(&lv, "SGDOC", "ana");
+        QCOMPARE(anchos(lv), (QVector<int>{0, 1440, 1440, 1440}));
+    }
+
+    // The windows' own copy keeps every column as it is, the first included.
+    void copiaPropiaGuardaTodas() {
+        ListView lv;
+        columnas(lv);
+        lv.setAnchoColumna(0, 600);
+        GuardarAnchosColumnasEn("QvConfig.Ini", &lv, "CCX", "ana");
+        const QString qv = m_dir.filePath("QvConfig.Ini");
+        QCOMPARE(LeerINI(qv, "ana-CCX", "C0"), QString("600"));
+        QCOMPARE(LeerINI(qv, "ana-CCX", "C2"), QString("3000"));
+        QVERIFY(!QFile::exists(grids()));
+
+        ListView otra;
+        columnas(otra);
+        CargarAnchosColumnasEn("QvConfig.Ini", &otra, "CCX", "ana");
+        QCOMPARE(anchos(otra), (QVector<int>{600, 1000, 3000}));
+        CargarAnchosColumnasEn("QvConfig.Ini", &otra, "CCX", "luis");
+        QCOMPARE(anchos(otra), (QVector<int>{1440, 1440, 1440}));
+    }
+
+    void autoAjusteDeUnaColumna() {
+        ListView lv;
+        columnas(lv);
+        lv.AgregarItem("1", {"A", "Una descripcion bastante larga del articulo"});
+        lv.AgregarItem("2", {"B", "Corta"});
+        const QVector<int> antes = anchos(lv);
+        AutoAjustarColumnas(&lv, 2);
+        const QVector<int> despues = anchos(lv);
+        QCOMPARE(despues[0], antes[0]);
+        QCOMPARE(despues[1], antes[1]);
+        QVERIFY(despues[2] != antes[2]);
+        QCOMPARE(lv.columnWidth(2), lv.AnchoContenido(2));
+        // All columns: the hidden key column is widened too.
+        AutoAjustarColumnas(&lv);
+        QVERIFY(lv.AnchoColumna(0) > 0);
+        QVERIFY(lv.columnWidth(1) < lv.columnWidth(2));
+    }
+
+    void primeraFilaSeleccionadaTrasLlenar() {
+        ListView lv;
+        columnas(lv);
+        QVERIFY(!lv.selectedItem());
+        auto* a = lv.AgregarItem("7", {"A1", "Primero"}, "k7");
+        lv.AgregarItem("8", {"A2", "Segundo"});
+        QCOMPARE(lv.selectedItem(), a);
+        QCOMPARE(lv.currentItem(), a);
+        QCOMPARE(ListView::ItemKey(a), QString("k7"));
+        QCOMPARE(lv.ListItems(), 2);
+
+        // A row the user chose stays chosen while more rows come.
+        lv.setSelectedItem(lv.Item(2));
+        lv.AgregarItem("9", {"A3", "Tercero"});
+        QCOMPARE(ListView::SubItem(lv.selectedItem(), 2), QString("Segundo"));
+
+        lv.Clear();
+        QVERIFY(!lv.selectedItem());
+        QCOMPARE(lv.ListItems(), 0);
+        auto* b = lv.AgregarItem("10", {"B1", "Otro"});
+        QCOMPARE(lv.selectedItem(), b);
+    }
+
+    void casillas() {
+        ListView lv;
+        columnas(lv);
+        lv.setCheckboxes(true);
+        auto* a = lv.AgregarItem("1", {"A", "Uno"});
+        auto* b = lv.AgregarItem("2", {"B", "Dos"});
+        QSignalSpy spy(&lv, &ListView::ItemCheck);
+        a->setCheckState(0, Qt::Checked);  // what a tick of the user does
+        lv.setChecked(b, true);
+        a->setText(0, "10");
+        QCOMPARE(spy.count(), 1);
+        QCOMPARE(spy.at(0).at(0).value<QTreeWidgetItem*>(), a);
+        QVERIFY(ListView::Checked(a) && ListView::Checked(b));
+    }
+
+    void modoOrdenado() {
+        ListView lv;
+        columnas(lv);
+        lv.setSortKey(2);
+        lv.setSorted(true);
+        lv.AgregarItem("1", {"x", "pera"});
+        lv.AgregarItem("2", {"x", "Banano"});
+        lv.AgregarItem("3", {"x", "manzana"});
+        QStringList orden;
+        for (int i = 1; i <= lv.ListItems(); ++i) orden << ListView::SubItem(lv.Item(i), 2);
+        QCOMPARE(orden, (QStringList{"Banano", "manzana", "pera"}));
+        // After the fill the top row is the selected one.
+        QCOMPARE(lv.selectedItem(), lv.Item(1));
+        // A changed sort text moves the row.
+        lv.setSubItem(lv.Item(1), 2, "zapote");
+        QCOMPARE(ListView::SubItem(lv.Item(3), 2), QString("zapote"));
+    }
+};
+
+ORV_TEST(TestListView)
+#include "test_listview.moc"
