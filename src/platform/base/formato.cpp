@@ -1,40 +1,37 @@
 #include "platform/base/formato.h"
 
-#include <QLocale>
-#include <QStringList>
-#include <QVector>
+#include <QRegularExpression>
 #include <cmath>
+#include <cstdio>
+#include <optional>
+#include <unordered_map>
 
 namespace orv {
 
 namespace {
 
-const char* const kMesesCortos[12] = {"ene", "feb", "mar", "abr", "may", "jun",
-                                      "jul", "ago", "sep", "oct", "nov", "dic"};
-const char* const kMesesLargos[12] = {"enero", "febrero", "marzo",     "abril",   "mayo",      "junio",
-                                      "julio", "agosto",  "septiembre", "octubre", "noviembre", "diciembre"};
-// Sunday first, as the day numbers of "w".
-const char* const kDiasCortos[7] = {"dom", "lun", "mar", "mié", "jue", "vie", "sáb"};
-const char* const kDiasLargos[7] = {"domingo", "lunes", "martes", "miércoles", "jueves", "viernes", "sábado"};
+Regional& regional() {
+    static Regional r = Regional::espanol();
+    return r;
+}
 
-const QDate kDiaCero(1899, 12, 30);
+// ---------------------------------------------------------------- sections
 
-// ------------------------------------------------------------------ sections
-
-// Cuts a pattern at each ";" that is neither quoted nor escaped.
-QStringList secciones(const QString& pattern) {
+// Splits a format into its ";" sections, ignoring ";" inside quotes or
+// after a backslash.
+QStringList secciones(const QString& f) {
     QStringList out;
     QString cur;
-    bool quoted = false;
-    for (int i = 0; i < pattern.size(); ++i) {
-        const QChar c = pattern[i];
-        if (c == '"') {
-            quoted = !quoted;
-        } else if (c == '\\' && !quoted && i + 1 < pattern.size()) {
+    bool comillas = false;
+    for (int i = 0; i < f.size(); ++i) {
+        const QChar c = f[i];
+        if (c == u'\\' && !comillas && i + 1 < f.size()) {
             cur += c;
-            cur += pattern[++i];
+            cur += f[++i];
             continue;
-        } else if (c == ';' && !quoted) {
+        }
+        if (c == u'"') comillas = !comillas;
+        if (c == u';' && !comillas) {
             out << cur;
             cur.clear();
             continue;
@@ -45,321 +42,577 @@ QStringList secciones(const QString& pattern) {
     return out;
 }
 
-// ------------------------------------------------------------------- numbers
+QString nombrado(const QString& f) {
+    const QString k = f.trimmed().toLower();
+    if (k == u"general number") return QStringLiteral("0.##############");
+    if (k == u"fixed") return QStringLiteral("0.00");
+    if (k == u"standard") return QStringLiteral("#,##0.00");
+    if (k == u"percent") return QStringLiteral("0.00%");
+    if (k == u"currency") return QStringLiteral("\"$\"#,##0.00;(\"$\"#,##0.00)");
+    if (k == u"short date") return QStringLiteral("dd/mm/yyyy");
+    if (k == u"medium date") return QStringLiteral("dd-mmm-yy");
+    if (k == u"long date") return QStringLiteral("dddd, d \"de\" mmmm \"de\" yyyy");
+    if (k == u"short time") return QStringLiteral("hh:nn");
+    if (k == u"long time") return QStringLiteral("hh:nn:ss AMPM");
+    if (k == u"general date") return QStringLiteral("dd/mm/yyyy hh:nn:ss");
+    return f;
+}
 
-struct TokNum {
-    enum Tipo { Cero, Gato, Punto, Coma, Porcentaje, Literal } tipo;
-    QString texto;
+// What a format asks for, judged outside quotes and escapes.
+struct Clase {
+    bool numero = false;  // has 0 or # places
+    bool fecha = false;   // has date or time letters
 };
 
-QVector<TokNum> tokensNumero(const QString& s) {
-    QVector<TokNum> out;
-    auto literal = [&](const QString& t) {
-        if (!out.isEmpty() && out.last().tipo == TokNum::Literal)
-            out.last().texto += t;
-        else
-            out.append(TokNum{TokNum::Literal, t});
-    };
-    bool punto = false;
-    for (int i = 0; i < s.size(); ++i) {
-        const QChar c = s[i];
-        if (c == '"') {
-            const int fin = s.indexOf('"', i + 1);
-            const int stop = fin < 0 ? int(s.size()) : fin;
-            literal(s.mid(i + 1, stop - i - 1));
-            i = stop;
-        } else if (c == '\\') {
-            if (i + 1 < s.size()) literal(QString(s[++i]));
-        } else if (c == '0') {
-            out.append(TokNum{TokNum::Cero, {}});
-        } else if (c == '#') {
-            out.append(TokNum{TokNum::Gato, {}});
-        } else if (c == '.' && !punto) {
-            punto = true;
-            out.append(TokNum{TokNum::Punto, {}});
-        } else if (c == ',') {
-            out.append(TokNum{TokNum::Coma, {}});
-        } else if (c == '%') {
-            out.append(TokNum{TokNum::Porcentaje, {}});
-        } else {
-            literal(QString(c));
-        }
-    }
-    return out;
-}
-
-bool esLugar(const TokNum& t) { return t.tipo == TokNum::Cero || t.tipo == TokNum::Gato; }
-
-// Adds one to a text of decimal digits.
-QString masUno(QString d) {
-    int i = int(d.size()) - 1;
-    for (; i >= 0; --i) {
-        if (d[i] == '9') {
-            d[i] = '0';
-        } else {
-            d[i] = QChar(d[i].unicode() + 1);
-            break;
-        }
-    }
-    if (i < 0) d.prepend('1');
-    return d;
-}
-
-// The digits of |v| rounded half away from zero to `decs` decimals, read to
-// 15 significant digits: the whole part without leading zeros (empty for a
-// zero whole part) and exactly `decs` decimals.
-void digitos(double v, int decs, QString& entero, QString& fraccion) {
-    v = std::fabs(v);
-    entero.clear();
-    fraccion.clear();
-    if (v == 0) {
-        fraccion = QString(decs, '0');
-        return;
-    }
-    const QString e = QString::number(v, 'e', 14);  // d.dddddddddddddde+XX
-    const int pe = int(e.indexOf('e'));
-    const QString mant = e.left(1) + e.mid(2, pe - 2);
-    const int enteros = e.mid(pe + 1).toInt() + 1;  // digits before the point
-    if (enteros <= 0) {
-        fraccion = QString(-enteros, '0') + mant;
-    } else if (enteros >= mant.size()) {
-        entero = mant + QString(enteros - int(mant.size()), '0');
-    } else {
-        entero = mant.left(enteros);
-        fraccion = mant.mid(enteros);
-    }
-    if (fraccion.size() > decs) {
-        const bool sube = fraccion[decs] >= '5';
-        fraccion.truncate(decs);
-        if (sube) {
-            const QString todo = masUno(entero + fraccion);
-            entero = todo.left(todo.size() - decs);
-            fraccion = todo.right(decs);
-        }
-    } else {
-        fraccion += QString(decs - int(fraccion.size()), '0');
-    }
-    int z = 0;
-    while (z < entero.size() && entero[z] == '0') ++z;
-    entero = entero.mid(z);
-}
-
-bool soloCeros(const QString& s) {
-    for (QChar c : s)
-        if (c != '0') return false;
-    return true;
-}
-
-// One section applied to a value; `signo` prints the minus sign of a
-// negative value.
-QString aplicarSeccion(double v, const QString& seccion, bool signo) {
-    const QVector<TokNum> toks = tokensNumero(seccion);
-    int punto = -1;
-    for (int i = 0; i < toks.size(); ++i)
-        if (toks[i].tipo == TokNum::Punto) punto = i;
-    const int finEntero = punto < 0 ? int(toks.size()) : punto;
-
-    // Integer places, grouping and division by a thousand.
-    int lugares = 0, primerCero = -1, ultimoLugarEntero = -1;
-    for (int i = 0; i < finEntero; ++i) {
-        if (!esLugar(toks[i])) continue;
-        if (toks[i].tipo == TokNum::Cero && primerCero < 0) primerCero = lugares;
-        ++lugares;
-        ultimoLugarEntero = i;
-    }
-    bool agrupar = false;
-    int escala = 0;
-    for (int i = 0; i < finEntero; ++i) {
-        if (toks[i].tipo != TokNum::Coma) continue;
-        if (i < ultimoLugarEntero)
-            agrupar = true;
-        else if (ultimoLugarEntero >= 0)
-            ++escala;
-    }
-    const int minEntero = primerCero < 0 ? 0 : lugares - primerCero;
-
-    int maxDec = 0, minDec = 0;
-    for (int i = finEntero + 1; i < toks.size(); ++i) {
-        if (!esLugar(toks[i])) continue;
-        ++maxDec;
-        if (toks[i].tipo == TokNum::Cero) minDec = maxDec;
-    }
-
-    bool porcentaje = false;
-    for (const TokNum& t : toks)
-        if (t.tipo == TokNum::Porcentaje) porcentaje = true;
-    double x = v;
-    if (porcentaje) x *= 100;
-    for (int k = 0; k < escala; ++k) x /= 1000;
-
-    QString entero, fraccion;
-    digitos(x, maxDec, entero, fraccion);
-    const bool negativo = signo && v < 0 && !(entero.isEmpty() && soloCeros(fraccion));
-    while (fraccion.size() > minDec && fraccion.endsWith('0')) fraccion.chop(1);
-    if (entero.size() < minEntero) entero.prepend(QString(minEntero - int(entero.size()), '0'));
-
-    // The whole digits go to the integer places from the right; the leftmost
-    // place takes every digit left over.
-    QVector<QString> salida(toks.size());
-    const int n = int(entero.size());
-    auto digitoEn = [&](int pos) {  // pos counted from the right, from 0
-        QString d(entero[n - 1 - pos]);
-        if (agrupar && pos > 0 && pos % 3 == 0) d += ',';
-        return d;
-    };
-    if (lugares > 0) {
-        int j = 0;  // place index from the right
-        for (int i = finEntero - 1; i >= 0; --i) {
-            if (!esLugar(toks[i])) continue;
-            QString t;
-            if (j == lugares - 1) {
-                for (int pos = n - 1; pos >= j; --pos) t += digitoEn(pos);
-            } else if (j < n) {
-                t = digitoEn(j);
-            }
-            salida[i] = t;
-            ++j;
-        }
-    }
-    int k = 0;
-    for (int i = finEntero + 1; i < toks.size(); ++i) {
-        if (!esLugar(toks[i])) continue;
-        if (k < fraccion.size()) salida[i] = QString(fraccion[k]);
-        ++k;
-    }
-
-    QString out;
-    if (negativo) out += '-';
-    bool sinLugares = lugares == 0;
-    for (int i = 0; i < toks.size(); ++i) {
-        const TokNum& t = toks[i];
-        if (i == finEntero && sinLugares) {
-            // No integer place at all: the whole digits stand right before
-            // the point.
-            for (int pos = n - 1; pos >= 0; --pos) out += digitoEn(pos);
-            sinLugares = false;
-        }
-        switch (t.tipo) {
-        case TokNum::Cero:
-        case TokNum::Gato:
-            out += salida[i];
-            break;
-        case TokNum::Punto:
-            out += '.';
-            break;
-        case TokNum::Coma:
-            break;
-        case TokNum::Porcentaje:
-            out += '%';
-            break;
-        case TokNum::Literal:
-            out += t.texto;
-            break;
-        }
-    }
-    // A pattern with decimal places but no point and no integer place
-    // cannot occur; a pattern with no place at all prints its literals only.
-    return out;
-}
-
-QString textoSimple(double v) {
-    if (v == std::floor(v) && std::fabs(v) < 1e15) return QString::number(qint64(v));
-    return QString::number(v, 'g', 15);
-}
-
-// -------------------------------------------------------------------- dates
-
-struct TokFecha {
-    enum Tipo { Dia, Mes, Minuto, Anio, Hora, Segundo, Trimestre, DiaSemana, Semana, AmPm, Literal } tipo;
-    int cuenta = 0;
-    QString texto;  // literal, or the AM/PM form as written
-};
-
-QVector<TokFecha> tokensFecha(const QString& s) {
-    QVector<TokFecha> out;
-    auto literal = [&](const QString& t) {
-        if (!out.isEmpty() && out.last().tipo == TokFecha::Literal)
-            out.last().texto += t;
-        else
-            out.append(TokFecha{TokFecha::Literal, 0, t});
-    };
-    for (int i = 0; i < s.size();) {
-        const QChar c = s[i];
-        const QChar l = c.toLower();
-        if (c == '"') {
-            const int fin = s.indexOf('"', i + 1);
-            const int stop = fin < 0 ? int(s.size()) : fin;
-            literal(s.mid(i + 1, stop - i - 1));
-            i = stop + 1;
+Clase clasificar(const QString& f) {
+    Clase c;
+    bool comillas = false;
+    for (int i = 0; i < f.size(); ++i) {
+        const QChar ch = f[i];
+        if (ch == u'"') {
+            comillas = !comillas;
             continue;
         }
-        if (c == '\\') {
-            if (i + 1 < s.size()) literal(QString(s[i + 1]));
-            i += 2;
-            continue;
-        }
-        if (s.mid(i, 5).compare(QLatin1String("am/pm"), Qt::CaseInsensitive) == 0) {
-            out.append(TokFecha{TokFecha::AmPm, 5, s.mid(i, 5)});
-            i += 5;
-            continue;
-        }
-        if (s.mid(i, 4).compare(QLatin1String("ampm"), Qt::CaseInsensitive) == 0) {
-            out.append(TokFecha{TokFecha::AmPm, 4, s.mid(i, 4)});
-            i += 4;
-            continue;
-        }
-        if (s.mid(i, 3).compare(QLatin1String("a/p"), Qt::CaseInsensitive) == 0) {
-            out.append(TokFecha{TokFecha::AmPm, 3, s.mid(i, 3)});
-            i += 3;
-            continue;
-        }
-        TokFecha::Tipo tipo;
-        switch (l.unicode()) {
-        case 'd': tipo = TokFecha::Dia; break;
-        case 'm': tipo = TokFecha::Mes; break;
-        case 'y': tipo = TokFecha::Anio; break;
-        case 'h': tipo = TokFecha::Hora; break;
-        case 'n': tipo = TokFecha::Minuto; break;
-        case 's': tipo = TokFecha::Segundo; break;
-        case 'q': tipo = TokFecha::Trimestre; break;
-        case 'w': tipo = TokFecha::DiaSemana; break;
-        default:
-            literal(QString(c));
+        if (comillas) continue;
+        if (ch == u'\\') {
             ++i;
             continue;
         }
-        int j = i;
-        while (j < s.size() && s[j].toLower() == l) ++j;
-        int cuenta = j - i;
-        if (tipo == TokFecha::DiaSemana && cuenta >= 2) {
-            tipo = TokFecha::Semana;
-            cuenta = 2;
-        }
-        out.append(TokFecha{tipo, cuenta, {}});
-        i = j;
+        const char16_t l = ch.toLower().unicode();
+        if (l == u'0' || l == u'#') c.numero = true;
+        else if (l == u'd' || l == u'm' || l == u'y' || l == u'h' || l == u'n' || l == u's' ||
+                 l == u'q')
+            c.fecha = true;
     }
-    // "m" and "mm" right after an hour, or right before seconds, are minutes.
-    for (int i = 0; i < out.size(); ++i) {
-        if (out[i].tipo != TokFecha::Mes || out[i].cuenta > 2) continue;
-        int a = i - 1;
-        while (a >= 0 && out[a].tipo == TokFecha::Literal) --a;
-        int b = i + 1;
-        while (b < out.size() && out[b].tipo == TokFecha::Literal) ++b;
-        if ((a >= 0 && out[a].tipo == TokFecha::Hora) || (b < out.size() && out[b].tipo == TokFecha::Segundo))
-            out[i].tipo = TokFecha::Minuto;
+    if (c.numero) c.fecha = false;
+    return c;
+}
+
+// ----------------------------------------------------------------- numbers
+
+// The digits of |v| rounded half away from zero to `dec` decimals, after
+// reading v to 15 significant digits.
+void digitos(double v, int dec, QString& entero, QString& fraccion) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
+    QString m;
+    int i = 0;
+    for (; buf[i] && buf[i] != 'e'; ++i)
+        if (buf[i] >= '0' && buf[i] <= '9') m += QLatin1Char(buf[i]);
+    const int exp = buf[i] == 'e' ? std::atoi(buf + i + 1) : 0;
+    int punto = exp + 1;  // digits before the decimal point
+    if (punto <= 0) {
+        m.prepend(QString(-punto, u'0'));
+        punto = 0;
+    }
+    if (punto > m.size()) m += QString(punto - m.size(), u'0');
+    const int keep = punto + dec;
+    if (keep < 0) {
+        entero = QStringLiteral("0");
+        fraccion = QString(dec, u'0');
+        return;
+    }
+    if (keep < m.size()) {
+        const bool sube = m[keep] >= u'5';
+        m.truncate(keep);
+        if (sube) {
+            int k = keep - 1;
+            while (k >= 0 && m[k] == u'9') m[k--] = u'0';
+            if (k >= 0) m[k] = QChar(m[k].unicode() + 1);
+            else {
+                m.prepend(u'1');
+                ++punto;
+            }
+        }
+    } else {
+        m += QString(keep - m.size(), u'0');
+    }
+    entero = m.left(punto);
+    while (entero.size() > 1 && entero[0] == u'0') entero.remove(0, 1);
+    if (entero.isEmpty()) entero = QStringLiteral("0");
+    fraccion = m.mid(punto);
+}
+
+enum class TokN { Cero, Gato, Punto, Coma, Porciento, Literal };
+struct TokenN {
+    TokN t;
+    QString lit;
+};
+
+QVector<TokenN> tokensNumero(const QString& f) {
+    QVector<TokenN> out;
+    for (int i = 0; i < f.size(); ++i) {
+        const QChar c = f[i];
+        if (c == u'"') {
+            int j = f.indexOf(u'"', i + 1);
+            if (j < 0) j = f.size();
+            out.push_back({TokN::Literal, f.mid(i + 1, j - i - 1)});
+            i = j;
+        } else if (c == u'\\') {
+            if (i + 1 < f.size()) out.push_back({TokN::Literal, QString(f[++i])});
+        } else if (c == u'0') out.push_back({TokN::Cero, {}});
+        else if (c == u'#') out.push_back({TokN::Gato, {}});
+        else if (c == u'.') out.push_back({TokN::Punto, {}});
+        else if (c == u',') out.push_back({TokN::Coma, {}});
+        else if (c == u'%') out.push_back({TokN::Porciento, {}});
+        else out.push_back({TokN::Literal, QString(c)});
     }
     return out;
 }
 
-QString dos(int v) { return QStringLiteral("%1").arg(v, 2, 10, QChar('0')); }
+bool esLugar(TokN t) { return t == TokN::Cero || t == TokN::Gato; }
 
-QDateTime deSerie(double serie) {
-    const double dias = std::floor(serie);
-    const qint64 ms = qint64(std::llround((serie - dias) * 86400000.0));
-    return QDateTime(kDiaCero.addDays(qint64(dias)), QTime(0, 0)).addMSecs(ms);
+QString agrupar(const QString& d) {
+    QString out;
+    const int n = d.size();
+    out.reserve(n + n / 3);
+    for (int i = 0; i < n; ++i) {
+        if (i > 0 && (n - i) % 3 == 0) out += u',';
+        out += d[i];
+    }
+    return out;
+}
+
+// One section of a number format, read once.
+struct SeccionN {
+    QVector<TokenN> tk;
+    int punto = -1, finEntero = 0, primerLugar = -1, ultimoLugar = -1, ceros = 0, lugares = 0;
+    bool grupos = false;
+    int escala = 0, dec = 0, decCeros = 0, porcientos = 0;
+};
+
+SeccionN leerSeccion(const QString& seccion) {
+    SeccionN s;
+    s.tk = tokensNumero(seccion);
+    const QVector<TokenN>& tk = s.tk;
+    for (int i = 0; i < tk.size(); ++i)
+        if (tk[i].t == TokN::Punto) {
+            s.punto = i;
+            break;
+        }
+    s.finEntero = s.punto < 0 ? tk.size() : s.punto;
+    for (int i = 0; i < s.finEntero; ++i)
+        if (esLugar(tk[i].t)) {
+            if (s.primerLugar < 0) s.primerLugar = i;
+            s.ultimoLugar = i;
+            ++s.lugares;
+            if (tk[i].t == TokN::Cero) ++s.ceros;
+        }
+    for (int i = 0; i < s.finEntero; ++i) {
+        if (tk[i].t != TokN::Coma) continue;
+        if (i > s.primerLugar && i < s.ultimoLugar) s.grupos = true;
+        else if (i > s.ultimoLugar && s.ultimoLugar >= 0) ++s.escala;
+    }
+    for (int i = s.finEntero + 1; i < tk.size(); ++i)
+        if (esLugar(tk[i].t)) {
+            ++s.dec;
+            if (tk[i].t == TokN::Cero) s.decCeros = s.dec;
+        }
+    for (const auto& t : tk)
+        if (t.t == TokN::Porciento) ++s.porcientos;
+    return s;
+}
+
+// One section applied to a value whose sign the caller has handled.
+QString aplicarSeccion(double v, const SeccionN& sec, bool signo) {
+    const QVector<TokenN>& tk = sec.tk;
+    const int punto = sec.punto, finEntero = sec.finEntero, primerLugar = sec.primerLugar;
+    const int ceros = sec.ceros, lugares = sec.lugares, dec = sec.dec, decCeros = sec.decCeros;
+    const bool grupos = sec.grupos;
+    for (int i = 0; i < sec.porcientos; ++i) v *= 100.0;
+    for (int i = 0; i < sec.escala; ++i) v /= 1000.0;
+
+    QString ent, frac;
+    digitos(v, dec, ent, frac);
+    bool cero = ent == u"0";
+    for (QChar c : frac)
+        if (c != u'0') cero = false;
+    if (ent == u"0" && ceros == 0) ent.clear();
+    if (ent.size() < ceros) ent.prepend(QString(ceros - ent.size(), u'0'));
+    // Trailing zeros in optional places are dropped.
+    int usar = frac.size();
+    while (usar > decCeros && frac[usar - 1] == u'0') --usar;
+
+    QString out;
+    if (signo && !cero) out += u'-';
+    if (primerLugar < 0) {
+        // No integer places: the integer digits go where the point is, or
+        // before the first literal that follows the integer part.
+        for (int i = 0; i < finEntero; ++i)
+            if (tk[i].t == TokN::Literal) out += tk[i].lit;
+            else if (tk[i].t == TokN::Porciento) out += u'%';
+        if (punto >= 0 || dec > 0 || lugares > 0) out += ent;
+    } else if (grupos) {
+        for (int i = 0; i < primerLugar; ++i)
+            if (tk[i].t == TokN::Literal) out += tk[i].lit;
+            else if (tk[i].t == TokN::Porciento) out += u'%';
+        out += agrupar(ent);
+        for (int i = primerLugar; i < finEntero; ++i)
+            if (tk[i].t == TokN::Literal) out += tk[i].lit;
+            else if (tk[i].t == TokN::Porciento) out += u'%';
+    } else {
+        // Digits fill the places from the right; the leftmost place takes
+        // any extra digits.
+        const int extra = ent.size() - lugares;
+        int n = 0;
+        for (int i = 0; i < finEntero; ++i) {
+            const TokN t = tk[i].t;
+            if (t == TokN::Literal) out += tk[i].lit;
+            else if (t == TokN::Porciento) out += u'%';
+            else if (esLugar(t)) {
+                if (n == 0 && extra > 0) out += ent.left(extra);
+                const int idx = extra + n;
+                if (idx >= 0) out += ent[idx];
+                ++n;
+            }
+        }
+    }
+    if (punto >= 0) {
+        out += u'.';
+        int n = 0;
+        for (int i = punto + 1; i < tk.size(); ++i) {
+            const TokN t = tk[i].t;
+            if (esLugar(t)) {
+                if (n < usar) out += frac[n];
+                ++n;
+            } else if (t == TokN::Literal) out += tk[i].lit;
+            else if (t == TokN::Porciento) out += u'%';
+            else if (t == TokN::Coma) {
+            }
+        }
+    }
+    return out;
+}
+
+// ------------------------------------------------------------------- dates
+
+enum class TokF { Letra, AmPm, Literal };
+struct TokenF {
+    TokF t;
+    QChar letra;  // lower case
+    int n = 0;    // repetitions
+    QString lit;  // literal text, or the AM/PM form
+};
+
+QVector<TokenF> tokensFecha(const QString& f) {
+    QVector<TokenF> out;
+    for (int i = 0; i < f.size();) {
+        const QChar c = f[i];
+        const QString resto = f.mid(i, 5);
+        if (resto.startsWith(u"AM/PM", Qt::CaseInsensitive)) {
+            out.push_back({TokF::AmPm, {}, 0, f.mid(i, 5)});
+            i += 5;
+        } else if (resto.startsWith(u"AMPM", Qt::CaseInsensitive)) {
+            out.push_back({TokF::AmPm, {}, 0, QStringLiteral("AMPM")});
+            i += 4;
+        } else if (resto.startsWith(u"A/P", Qt::CaseInsensitive)) {
+            out.push_back({TokF::AmPm, {}, 0, f.mid(i, 3)});
+            i += 3;
+        } else if (c == u'"') {
+            int j = f.indexOf(u'"', i + 1);
+            if (j < 0) j = f.size();
+            out.push_back({TokF::Literal, {}, 0, f.mid(i + 1, j - i - 1)});
+            i = j + 1;
+        } else if (c == u'\\') {
+            if (i + 1 < f.size()) out.push_back({TokF::Literal, {}, 0, QString(f[i + 1])});
+            i += 2;
+        } else {
+            const QChar l = c.toLower();
+            if (QStringView(u"dmyhnsqw").contains(l)) {
+                int j = i;
+                while (j < f.size() && f[j].toLower() == l) ++j;
+                out.push_back({TokF::Letra, l, j - i, {}});
+                i = j;
+            } else {
+                out.push_back({TokF::Literal, {}, 0, QString(c)});
+                ++i;
+            }
+        }
+    }
+    return out;
+}
+
+QString dos(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
+
+// A date and a time, apart: formatting needs no time zone.
+struct Momento {
+    QDate d;
+    QTime t;
+};
+
+QString fechaCon(const Momento& m, const QVector<TokenF>& tk) {
+    const Regional& rg = regional();
+    bool doce = false;
+    for (const auto& t : tk)
+        if (t.t == TokF::AmPm) doce = true;
+    auto vecino = [&](int i, int paso) -> const TokenF* {
+        for (int j = i + paso; j >= 0 && j < tk.size(); j += paso)
+            if (tk[j].t == TokF::Letra) return &tk[j];
+        return nullptr;
+    };
+    const QDate& d = m.d;
+    const QTime& t = m.t;
+    QString out;
+    for (int i = 0; i < tk.size(); ++i) {
+        const TokenF& k = tk[i];
+        if (k.t == TokF::Literal) {
+            out += k.lit;
+            continue;
+        }
+        if (k.t == TokF::AmPm) {
+            const bool pm = t.hour() >= 12;
+            if (k.lit == u"AMPM") out += pm ? rg.pm : rg.am;
+            else if (k.lit.size() == 3) out += k.lit[pm ? 2 : 0];
+            else out += pm ? k.lit.mid(3, 2) : k.lit.left(2);
+            continue;
+        }
+        const int n = k.n;
+        switch (k.letra.unicode()) {
+        case u'd':
+            if (n == 1) out += QString::number(d.day());
+            else if (n == 2) out += dos(d.day());
+            else if (n == 3) out += rg.diasCortos.value(d.dayOfWeek() - 1);
+            else out += rg.diasLargos.value(d.dayOfWeek() - 1);
+            break;
+        case u'm': {
+            const TokenF* antes = vecino(i, -1);
+            const TokenF* despues = vecino(i, +1);
+            const bool minuto = n <= 2 && ((antes && antes->letra == u'h') ||
+                                           (despues && despues->letra == u's'));
+            if (minuto) out += n == 1 ? QString::number(t.minute()) : dos(t.minute());
+            else if (n == 1) out += QString::number(d.month());
+            else if (n == 2) out += dos(d.month());
+            else if (n == 3) out += rg.mesesCortos.value(d.month() - 1);
+            else out += rg.mesesLargos.value(d.month() - 1);
+            break;
+        }
+        case u'y':
+            if (n == 1) out += QString::number(d.dayOfYear());
+            else if (n == 2) out += dos(d.year() % 100);
+            else out += QStringLiteral("%1").arg(d.year(), 4, 10, QLatin1Char('0'));
+            break;
+        case u'h': {
+            int h = t.hour();
+            if (doce) {
+                h %= 12;
+                if (h == 0) h = 12;
+            }
+            out += n == 1 ? QString::number(h) : dos(h);
+            break;
+        }
+        case u'n':
+            out += n == 1 ? QString::number(t.minute()) : dos(t.minute());
+            break;
+        case u's':
+            out += n == 1 ? QString::number(t.second()) : dos(t.second());
+            break;
+        case u'q':
+            out += QString::number((d.month() - 1) / 3 + 1);
+            break;
+        case u'w':
+            out += QString::number(n == 1 ? d.dayOfWeek() % 7 + 1 : d.weekNumber());
+            break;
+        default:
+            break;
+        }
+    }
+    return out;
+}
+
+const QDate kBaseSerial(1899, 12, 30);
+
+std::optional<Momento> comoFecha(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::QDateTime: {
+        const QDateTime dt = v.toDateTime();
+        return Momento{dt.date(), dt.time()};
+    }
+    case QMetaType::QDate:
+        return Momento{v.toDate(), QTime(0, 0)};
+    case QMetaType::QTime:
+        return Momento{kBaseSerial, v.toTime()};
+    default:
+        break;
+    }
+    if (v.typeId() == QMetaType::QString) {
+        const QString s = v.toString().trimmed();
+        if (s.size() < 8 || !s[0].isDigit()) return std::nullopt;
+        QDateTime dt = QDateTime::fromString(s, Qt::ISODateWithMs);
+        if (!dt.isValid()) dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+        if (!dt.isValid()) dt = QDateTime::fromString(s, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (dt.isValid()) return Momento{dt.date(), dt.time()};
+        const QDate d = QDate::fromString(s, Qt::ISODate);
+        if (d.isValid()) return Momento{d, QTime(0, 0)};
+    }
+    return std::nullopt;
+}
+
+std::optional<double> comoNumero(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return v.toDouble();
+    case QMetaType::Bool:
+        return v.toBool() ? -1.0 : 0.0;
+    case QMetaType::QString: {
+        // A number as the windows show it: "," between thousands.
+        static const QRegularExpression mostrado(QStringLiteral("^[+-]?\\d{1,3}(,\\d{3})+(\\.\\d*)?$"));
+        QString t = v.toString().trimmed();
+        if (mostrado.match(t).hasMatch()) t.remove(',');
+        bool ok = false;
+        const double d = t.toDouble(&ok);
+        if (ok) return d;
+        return std::nullopt;
+    }
+    default:
+        return std::nullopt;
+    }
+}
+
+// A format read once: its named form resolved, its kind, its number
+// sections and its date tokens.
+struct Compilado {
+    QString efectivo;
+    Clase clase;
+    bool vacio = false, mayusculas = false, minusculas = false;
+    QVector<SeccionN> secciones;
+    QVector<TokenF> fecha;
+};
+
+const Compilado& compilar(const QString& formato) {
+    static std::unordered_map<QString, Compilado> cache;
+    static QString ultimo;
+    static const Compilado* ultimoC = nullptr;
+    if (ultimoC && formato == ultimo) return *ultimoC;
+    auto it = cache.find(formato);
+    if (it == cache.end()) {
+        Compilado c;
+        c.efectivo = nombrado(formato);
+        c.vacio = c.efectivo.trimmed().isEmpty();
+        c.mayusculas = c.efectivo == u">";
+        c.minusculas = c.efectivo == u"<";
+        c.clase = clasificar(c.efectivo);
+        for (const QString& sec : secciones(c.efectivo)) c.secciones << leerSeccion(sec);
+        c.fecha = tokensFecha(c.efectivo);
+        it = cache.emplace(formato, std::move(c)).first;
+    }
+    ultimo = formato;
+    ultimoC = &it->second;
+    return it->second;
+}
+
+QString numeroCon(double v, const Compilado& c) {
+    if (!std::isfinite(v)) return {};
+    const auto& s = c.secciones;
+    if (v < 0 && s.size() >= 2 && !s[1].tk.isEmpty()) return aplicarSeccion(-v, s[1], false);
+    if (v == 0 && s.size() >= 3 && !s[2].tk.isEmpty()) return aplicarSeccion(0, s[2], false);
+    return aplicarSeccion(std::fabs(v), s[0], v < 0);
+}
+
+Momento deSerial(double dias) {
+    const qint64 ms = std::llround(dias * 86400000.0);
+    const qint64 d = ms >= 0 ? ms / 86400000 : -((-ms + 86399999) / 86400000);
+    return {kBaseSerial.addDays(d), QTime(0, 0).addMSecs(int(ms - d * 86400000))};
+}
+
+double aSerial(const Momento& m) {
+    return double(kBaseSerial.daysTo(m.d)) + m.t.msecsSinceStartOfDay() / 86400000.0;
+}
+
+QString fechaSimple(const Momento& m) {
+    static const Compilado& corta = compilar(QStringLiteral("dd/mm/yyyy"));
+    static const Compilado& larga = compilar(QStringLiteral("dd/mm/yyyy hh:nn:ss"));
+    return fechaCon(m, (m.t == QTime(0, 0) ? corta : larga).fecha);
 }
 
 }  // namespace
+
+const Regional& Regional::espanol() {
+    static const Regional r{
+        {"ene", "feb", "mar", "abr", "may", "jun", "jul", "ago", "sep", "oct", "nov", "dic"},
+        {"enero", "febrero", "marzo", "abril", "mayo", "junio", "julio", "agosto", "septiembre",
+         "octubre", "noviembre", "diciembre"},
+        {"lun", "mar", "mié", "jue", "vie", "sáb", "dom"},
+        {"lunes", "martes", "miércoles", "jueves", "viernes", "sábado", "domingo"},
+        QStringLiteral("AM"),
+        QStringLiteral("PM"),
+        QStringLiteral("Verdadero"),
+        QStringLiteral("Falso")};
+    return r;
+}
+
+const Regional& RegionalActual() { return regional(); }
+void EstablecerRegional(const Regional& r) { regional() = r; }
+
+QString FormatearNumero(double valor, const QString& formato) {
+    const Compilado& c = compilar(formato);
+    if (c.vacio) return TextoSimple(valor);
+    return numeroCon(valor, c);
+}
+
+QString FormatearFecha(const QDateTime& valor, const QString& formato) {
+    const Compilado& c = compilar(formato);
+    if (c.vacio) return TextoSimple(valor);
+    return fechaCon({valor.date(), valor.time()}, c.fecha);
+}
+
+bool EsNumerico(const QVariant& v) {
+    const int t = v.typeId();
+    return t != QMetaType::QString && t != QMetaType::Bool && comoNumero(v).has_value();
+}
+
+QString TextoSimple(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return {};
+    switch (v.typeId()) {
+    case QMetaType::Bool:
+        return v.toBool() ? regional().verdadero : regional().falso;
+    case QMetaType::Double:
+    case QMetaType::Float: {
+        const double d = v.toDouble();
+        if (!std::isfinite(d)) return {};
+        if (d == 0) return QStringLiteral("0");
+        return QString::number(d, 'g', 15);
+    }
+    case QMetaType::QDate:
+    case QMetaType::QDateTime:
+        return fechaSimple(*comoFecha(v));
+    case QMetaType::QTime:
+        return v.toTime().toString(QStringLiteral("HH:mm:ss"));
+    default:
+        return v.toString();
+    }
+}
+
+QString Formatear(const QVariant& valor, const QString& formato) {
+    if (!valor.isValid() || valor.isNull()) return {};
+    const Compilado& c = compilar(formato);
+    if (c.vacio) return TextoSimple(valor);
+    if (c.mayusculas) return TextoSimple(valor).toUpper();
+    if (c.minusculas) return TextoSimple(valor).toLower();
+    const bool texto = valor.typeId() == QMetaType::QString;
+    if (c.clase.fecha) {
+        if (auto m = comoFecha(valor)) return fechaCon(*m, c.fecha);
+        if (texto) return valor.toString();
+        // A number under a date format: days since 30-dec-1899.
+        if (auto d = comoNumero(valor)) return fechaCon(deSerial(*d), c.fecha);
+        return TextoSimple(valor);
+    }
+    if (auto d = comoNumero(valor)) return numeroCon(*d, c);
+    // A date under a number format prints its serial number.
+    if (auto m = comoFecha(valor)) return numeroCon(aSerial(*m), c);
+    // Texts print unchanged under a number format; a format made only of
+    // literals prints its literals.
+    if (!c.clase.numero && !texto) return numeroCon(0, c);
+    return TextoSimple(valor);
+}
 
 bool EsPatronFecha(const QString& pattern) {
     bool fecha = false;
@@ -385,158 +638,6 @@ bool EsPatronFecha(const QString& pattern) {
         }
     }
     return fecha;
-}
-
-QString FormatoNumero(double value, const QString& pattern) {
-    if (!std::isfinite(value)) return QString::number(value);
-    if (pattern.isEmpty()) return textoSimple(value);
-    if (EsPatronFecha(pattern)) return FormatoFecha(deSerie(value), pattern);
-    const QStringList sec = secciones(pattern);
-    if (value < 0 && sec.size() >= 2 && !sec[1].isEmpty()) return aplicarSeccion(-value, sec[1], false);
-    if (value == 0 && sec.size() >= 3 && !sec[2].isEmpty()) return aplicarSeccion(0, sec[2], false);
-    if (sec[0].isEmpty()) return textoSimple(value);
-    return aplicarSeccion(value, sec[0], true);
-}
-
-QString FormatoFecha(const QDateTime& value, const QString& pattern) {
-    if (!value.isValid()) return QString();
-    const QDate d = value.date();
-    const QTime t = value.time();
-    if (pattern.isEmpty()) {
-        QString s = d.toString(QStringLiteral("dd/MM/yyyy"));
-        if (t != QTime(0, 0)) s += ' ' + t.toString(QStringLiteral("HH:mm:ss"));
-        return s;
-    }
-    const QVector<TokFecha> toks = tokensFecha(secciones(pattern).value(0));
-    bool doce = false;
-    for (const TokFecha& k : toks)
-        if (k.tipo == TokFecha::AmPm) doce = true;
-    const int dow = d.dayOfWeek() % 7;  // Sunday 0
-    const bool pm = t.hour() >= 12;
-
-    QString out;
-    for (const TokFecha& k : toks) {
-        switch (k.tipo) {
-        case TokFecha::Literal:
-            out += k.texto;
-            break;
-        case TokFecha::Dia:
-            switch (k.cuenta) {
-            case 1: out += QString::number(d.day()); break;
-            case 2: out += dos(d.day()); break;
-            case 3: out += QString::fromUtf8(kDiasCortos[dow]); break;
-            case 4: out += QString::fromUtf8(kDiasLargos[dow]); break;
-            case 5: out += dos(d.day()) + '/' + dos(d.month()) + '/' + QString::number(d.year()); break;
-            default:
-                out += QString::fromUtf8(kDiasLargos[dow]) + QStringLiteral(", ") + dos(d.day()) +
-                       QStringLiteral(" de ") + QString::fromUtf8(kMesesLargos[d.month() - 1]) +
-                       QStringLiteral(" de ") + QString::number(d.year());
-                break;
-            }
-            break;
-        case TokFecha::Mes:
-            switch (k.cuenta) {
-            case 1: out += QString::number(d.month()); break;
-            case 2: out += dos(d.month()); break;
-            case 3: out += QString::fromUtf8(kMesesCortos[d.month() - 1]); break;
-            default: out += QString::fromUtf8(kMesesLargos[d.month() - 1]); break;
-            }
-            break;
-        case TokFecha::Anio:
-            if (k.cuenta == 1)
-                out += QString::number(d.dayOfYear());
-            else if (k.cuenta == 2)
-                out += dos(d.year() % 100);
-            else
-                out += QStringLiteral("%1").arg(d.year(), 4, 10, QChar('0'));
-            break;
-        case TokFecha::Hora: {
-            int h = t.hour();
-            if (doce) {
-                h %= 12;
-                if (h == 0) h = 12;
-            }
-            out += k.cuenta == 1 ? QString::number(h) : dos(h);
-            break;
-        }
-        case TokFecha::Minuto:
-            out += k.cuenta == 1 ? QString::number(t.minute()) : dos(t.minute());
-            break;
-        case TokFecha::Segundo:
-            out += k.cuenta == 1 ? QString::number(t.second()) : dos(t.second());
-            break;
-        case TokFecha::Trimestre:
-            out += QString::number((d.month() - 1) / 3 + 1);
-            break;
-        case TokFecha::DiaSemana:
-            out += QString::number(dow + 1);
-            break;
-        case TokFecha::Semana: {
-            const int enero1 = QDate(d.year(), 1, 1).dayOfWeek() % 7;
-            out += QString::number((d.dayOfYear() - 1 + enero1) / 7 + 1);
-            break;
-        }
-        case TokFecha::AmPm: {
-            const QString& f = k.texto;
-            if (k.cuenta == 4) {
-                out += pm ? QStringLiteral("PM") : QStringLiteral("AM");
-            } else if (k.cuenta == 5) {
-                out += pm ? f.mid(3, 2) : f.left(2);
-            } else {
-                out += pm ? f.mid(2, 1) : f.left(1);
-            }
-            break;
-        }
-        }
-    }
-    return out;
-}
-
-QString Formato(const QVariant& value, const QString& pattern) {
-    if (!value.isValid() || value.isNull()) return QString();
-    switch (value.typeId()) {
-    case QMetaType::QDateTime:
-        return FormatoFecha(value.toDateTime(), pattern);
-    case QMetaType::QDate:
-        return FormatoFecha(QDateTime(value.toDate(), QTime(0, 0)), pattern);
-    case QMetaType::QTime:
-        return FormatoFecha(QDateTime(kDiaCero, value.toTime()), pattern);
-    case QMetaType::Bool:
-        return FormatoNumero(value.toBool() ? -1 : 0, pattern);
-    case QMetaType::Int:
-    case QMetaType::UInt:
-    case QMetaType::LongLong:
-    case QMetaType::ULongLong:
-    case QMetaType::Short:
-    case QMetaType::UShort:
-    case QMetaType::Long:
-    case QMetaType::ULong:
-    case QMetaType::Double:
-    case QMetaType::Float:
-        return FormatoNumero(value.toDouble(), pattern);
-    default:
-        break;
-    }
-    const QString s = value.toString();
-    const QString limpio = s.trimmed();
-    if (limpio.isEmpty()) return s;
-    if (pattern.isEmpty()) return s;
-    const bool patronFecha = EsPatronFecha(pattern);
-    if (patronFecha) {
-        QDateTime dt = QDateTime::fromString(limpio, Qt::ISODateWithMs);
-        if (!dt.isValid()) dt = QDateTime::fromString(limpio, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-        if (!dt.isValid()) {
-            const QDate d = QDate::fromString(limpio, QStringLiteral("yyyy-MM-dd"));
-            if (d.isValid()) dt = QDateTime(d, QTime(0, 0));
-        }
-        if (dt.isValid()) return FormatoFecha(dt, pattern);
-    }
-    QString numero = limpio;
-    numero.remove(',');
-    bool ok = false;
-    const double v = QLocale::c().toDouble(numero, &ok);
-    if (ok) return FormatoNumero(v, pattern);
-    return s;
 }
 
 }  // namespace orv

@@ -1,46 +1,70 @@
 #pragma once
-// The one formatter of the number and date patterns that the windows write,
-// in the syntax of the Format function they were designed with:
+// The one formatter of the program: the picture formats of fields, grids and
+// printed layouts: the number and date syntax that the
+// layouts and their callers write, e.g. "#,##0.00", "0%", "dd-mmm-yyyy",
+// "dd-MMM-yyyy   HH:MM:SS" or "\"$\" ##,##0.0000" (a quoted literal).
 //
-// Numbers: "##,##0.00", "##,##0.0000", "#,##0", "#,###.##", "0.00", "0%",
-// "\"$\" ##,##0.0000" ...
-//   0  a digit, always shown          #  a digit, shown only when needed
-//   .  the decimal point (always ".") ,  thousands grouping (always ",")
-//      when it stands between digit places; right before the point or the
-//      end of the digits it divides by 1000 instead
-//   %  multiplies by 100 and prints "%"
-//   "text" and \c print as they are, as does any other character
-//   up to three sections "positive;negative;zero"; a negative section
-//   prints no minus sign of its own.
-// Rounding is half away from zero on the value read to 15 significant
-// digits, so 1.005 with "0.00" gives "1.01". A negative number that does
-// not round to zero starts with "-". With "#" places only, a zero whole
-// part prints no digit and a point with no decimals still prints: 0.5 with
-// "#,###.##" gives ".5", and 5 gives "5.".
+// Numbers always print with "," between thousands and "." before the
+// decimals; rounding is half away from zero on the value read to 15
+// significant digits, so 1.005 with "0.00" prints "1.01". Month and day
+// names come from the regional settings (Spanish: ene feb mar ...).
 //
-// Dates (letters in either case): d dd ddd dddd, m mm mmm mmmm, yy yyyy,
-// h hh, n nn, s ss, q, w, ww, y (day of the year), AM/PM am/pm A/P a/p AMPM
-// (12-hour clock). "m" and "mm" are minutes when they follow an hour or come
-// right before seconds, so "HH:MM:SS" is hours, minutes, seconds. Month and
-// day names are Spanish: "mmm"/"MMM" gives ene feb mar abr may jun jul ago
-// sep oct nov dic. AMPM prints "AM" or "PM".
+// Number syntax: 0 (digit, always shown), # (digit, shown when needed),
+// "." (decimal point), "," between digit places (thousands grouping) or right
+// before the point or the end (divide by 1000), % (times 100), "text" and \c
+// (literals), any other character printed as is; up to three sections
+// "positive;negative;zero" (a negative section prints no minus sign itself).
+// Named formats: "General Number", "Fixed", "Standard", "Percent",
+// "Currency", "Short Date", "Medium Date", "Long Date", "Short Time",
+// "Long Time", "General Date".
+//
+// Date syntax (letters in either case): d dd ddd dddd, m mm mmm mmmm (a
+// minute when it follows an hour or comes before seconds), yy yyyy, h hh,
+// n nn (minutes), s ss, q, AM/PM am/pm A/P a/p AMPM (12-hour clock), and
+// literals as above.
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 
 namespace orv {
 
-// A value as the pattern prints it. A null value, and an empty text, print
-// nothing. Numbers (and texts that read as numbers) take number patterns;
-// dates and times (and ISO date texts) take date patterns; a number under a
-// date pattern is read as a day count from 30-Dec-1899. A text that is
-// neither prints unchanged. An empty pattern prints the value's plain text.
-QString Formato(const QVariant& value, const QString& pattern);
-QString FormatoNumero(double value, const QString& pattern);
-QString FormatoFecha(const QDateTime& value, const QString& pattern);
+struct Regional {
+    QStringList mesesCortos;  // 12: "ene" ...
+    QStringList mesesLargos;  // 12: "enero" ...
+    QStringList diasCortos;   // 7, Monday first: "lun" ...
+    QStringList diasLargos;   // 7, Monday first: "lunes" ...
+    QString am, pm;           // what AMPM prints
+    QString verdadero, falso;
 
-// True when the pattern is a date pattern (it holds date or time letters and
-// no digit place "0" or "#").
+    static const Regional& espanol();
+};
+
+// The regional settings that formats follow (Spanish unless set).
+const Regional& RegionalActual();
+void EstablecerRegional(const Regional& regional);
+
+// A value as its picture format prints it. A null value prints nothing; an
+// empty format prints the value's plain text (see TextoSimple). A text that
+// reads as a number takes a number format, an ISO date text a date format;
+// any other text prints unchanged.
+QString Formatear(const QVariant& valor, const QString& formato);
+QString FormatearNumero(double valor, const QString& formato);
+QString FormatearFecha(const QDateTime& valor, const QString& formato);
+
+// The plain text of a value: numbers in their shortest form with "." as the
+// decimal point and no grouping, dates "dd/mm/yyyy" (with "HH:MM:SS" when
+// they carry a time), texts as they are.
+QString TextoSimple(const QVariant& valor);
+
+// True for a value that prints as a number (right-aligned by default).
+bool EsNumerico(const QVariant& valor);
+
+// The names the windows use.
+inline QString Formato(const QVariant& value, const QString& pattern) { return Formatear(value, pattern); }
+inline QString FormatoNumero(double value, const QString& pattern) { return FormatearNumero(value, pattern); }
+inline QString FormatoFecha(const QDateTime& value, const QString& pattern) { return FormatearFecha(value, pattern); }
+// True when the pattern formats dates and times (no digit placeholders).
 bool EsPatronFecha(const QString& pattern);
 
 }  // namespace orv

@@ -1,0 +1,132 @@
+// Handing a grid to a new workbook: the cells, their formats and colours,
+// the opening through the seam and the text on the clipboard.
+#include "inspector.h"
+#include "platform/office/entrega.h"
+#include "platform/office/lector.h"
+#include "platform/ui/seam.h"
+#include "support/testmain.h"
+
+using namespace orv::office;
+using officetest::celda;
+
+namespace {
+
+const QString kHoja1 = QStringLiteral("xl/worksheets/sheet1.xml");
+
+// Records the documents that the program asks the desktop to open.
+class SeamGrabadora : public orv::Seam {
+public:
+    QStringList abiertos;
+    bool acepta = true;
+    orv::MsgResult message(const QString&, const QString&, orv::MsgIcon, orv::MsgButtons) override {
+        return orv::MsgResult::Ok;
+    }
+    QString input(const QString&, const QString&, const QString&) override { return {}; }
+    QString fileDialog(const orv::FileDialogRequest&) override { return {}; }
+    bool printDialog(QPrinter&) override { return false; }
+    bool openDocument(const QString& ruta) override {
+        abiertos << ruta;
+        return acepta;
+    }
+    bool startProgram(const QString&, const QStringList&, bool) override { return false; }
+    bool otherCopyRunning() override { return false; }
+    [[noreturn]] void endProgram(int code) override { throw orv::ProgramEnded{code}; }
+};
+
+// A reorder-like grid: codes as text, amounts with thousands, coloured columns.
+GridExport grillaDeReorden() {
+    GridExport g;
+    g.cells = {
+        {"Tipo", "Codigo", "Ventas", "Existencia", "Nota"},
+        {"1,250", "00123", "1,250.50", "7", "ok"},
+        {"2", "123", "(5.00)", QVariant(), "a\tb"},
+        {3, "A-9", 12.25, QDate(2024, 3, 1)},
+    };
+    g.columnFormats[1] = "@";
+    g.columnFormats[2] = "#,##0.00_);(#,##0.00)";
+    g.columnFills[2] = QColor(0xCC, 0xE5, 0xFF);
+    g.columnFills[3] = QColor(0xFF, 0xFF, 0xCC);
+    g.fills[{2, 3}] = QColor(0xFF, 0xC0, 0xCB);
+    g.fontColors[{1, 4}] = QColor(0xFF, 0, 0);
+    g.boldRows = {0};
+    g.fitColumns = true;
+    return g;
+}
+
+}  // namespace
+
+class TestEntrega : public QObject {
+    Q_OBJECT
+private:
+    SeamGrabadora seam_;
+    orv::Seam* anterior_ = nullptr;
+
+private slots:
+    void init() {
+        seam_.abiertos.clear();
+        seam_.acepta = true;
+        anterior_ = orv::Seam::install(&seam_);
+    }
+    void cleanup() { orv::Seam::install(anterior_); }
+
+    void grillaAUnLibroNuevo() {
+        const Entrega e = EntregarGrilla(grillaDeReorden());
+        const QString ruta = e.ruta;
+        QVERIFY(e.abierto);
+        QCOMPARE(seam_.abiertos, QStringList{ruta});
+        QCOMPARE(QFileInfo(ruta).fileName(), QStringLiteral("Libro1.xlsx"));
+        // A folder of its own that only this user can enter.
+        QCOMPARE(QFileInfo(QFileInfo(ruta).path()).permissions() & (QFile::ReadOther | QFile::ExeOther),
+                 QFile::Permissions());
+        QCOMPARE(QGuiApplication::clipboard()->text(),
+                 QStringLiteral("Tipo\tCodigo\tVentas\tExistencia\tNota\n"
+                                "1,250\t00123\t1,250.50\t7\tok\n"
+                                "2\t123\t(5.00)\t\ta b\n"
+                                "3\tA-9\t12.25\t01/03/2024\t"));
+
+        const Filas f = leerHoja(ruta);
+        QCOMPARE(f[0], (QVector<QVariant>{"Tipo", "Codigo", "Ventas", "Existencia", "Nota"}));
+        QCOMPARE(f[1], (QVector<QVariant>{1250.0, "00123", 1250.5, 7.0, "ok"}));
+        QCOMPARE(f[2], (QVector<QVariant>{2.0, "123", -5.0, {}, "a\tb"}));
+        QCOMPARE(f[3], (QVector<QVariant>{3.0, "A-9", 12.25, 45352.0}));
+
+        QVERIFY(celda(ruta, kHoja1, "E1").negrita);
+        QVERIFY(!celda(ruta, kHoja1, "E2").negrita);
+        QCOMPARE(celda(ruta, kHoja1, "A2").formato, QStringLiteral("#,##0"));  // as pasted "1,250"
+        QCOMPARE(celda(ruta, kHoja1, "B3").formato, QStringLiteral("@"));
+        const auto c2 = celda(ruta, kHoja1, "C2");
+        QCOMPARE(c2.formato, QStringLiteral("#,##0.00_);(#,##0.00)"));
+        QCOMPARE(c2.relleno, QStringLiteral("FFCCE5FF"));
+        QCOMPARE(celda(ruta, kHoja1, "C1").relleno, QStringLiteral("FFCCE5FF"));
+        QVERIFY(celda(ruta, kHoja1, "C1").negrita);
+        QCOMPARE(celda(ruta, kHoja1, "D2").relleno, QStringLiteral("FFFFFFCC"));
+        QCOMPARE(celda(ruta, kHoja1, "D3").relleno, QStringLiteral("FFFFC0CB"));  // the cell's own fill
+        QVERIFY(celda(ruta, kHoja1, "D3").existe);                               // although empty
+        QCOMPARE(celda(ruta, kHoja1, "E2").fuente, QStringLiteral("FFFF0000"));
+        QCOMPARE(celda(ruta, kHoja1, "D4").formato, QStringLiteral("dd/mm/yyyy"));
+        // Whole columns carry their fill; fitted widths.
+        const QByteArray hoja = officetest::entradas(ruta).value(kHoja1);
+        QVERIFY(hoja.contains("<col min=\"3\" max=\"3\" width=\"11"));
+        QVERIFY(hoja.contains("style="));
+        QCOMPARE(officetest::comprobarConPython(ruta), QString());
+        QDir(QFileInfo(ruta).path()).removeRecursively();
+    }
+
+    // Only the heading row (a list without rows), and a desktop that cannot open it.
+    void soloEncabezados() {
+        seam_.acepta = false;
+        GridExport g;
+        g.cells = {{QVariant(), "IdGasto", "Gasto", "Cuenta", "Descripcion"}};
+        const Entrega e = EntregarGrilla(g);
+        QVERIFY(!e.abierto);
+        QCOMPARE(leerHoja(e.ruta), (Filas{{QVariant(), "IdGasto", "Gasto", "Cuenta", "Descripcion"}}));
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("\tIdGasto\tGasto\tCuenta\tDescripcion"));
+        QDir(QFileInfo(e.ruta).path()).removeRecursively();
+
+        QTemporaryDir dir;
+        QVERIFY_THROWS_EXCEPTION(ErrorLibro, EscribirGrilla(g, dir.filePath("falta/Libro1.xlsx")));
+    }
+};
+
+ORV_TEST(TestEntrega)
+#include "tst_entrega.moc"
