@@ -1,8 +1,107 @@
-// Procedures of this family written in C++ (the rest is SQL in families/consultas.sql).
+// Procedures of this family written in C++ (the rest is SQL in families/consultas.sql):
+// the writes that the pick lists make on their opener's behalf and that check
+// something first.
 #include "localserver/server.h"
 
 namespace localserver {
 
-void RegistrarConsultas() {}
+namespace {
+
+bool existe(Llamada& ll, const QString& sql, const QVariant& valor) {
+    return ll.query(sql, {valor}).RecordCount() > 0;
+}
+
+Recordset error(const QString& texto) { return Fila({QStringLiteral("Error")}, {texto}); }
+
+// One attribute of the follow-up data of an order, chosen in a pick list of
+// the follow-up board. The value must name an existing catalog entry.
+struct AtributoSeguimiento {
+    const char* tag;        // @Tag
+    const char* parametro;  // the parameter that carries the identifier
+    const char* columna;    // column of ORDEN_COMPRA_SEGUIMIENTO
+    const char* catalogo;   // the check that the identifier exists
+    const char* nombre;     // for the message when it does not
+};
+
+const AtributoSeguimiento kAtributos[] = {
+    {"TR", "IdTransporte", "IDTRANSPORTE", "SELECT 1 FROM TransportesCompra WHERE IdTransporte = ?", "transporte"},
+    {"TRL", "IdTransporte", "IDTRANSPORTELOCAL", "SELECT 1 FROM TransportesCompra WHERE IdTransporte = ?", "transporte"},
+    {"BO", "IdBodega", "IDBODEGA", "SELECT 1 FROM Bodegas WHERE IdBodega = CAST(? AS TEXT)", "bodega"},
+    {"AF", "IdAFiscal", "IDAFISCAL", "SELECT 1 FROM AFiscal WHERE IdAFiscal = ?", "almacen fiscal"},
+    {"PAF", "IdPAF", "IDPAF", "SELECT 1 FROM Paf WHERE IdPaf = ?", "puerto, aeropuerto o frontera"},
+    // The customs broker travels in @IdAfiscal.
+    {"GA", "IdAfiscal", "IDGESTORADUANAL", "SELECT 1 FROM GestoresAduanales WHERE IdGestorAduanal = ?", "gestor aduanal"},
+    {"TVTA", "TipoVenta", "IDTV", "SELECT 1 FROM TiposVentaOC WHERE IdTV = ?", "tipo de venta"},
+};
+
+}  // namespace
+
+void RegistrarConsultas() {
+    // An article added to an article quota: refused when the quota or the
+    // article does not exist, or the article is already in the quota.
+    RegistrarProcedimiento(QStringLiteral("ruxSetArticulosCuotas"), QStringLiteral("03"), [](Llamada& ll) {
+        const QVariant cuota = ll.param(QStringLiteral("IdCuota"));
+        const QString articulo = ll.str(QStringLiteral("IdArticulo"));
+        const QVariant tipo = ll.param(QStringLiteral("IdTipoArticulo"));
+        if (!existe(ll, QStringLiteral("SELECT 1 FROM ArticulosCuotas WHERE IdCuota = ?"), cuota))
+            return error(QStringLiteral("La cuota no existe"));
+        if (ll.query(QStringLiteral("SELECT 1 FROM Articulos WHERE IdArticulo = ? AND IdTipoArticulo = ?"),
+                     {articulo, tipo}).RecordCount() == 0)
+            return error(QStringLiteral("El articulo %1 no existe").arg(articulo));
+        const Recordset ya = ll.query(QStringLiteral("SELECT c.Descripcion FROM ArticulosCuotasDet d "
+                                                     "JOIN ArticulosCuotas c ON c.IdCuota = d.IdCuota "
+                                                     "WHERE d.IdCuota = ? AND d.IdArticulo = ? AND d.IdTipoArticulo = ?"),
+                                      {cuota, articulo, tipo});
+        if (ya.RecordCount() > 0)
+            return error(QStringLiteral("El articulo %1 ya esta incluido en la cuota %2")
+                             .arg(articulo, ya.valor(0, 0).str()));
+        ll.exec(QStringLiteral("INSERT INTO ArticulosCuotasDet (IdCuota, IdArticulo, IdTipoArticulo, IdUsuario, Fecha) "
+                               "VALUES (?, ?, ?, ?, GETDATE())"),
+                {cuota, articulo, tipo, ll.str(QStringLiteral("IdUsuario"))});
+        return error(QString());
+    });
+
+    // A customs declaration linked to an apportionment: refused when either
+    // does not exist, the apportionment is closed, or the declaration belongs
+    // to another apportionment already.
+    RegistrarProcedimiento(QStringLiteral("ruxSetProrrateos"), QStringLiteral("01"), [](Llamada& ll) {
+        const QVariant prorrateo = ll.param(QStringLiteral("IdProrrateo"));
+        const QVariant dua = ll.param(QStringLiteral("IdDua"));
+        const Recordset p =
+            ll.query(QStringLiteral("SELECT Estado FROM Prorrateos WHERE IdProrrateo = ?"), {prorrateo});
+        if (p.RecordCount() == 0) return error(QStringLiteral("El prorrateo no existe"));
+        if (p.valor(0, 0).str() == QLatin1String("C"))
+            return error(QStringLiteral("El prorrateo esta cerrado, no se puede modificar"));
+        const Recordset d = ll.query(QStringLiteral("SELECT Dua FROM Duas WHERE IdDua = ?"), {dua});
+        if (d.RecordCount() == 0) return error(QStringLiteral("La DUA no existe"));
+        const Recordset otro = ll.query(
+            QStringLiteral("SELECT IdProrrateo FROM Prorrateos WHERE IdDua = ? AND IdProrrateo <> ?"), {dua, prorrateo});
+        if (otro.RecordCount() > 0)
+            return error(QStringLiteral("La DUA %1 ya esta asignada al prorrateo %2")
+                             .arg(d.valor(0, 0).str(), otro.valor(0, 0).str()));
+        ll.exec(QStringLiteral("UPDATE Prorrateos SET IdDua = ? WHERE IdProrrateo = ?"), {dua, prorrateo});
+        return error(QString());
+    });
+
+    // One pick-list attribute of an order's follow-up data (the follow-up
+    // board's cells). A value that names no catalog entry is a database error.
+    RegistrarProcedimiento(QStringLiteral("ruxSetOrdenesCompra"), QStringLiteral("Z"), [](Llamada& ll) -> Recordset {
+        const QString tag = ll.str(QStringLiteral("Tag")).trimmed().toUpper();
+        const QVariant numero = ll.param(QStringLiteral("Numero"));
+        for (const AtributoSeguimiento& a : kAtributos) {
+            if (tag != QLatin1String(a.tag)) continue;
+            const QVariant valor = ll.param(QString::fromLatin1(a.parametro));
+            if (!existe(ll, QString::fromLatin1(a.catalogo), valor))
+                throw DbError(QStringLiteral("El %1 %2 no existe").arg(QString::fromLatin1(a.nombre), valor.toString()));
+            ll.exec(QStringLiteral("INSERT OR IGNORE INTO ORDEN_COMPRA_SEGUIMIENTO (NUMERO) VALUES (?)"), {numero});
+            ll.exec(QStringLiteral("UPDATE ORDEN_COMPRA_SEGUIMIENTO SET %1 = ?, IdUsuario = ?, FechaModifica = GETDATE() "
+                                   "WHERE NUMERO = ?")
+                        .arg(QString::fromLatin1(a.columna)),
+                    {valor, ll.str(QStringLiteral("IdUsuario")), numero});
+            return Recordset();
+        }
+        throw DbError(QStringLiteral("Dato de seguimiento no reconocido: %1").arg(tag));
+    });
+}
 
 }  // namespace localserver

@@ -13,11 +13,13 @@ namespace localserver {
 void RegistrarUsuarios();   // usuarios.cpp: users, menu, permissions, version
 void RegistrarConsultas();  // consultas.cpp: the lookups' catalogs
 void RegistrarOrdenes();    // ordenes.cpp: purchase orders
+void RegistrarOrdenesEditor();  // ordenes_editor.cpp: an order's lines
 
 void RegistrarFamilias() {
     RegistrarUsuarios();
     RegistrarConsultas();
     RegistrarOrdenes();
+    RegistrarOrdenesEditor();
 }
 
 void PrepararCarpeta() {

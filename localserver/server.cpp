@@ -1,5 +1,6 @@
 #include "localserver/server.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
@@ -328,8 +329,11 @@ Recordset Fila(const QStringList& columns, const QVariantList& values) {
 Servidor::Servidor(const QString& nombre, const QString& archivo) : m_nombre(nombre), m_archivo(archivo) {
     Catalogo& cat = catalogo();
     for (int intento = 0; intento < 2; ++intento) {
-        const bool nuevo = !QFile::exists(m_archivo);
         QDir().mkpath(QFileInfo(m_archivo).absolutePath());
+        // A new server starts as a copy of the demo database made by the
+        // same family files, when this machine has made one before.
+        if (!QFile::exists(m_archivo)) QFile::copy(plantilla(), m_archivo);
+        const bool nuevo = !QFile::exists(m_archivo);
         if (sqlite3_open_v2(m_archivo.toUtf8().constData(), &m_db,
                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                             nullptr) != SQLITE_OK) {
@@ -344,8 +348,15 @@ Servidor::Servidor(const QString& nombre, const QString& archivo) : m_nombre(nom
         registrarFunciones(m_db);
         ejecutarSql(QStringLiteral("ATTACH DATABASE ? AS SISTEMA_RUX"),
                     {QDir(QFileInfo(m_archivo).absolutePath()).filePath(QStringLiteral("SISTEMA_RUX.db"))});
+        // The system database's tables exist whichever server made it.
+        for (const QString& sql : cat.sistema) {
+            char* err = nullptr;
+            sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err);
+            sqlite3_free(err);
+        }
         if (nuevo) {
             crear();
+            guardarPlantilla();
             return;
         }
         // A database made by other family files is made again.
@@ -373,6 +384,27 @@ Servidor::~Servidor() {
     for (auto it = m_cache.begin(); it != m_cache.end(); ++it)
         for (sqlite3_stmt* st : it.value()) sqlite3_finalize(st);
     if (m_db) sqlite3_close(m_db);
+}
+
+QString Servidor::plantilla() const {
+    return QDir(QDir::tempPath())
+        .filePath(QStringLiteral("orvanta-demo-%1/%2.db").arg(catalogo().huella.left(16), m_nombre));
+}
+
+void Servidor::guardarPlantilla() {
+    const QString destino = plantilla();
+    if (QFile::exists(destino)) return;
+    QDir().mkpath(QFileInfo(destino).absolutePath());
+    const QString temporal = destino + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
+    QFile::remove(temporal);
+    try {
+        ejecutarSql(QStringLiteral("VACUUM INTO ?"), {temporal});
+    } catch (const DbError&) {
+        QFile::remove(temporal);
+        return;
+    }
+    // The rename is atomic: another copy never sees half a file.
+    if (!QFile::rename(temporal, destino)) QFile::remove(temporal);
 }
 
 void Servidor::crear() {

@@ -96,6 +96,8 @@ private:
     Recordset correrTodas(const QVector<sqlite3_stmt*>& stmts, const QVariantList& positional,
                           const QVariantMap& named, const Command* call);
     void crear();
+    QString plantilla() const;
+    void guardarPlantilla();
 
     QString m_nombre;
     QString m_archivo;

@@ -1,17 +1,63 @@
 #include "core/arranque.h"
 
 #include <QApplication>
-#include <QLabel>
 
+#include "core/login.h"
+#include "core/session.h"
+#include "core/zcommon.h"
 #include "localserver/server.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/seam.h"
 
 namespace orv {
 
+void LeerLineaComandos(const QString& texto) {
+    IngresoAutomatico = 0;
+    UsuarioCmd.clear();
+    ClaveCmd.clear();
+    ConexionCmd.clear();
+    const QStringList t = texto.split(QLatin1Char(' '));
+    for (int i = 0; i < t.size(); ++i) {
+        const QString s = t[i].toLower();
+        QString* destino = nullptr;
+        if (s == QLatin1String("-u") || s == QLatin1String("/u"))
+            destino = &UsuarioCmd;
+        else if (s == QLatin1String("-p") || s == QLatin1String("/p"))
+            destino = &ClaveCmd;
+        else if (s == QLatin1String("-c") || s == QLatin1String("/c"))
+            destino = &ConexionCmd;
+        if (!destino) continue;
+        *destino = i + 1 < t.size() ? t[i + 1] : QString();
+        ++i;  // the value is never taken for a switch
+    }
+    if (!ClaveCmd.isEmpty() && !UsuarioCmd.isEmpty() && !ConexionCmd.isEmpty()) IngresoAutomatico = 1;
+}
+
+void IniciarPrograma(const QString& lineaComandos) {
+    LeerLineaComandos(lineaComandos);
+    IdModulo = QLatin1String(kIdModulo);
+    VersionModulo = QLatin1String(kVersionModulo);
+    FechaVersion = QLatin1String(kFechaVersion);
+    auto* login = Ventanas::obtener<fLogin>(QStringLiteral("fLogin"));
+    if (!login) return;
+    login->setWindowTitle(TituloLogin());
+    login->Modulo->setText(QStringLiteral("Orvanta Compras"));
+    login->Mostrar();
+}
+
 int SubMain(QApplication& app) {
-    localserver::PrepararCarpeta();
-    QLabel placeholder(QStringLiteral("Orvanta Compras"));
-    placeholder.resize(400, 200);
-    placeholder.show();
+    // The program ends only through TerminarPrograma (the menu closed,
+    // "Salir", an update, a refused version ...).
+    app.setQuitOnLastWindowClosed(false);
+    try {
+        localserver::PrepararCarpeta();
+    } catch (const DbError& e) {
+        MsgError(e.texto());
+    }
+    app.setWindowIcon(zCommon::instancia()->ListaDeIconos.Imagen(1));
+    QStringList argumentos = QCoreApplication::arguments();
+    argumentos.removeFirst();
+    IniciarPrograma(argumentos.join(QLatin1Char(' ')));
     return app.exec();
 }
 

@@ -1,8 +1,29 @@
 #pragma once
+#include <QString>
+
 class QApplication;
 
 namespace orv {
-// The program's entry: reads the command line, fixes the program's identity
-// and shows the login window; then runs the event loop.
+
+// The program's entry: prepares the program folder, reads the command line,
+// fixes the program's identity and shows the login window; then runs the
+// event loop. The program ends only through TerminarPrograma.
 int SubMain(QApplication& app);
+
+// The start-up without the event loop: the command line (the program's
+// arguments as one text), the identity, the login window's title, and the
+// login window shown (which logs in by itself with -u, -p and -c).
+void IniciarPrograma(const QString& lineaComandos);
+
+// Reads the switches -u, -p, -c (also /u, /p, /c, any letter case) of the
+// command-line text into UsuarioCmd, ClaveCmd and ConexionCmd; sets
+// IngresoAutomatico to 1 when all three are non-empty. The text is split at
+// every single blank: two blanks in a row give an empty token.
+void LeerLineaComandos(const QString& texto);
+
+// The program's identity within the suite.
+inline constexpr const char* kIdModulo = "QV";
+inline constexpr const char* kVersionModulo = "1.0.1.150";
+inline constexpr const char* kFechaVersion = "27-NOV-2024";
+
 }  // namespace orv

@@ -4,6 +4,7 @@
 
 #include "app/ventanas.h"
 #include "core/session.h"
+#include "core/sistema.h"
 #include "localserver/server.h"
 #include "platform/base/paths.h"
 
@@ -72,7 +73,10 @@ Fixture::Fixture(const QString& usuario) {
         orv::UsuarioActual = usuario;
         orv::NombreUsuario = usuario.toUpper();
         orv::ReiniciarClave = false;
+        // The installation values of the demo company, as the login loads them.
+        orv::CargarDatosSistema();
     }
+    enviados.clear();  // a test sees only the commands of what it drives
 }
 
 Fixture::~Fixture() {

@@ -33,8 +33,12 @@ class FiltroControl : public QObject {
 public:
     FiltroControl(QObject* parent, QEvent::Type tipo, std::function<bool(QEvent*)> fn)
         : QObject(parent), m_tipo(tipo), m_fn(std::move(fn)) {}
-    bool eventFilter(QObject*, QEvent* e) override {
+    bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() != m_tipo) return false;
+        // While a window is being destroyed its controls still get focus
+        // events; its handlers must not run on a half-destroyed window.
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || !qobject_cast<Ventana*>(w->window())) return false;
         bool consumed = false;
         Ventana::guard([&] { consumed = m_fn(e); });
         return consumed;

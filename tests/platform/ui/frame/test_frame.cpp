@@ -57,6 +57,25 @@ protected:
     void AlCerrar() override { Devolver(FormaOrigen); }
 };
 
+// Counts focus handlers that ran after the window's own part was destroyed.
+int g_handlersOnDeadWindow = 0;
+
+class frmPruebaFoco : public Ventana {
+public:
+    frmPruebaFoco() : Ventana(QStringLiteral("frmPruebaFoco")) {
+        auto* l = new QVBoxLayout(this);
+        Campo = new QLineEdit(this);
+        Campo->setObjectName(QStringLiteral("Campo"));
+        l->addWidget(Campo);
+        alDesenfocar(Campo, [this] {
+            if (destruida) ++g_handlersOnDeadWindow;
+        });
+    }
+    ~frmPruebaFoco() override { destruida = true; }
+    QLineEdit* Campo;
+    bool destruida = false;
+};
+
 class frmPruebaFalla : public Ventana {
 public:
     frmPruebaFalla() : Ventana(QStringLiteral("frmPruebaFalla")) {
@@ -92,6 +111,16 @@ private slots:
         ORV_VENTANA(frmPruebaOrigen);
         ORV_VENTANA(frmPruebaHija);
         ORV_VENTANA(frmPruebaFalla);
+        ORV_VENTANA(frmPruebaFoco);
+    }
+
+    void aDestroyedWindowRunsNoControlHandler() {
+        Fixture f;
+        auto* v = f.abrir<frmPruebaFoco>(QStringLiteral("frmPruebaFoco"));
+        v->Campo->setFocus();
+        QTRY_VERIFY(v->Campo->hasFocus());
+        delete v;  // the focused field loses its focus while the window dies
+        QCOMPARE(g_handlersOnDeadWindow, 0);
     }
 
     void registryKeepsOneInstanceAndUnloadsOnClose() {

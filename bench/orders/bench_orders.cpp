@@ -1,0 +1,127 @@
+// The order list's search over 20,000 orders, through the window's path and
+// straight on SQLite; prints the ratio (goal: under 2x).
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QStandardItemModel>
+#include <QTemporaryDir>
+
+#include "app/ventanas.h"
+#include "core/session.h"
+#include "localserver/server.h"
+#include "orders/frmMov_OrdenesCon.h"
+#include "core/sistema.h"
+#include "platform/base/formato.h"
+#include "platform/base/paths.h"
+#include "platform/db/conexion.h"
+#include "platform/ui/controls/datepicker.h"
+
+using namespace orv;
+
+namespace {
+
+const char* const kSql =
+    "SELECT o.NUMERO, o.OC, p.NOMBRE, o.FECHA, o.ESTADO, o.IDUSUARIO, "
+    "CASE WHEN o.USUARIO_AUTORIZA IS NULL THEN '' ELSE o.USUARIO_AUTORIZA || ' ' || substr(o.FECHA_AUTORIZA, 1, 10) END "
+    "FROM ORDEN_COMPRA o LEFT JOIN Proveedores p ON p.IDPROVEEDOR = o.IDPROVEEDOR "
+    "WHERE date(o.FECHA) >= ?1 AND date(o.FECHA) <= ?2 AND o.TIPO = 'L' ORDER BY o.NUMERO DESC";
+
+frmMov_OrdenesCon* g_lista = nullptr;
+QString g_archivo;
+QString g_desde;
+QString g_hasta;
+
+void Preparar() {
+    static QTemporaryDir dir;
+    EstablecerCarpetaPrograma(dir.path());
+    RegistrarTodasLasVentanas();
+    localserver::PrepararCarpeta();
+    auto& srv = localserver::ServidorLocal(QStringLiteral("OrvantaOne"));
+    // 20,000 local orders in every state over the last year.
+    srv.ejecutarSql(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
+        "INSERT INTO ORDEN_COMPRA (OC, FECHA, ESTADO, TIPO, IDPROVEEDOR, IDUSUARIO, IDAGENCIA, USUARIO_AUTORIZA, FECHA_AUTORIZA) "
+        "SELECT '01-' || (100000 + i), datetime('now', 'localtime', '-' || (i % 360) || ' days'), "
+        "substr('IPSADNFH', 1 + i % 8, 1), 'L', substr('P0001P0002P0006', 1 + (i % 3) * 5, 5), 'ana', '01', "
+        "CASE WHEN i % 2 = 0 THEN 'maria' END, CASE WHEN i % 2 = 0 THEN datetime('now') END FROM n"));
+    Servidor = QStringLiteral("local:OrvantaOne");
+    CadenaConexion = ArmarCadenaConexion(QStringLiteral("OrvantaOne"), Servidor);
+    UsuarioActual = QStringLiteral("ana");
+    IdAgencia = IdCentral = QStringLiteral("01");
+    g_archivo = localserver::ArchivoServidor(QStringLiteral("OrvantaOne"));
+    g_lista = Ventanas::obtener<frmMov_OrdenesCon>(QStringLiteral("frmMov_OrdenesCon"));
+    g_lista->findChild<DatePicker*>(QStringLiteral("fDel"))->setValue(QDate::currentDate().addYears(-1));
+    auto* cb = g_lista->findChild<QComboBox*>(QStringLiteral("cbEstado"));
+    cb->setCurrentIndex(0);
+    g_desde = QDate::currentDate().addYears(-1).toString(QStringLiteral("yyyy-MM-dd"));
+    g_hasta = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+}
+
+void BM_ListaOrdenes(benchmark::State& state) {
+    for (auto _ : state) {
+        g_lista->GetOrdenes();
+        benchmark::DoNotOptimize(g_lista->ordenes()->cantidad());
+    }
+    state.counters["filas"] = g_lista->ordenes()->cantidad();
+}
+
+void BM_SqliteDirecto(benchmark::State& state) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(g_archivo.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, kSql, -1, &st, nullptr);
+    const QByteArray d = g_desde.toUtf8(), h = g_hasta.toUtf8();
+    int filas = 0;
+    for (auto _ : state) {
+        QStandardItemModel modelo(0, 7);
+        sqlite3_bind_text(st, 1, d.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(st, 2, h.constData(), -1, SQLITE_TRANSIENT);
+        QList<QList<QStandardItem*>> todas;
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            QList<QStandardItem*> fila;
+            for (int c = 0; c < 7; ++c) {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+                QString s = QString::fromUtf8(t ? t : "");
+                if (c == 3) s = FormatoFecha(QDateTime::fromString(s, Qt::ISODate), QStringLiteral("dd-MMM-yyyy"));
+                fila << new QStandardItem(s);
+            }
+            modelo.appendRow(fila);
+        }
+        sqlite3_reset(st);
+        filas = modelo.rowCount();
+        benchmark::DoNotOptimize(filas);
+    }
+    state.counters["filas"] = filas;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ListaOrdenes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SqliteDirecto)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    Preparar();
+    benchmark::Initialize(&argc, argv);
+    // Timing of each side, then the ratio.
+    struct Reporte : benchmark::ConsoleReporter {
+        double lista = 0, directo = 0;
+        void ReportRuns(const std::vector<Run>& runs) override {
+            for (const Run& r : runs) {
+                if (r.benchmark_name().find("BM_ListaOrdenes") == 0) lista = r.GetAdjustedRealTime();
+                if (r.benchmark_name().find("BM_SqliteDirecto") == 0) directo = r.GetAdjustedRealTime();
+            }
+            ConsoleReporter::ReportRuns(runs);
+        }
+    } reporte;
+    benchmark::RunSpecifiedBenchmarks(&reporte);
+    if (reporte.directo > 0)
+        std::printf("Relacion lista / SQLite directo: %.2fx (meta: menos de 2x)\n", reporte.lista / reporte.directo);
+    benchmark::Shutdown();
+    return 0;
+}

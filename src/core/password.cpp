@@ -1,0 +1,98 @@
+#include "core/password.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "core/session.h"
+#include "platform/db/conexion.h"
+#include "platform/ui/consulta.h"
+#include "platform/ui/controls/teclado.h"
+
+#include <QScreen>
+
+namespace orv {
+
+frmSys_Password::frmSys_Password() : Ventana(QStringLiteral("frmSys_Password")) {
+    setWindowTitle(QStringLiteral("Cambiar Clave"));
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
+    setEnterComoTab(true);
+    auto caja = [this](const char* nombre) {
+        auto* e = new QLineEdit(this);
+        e->setObjectName(QLatin1String(nombre));
+        e->setMaxLength(20);
+        e->setEchoMode(QLineEdit::Password);
+        e->setMinimumWidth(200);
+        // Typed letters are lower-cased, as in the login window, so that a
+        // new password can always be typed there again.
+        FiltrarTeclas(e, {Filtro::Minusculas});
+        SeleccionarAlEnfocar(e);
+        return e;
+    };
+    cAnterior = caja("cAnterior");
+    cActual = caja("cActual");
+    cActual2 = caja("cActual2");
+    btActualizar = new QPushButton(QStringLiteral("Grabar"), this);
+    btActualizar->setObjectName(QStringLiteral("btActualizar"));
+    btRegresar = new QPushButton(QStringLiteral("Salir"), this);
+    btRegresar->setObjectName(QStringLiteral("btRegresar"));
+    for (QPushButton* b : {btActualizar, btRegresar}) b->setMinimumWidth(90);
+
+    auto* form = new QFormLayout;
+    form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    form->setVerticalSpacing(10);
+    auto etiqueta = [this](const QString& t) {
+        auto* l = new QLabel(t, this);
+        l->setStyleSheet(QStringLiteral("font-weight: bold;"));
+        return l;
+    };
+    form->addRow(etiqueta(QStringLiteral("CLAVE ACTUAL:")), cAnterior);
+    form->addRow(etiqueta(QStringLiteral("NUEVA CLAVE:")), cActual);
+    form->addRow(etiqueta(QStringLiteral("VERIFICAR CLAVE:")), cActual2);
+    auto* botones = new QHBoxLayout;
+    botones->addStretch(1);
+    botones->addWidget(btActualizar);
+    botones->addWidget(btRegresar);
+    auto* l = new QVBoxLayout(this);
+    l->setContentsMargins(18, 18, 18, 14);
+    l->addLayout(form);
+    l->addSpacing(10);
+    l->addLayout(botones);
+    setFixedSize(sizeHint());
+    if (QScreen* pantalla = screen()) move(pantalla->availableGeometry().center() - rect().center());
+
+    on(btActualizar, &QPushButton::clicked, [this] { Grabar(); });
+    on(btRegresar, &QPushButton::clicked, [this] { close(); });
+}
+
+void frmSys_Password::Grabar() {
+    const QString nueva = cActual->text().trimmed();
+    if (nueva == cAnterior->text().trimmed()) {
+        MsgError(QStringLiteral("La clave no puede ser la misma que la actual"));
+        return;
+    }
+    if (cActual2->text().trimmed() != nueva) {
+        MsgPlano(QStringLiteral("LA NUEVA CLAVE NO CONCUERDA"));
+        return;
+    }
+    const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxSetUsuarios"))
+                                      .p(QStringLiteral("IDUSUARIO"), UsuarioActual)
+                                      .p(QStringLiteral("CLAVE"), cAnterior->text())
+                                      .p(QStringLiteral("NUEVA"), nueva)
+                                      .p(QStringLiteral("OPCION"), "02"));
+    if (rs.vacio() || rs["ERROR"].entero() == 0) {
+        MsgError(QStringLiteral("CLAVE ACTUAL INVALIDA"));
+        return;
+    }
+    ReiniciarClave = false;
+    close();
+}
+
+void frmSys_Password::AlCerrar() {
+    if (ReiniciarClave) TerminarPrograma(0);
+    Devolver(FormaOrigen);
+}
+
+}  // namespace orv

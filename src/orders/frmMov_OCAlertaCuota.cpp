@@ -1,0 +1,84 @@
+#include "orders/frmMov_OCAlertaCuota.h"
+
+#include <QGridLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "orders/frmMov_OcoArtData.h"
+#include "orders/frmMov_OrdenesData.h"
+#include "orders/frmMov_OrdenesData_comun.h"
+#include "platform/base/formato.h"
+
+namespace orv {
+
+using namespace ordenes;
+
+frmMov_OCAlertaCuota::frmMov_OCAlertaCuota() : Ventana(QStringLiteral("frmMov_OCAlertaCuota")) {
+    const QString titulo = QStringLiteral("Control de Cuotas, incluye ordenes en estado (A,H,S,P)");
+    setWindowTitle(titulo);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFont(QFont(QStringLiteral("Tahoma"), 9));
+    Fondo(this, 0x00FFFFFF);
+
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(tw(240), tw(240), tw(240), tw(240));
+    auto* cabeza = Etiqueta(titulo, this, Qt::AlignCenter);
+    QFont f = cabeza->font();
+    f.setBold(true);
+    f.setPointSize(11);
+    cabeza->setFont(f);
+    raiz->addWidget(cabeza);
+    raiz->addSpacing(tw(200));
+
+    auto* g = new QGridLayout;
+    g->setVerticalSpacing(tw(150));
+    auto valor = [&](const QString& nombre) {
+        auto* l = Nombrar(new QLabel(this), nombre);
+        QFont fv = l->font();
+        fv.setBold(true);
+        fv.setPointSize(11);
+        l->setFont(fv);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setMinimumWidth(tw(3000));
+        return l;
+    };
+    lCuota = valor(QStringLiteral("lCuota"));
+    lConsumida = valor(QStringLiteral("lConsumida"));
+    lDisponible = valor(QStringLiteral("lDisponible"));
+    g->addWidget(Etiqueta(QStringLiteral("Cuota Anual Maxima En Factor Kg/Lt/Un"), this), 0, 0);
+    g->addWidget(lCuota, 0, 1);
+    g->addWidget(Etiqueta(QStringLiteral("Cantidad Consumida - Incluyendo esta Orden"), this), 1, 0);
+    g->addWidget(lConsumida, 1, 1);
+    g->addWidget(Etiqueta(QStringLiteral("Cantidad Disponible"), this), 2, 0);
+    g->addWidget(lDisponible, 2, 1);
+    raiz->addLayout(g);
+    raiz->addSpacing(tw(240));
+
+    btRegresar = Nombrar(new QPushButton(QStringLiteral("Aceptar"), this), QStringLiteral("btRegresar"));
+    btRegresar->setMinimumWidth(tw(1500));
+    raiz->addWidget(btRegresar, 0, Qt::AlignHCenter);
+    on(btRegresar, &QPushButton::clicked, [this] { close(); });
+    setFixedSize(sizeHint().expandedTo(QSize(tw(8400), tw(3300))));
+}
+
+void frmMov_OCAlertaCuota::Preparar(double cuota, double consumida) {
+    const double porcentaje = consumida / cuota * 100;
+    lCuota->setText(FormatoNumero(cuota, QStringLiteral("##,##0.0000")));
+    lConsumida->setText(FormatoNumero(consumida, QStringLiteral("##,##0.0000")) + QStringLiteral("  ") +
+                        FormatoNumero(porcentaje, QStringLiteral("##,##0.00")) + QStringLiteral(" %"));
+    lDisponible->setText(FormatoNumero(cuota - consumida, QStringLiteral("##,##0.0000")) + QStringLiteral("  ") +
+                         FormatoNumero(100 - porcentaje, QStringLiteral("##,##0.00")) + QStringLiteral(" %"));
+    quint32 color = 0x00C0FFC0;                    // light green
+    if (porcentaje >= 100) color = 0x00C0C0FF;     // light red
+    else if (porcentaje >= 75) color = 0x00C0FFFF; // light yellow
+    Fondo(this, color);
+}
+
+void frmMov_OCAlertaCuota::AlCerrar() {
+    // The line editor waited for the alert; it goes now.
+    if (Ventana* linea = Ventanas::cargada(QStringLiteral("frmMov_OcoArtData"))) linea->close();
+    Devolver(frmMov_OrdenesData::abierta());
+}
+
+}  // namespace orv
