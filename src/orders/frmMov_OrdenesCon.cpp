@@ -118,10 +118,10 @@ frmMov_OrdenesCon::frmMov_OrdenesCon() : Ventana(QStringLiteral("frmMov_OrdenesC
     lblQMT->setFont(QFont(QStringLiteral("Tahoma"), 8, QFont::Bold));
     lblQMT->setVisible(false);
 
-    etiqueta(this, "Label1", " Proveedor / OC:", 120, 3240, 1320);
+    etiqueta(this, "Label1", " Proveedor / OC:", 60, 3240, 1600);
     Proveedor = new QLineEdit(this);
     Proveedor->setObjectName(QStringLiteral("Proveedor"));
-    Proveedor->setGeometry(tw(1440), tw(3240), tw(7935), tw(375));
+    Proveedor->setGeometry(tw(1680), tw(3240), tw(7695), tw(375));
     FiltrarTeclas(Proveedor, {Filtro::Mayusculas});
 
     etiqueta(this, "Label2", " Mostrar:", 120, 3720);

@@ -1,6 +1,6 @@
 // Reading workbooks that another program made, and refusing files that are
 // not workbooks or are damaged.
-#include "inspector.h"
+#include "revisor.h"
 #include "platform/office/lector.h"
 #include "platform/office/libro.h"
 #include "platform/office/escaner.h"

@@ -1,5 +1,5 @@
 // Writing new workbooks and reading them back.
-#include "inspector.h"
+#include "revisor.h"
 #include "platform/office/lector.h"
 #include "platform/office/libro.h"
 #include "support/testmain.h"

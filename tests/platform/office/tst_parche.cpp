@@ -1,6 +1,6 @@
 // Changing cells of a workbook in place: the changes show, everything else
 // of the file survives.
-#include "inspector.h"
+#include "revisor.h"
 #include "platform/office/lector.h"
 #include "platform/office/libro.h"
 #include "platform/office/parche.h"

@@ -1,4 +1,4 @@
-#include "inspector.h"
+#include "revisor.h"
 
 #include <QFileInfo>
 #include <QJsonArray>
