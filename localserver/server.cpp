@@ -488,8 +488,9 @@ void bindValue(sqlite3_stmt* st, int i, const QVariant& v) {
         return;
     }
     case QMetaType::QString: {
+        // The value lives in the command until the statement is reset.
         const QString& t = *static_cast<const QString*>(v.constData());
-        sqlite3_bind_text16(st, i, t.utf16(), int(t.size() * sizeof(char16_t)), SQLITE_TRANSIENT);
+        sqlite3_bind_text16(st, i, t.utf16(), int(t.size() * sizeof(char16_t)), SQLITE_STATIC);
         return;
     }
     default: {
@@ -566,7 +567,6 @@ Recordset Servidor::correr(sqlite3_stmt* st, const QVariantList& positional, int
         throw DbError(msg);
     }
     sqlite3_reset(st);
-    sqlite3_clear_bindings(st);
     if (hadColumns) *hadColumns = cols > 0;
     return Recordset(names, std::move(rows));
 }

@@ -9,6 +9,7 @@
 #include <QSqlRecord>
 
 #include "platform/base/paths.h"
+#include "platform/db/conexion.h"
 
 namespace orv {
 
@@ -167,7 +168,11 @@ std::shared_ptr<Backend> BackendPara(const QString& cadena) {
     return b;
 }
 
-void OlvidarConexiones() { pool().clear(); }
+void OlvidarConexiones() {
+    Conexion.olvidar();
+    ConexionCentral.olvidar();
+    pool().clear();
+}
 
 std::shared_ptr<Backend> AbrirOdbc(const QString& odbcConnectionString) {
     return std::make_shared<OdbcBackend>(odbcConnectionString);

@@ -18,8 +18,15 @@ QString ArmarCadenaConexion(const QString& catalogo, const QString& servidor) {
 }
 
 void Conexion_::abrir(const QString& cadena) {
+    // Opening the same connection string again, as every command does,
+    // takes the kept connection without looking it up.
+    if (m_ultimo && cadena == m_cadena) {
+        m_backend = m_ultimo;
+        return;
+    }
     m_backend.reset();
     m_backend = BackendPara(cadena);
+    m_ultimo = m_backend;
     m_cadena = cadena;
 }
 

@@ -12,11 +12,14 @@ public:
     // Runs a command; raises DbError on a database error or when closed.
     Recordset Execute(const Command& command);
     void abrir(const QString& cadena);  // raises DbError
-    void cerrar() { m_backend.reset(); m_cadena.clear(); }
+    void cerrar() { m_backend.reset(); }
+    // Forgets the kept connection too (the pool was emptied).
+    void olvidar() { m_backend.reset(); m_ultimo.reset(); m_cadena.clear(); }
     const QString& cadena() const { return m_cadena; }
 
 private:
     std::shared_ptr<Backend> m_backend;
+    std::shared_ptr<Backend> m_ultimo;  // the last connection opened, kept
     QString m_cadena;
 };
 
