@@ -79,17 +79,7 @@ VentanaLista::VentanaLista(const QString& clase, const QString& nombreBusqueda) 
     lvData->setAllColumnsShowFocus(true);
 
     SeleccionarAlEnfocar(Consulta);
-    alTecla(Consulta, FaseTecla::Abajo, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            Buscar();
-            return true;
-        }
-        if (e->key() == Qt::Key_Escape) {
-            close();
-            return true;
-        }
-        return false;
-    });
+    cajaBusqueda(Consulta, [this] { Buscar(); });
     alTecla(Consulta, FaseTecla::Arriba, [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_Down && (m_bajarSiempre || HayFilas())) {
             lvData->setFocus(Qt::OtherFocusReason);

@@ -84,17 +84,7 @@ zConsultas2::zConsultas2() : Ventana(QStringLiteral("zConsultas2")) {
     SeleccionarAlEnfocar(Consulta);
     ColorDeFondo(this, vbColor(0x00FFC0C0));
 
-    alTecla(Consulta, FaseTecla::Abajo, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            BuscarConsulta();
-            return true;
-        }
-        if (e->key() == Qt::Key_Escape) {
-            close();
-            return true;
-        }
-        return false;
-    });
+    cajaBusqueda(Consulta, [this] { BuscarConsulta(); });
     alTecla(Consulta, FaseTecla::Arriba, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_Down || vsData->Rows() <= 1) return false;
         vsData->setFocus(Qt::OtherFocusReason);

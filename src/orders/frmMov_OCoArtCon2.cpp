@@ -63,17 +63,7 @@ frmMov_OCoArtCon2::frmMov_OCoArtCon2() : Ventana(QStringLiteral("frmMov_OCoArtCo
     l->addWidget(vsData, 1);
 
     SeleccionarAlEnfocar(Consulta);
-    alTecla(Consulta, FaseTecla::Abajo, [this](QKeyEvent* e) {
-        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
-            BuscarArticulosEan();
-            return true;
-        }
-        if (e->key() == Qt::Key_Escape) {
-            close();
-            return true;
-        }
-        return false;
-    });
+    cajaBusqueda(Consulta, [this] { BuscarArticulosEan(); });
     alTecla(Consulta, FaseTecla::Arriba, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_Down || vsData->Rows() < 2) return false;
         vsData->setFocus();

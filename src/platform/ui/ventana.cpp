@@ -221,6 +221,20 @@ void Ventana::alTecla(QWidget* w, FaseTecla fase, std::function<bool(QKeyEvent*)
     w->installEventFilter(new FiltroControl(w, tipo, fn));
 }
 
+void Ventana::cajaBusqueda(QWidget* caja, std::function<void()> buscar) {
+    alTecla(caja, FaseTecla::Abajo, [this, buscar = std::move(buscar)](QKeyEvent* e) {
+        if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
+            buscar();
+            return true;
+        }
+        if (e->key() == Qt::Key_Escape) {
+            close();
+            return true;
+        }
+        return false;
+    });
+}
+
 void Ventana::alDobleClic(QWidget* w, std::function<void()> handler) {
     QWidget* target = w;
     if (auto* area = qobject_cast<QAbstractScrollArea*>(w)) target = area->viewport();

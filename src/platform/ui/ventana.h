@@ -78,6 +78,8 @@ public:
     // key by setting *key (0 discards it) in the Presionada phase.
     void alTecla(QWidget* w, FaseTecla fase, std::function<bool(QKeyEvent*)> handler);
     void alDobleClic(QWidget* w, std::function<void()> handler);
+    // The search box of a pick list: Enter searches, Esc closes the window.
+    void cajaBusqueda(QWidget* caja, std::function<void()> buscar);
     void alEnfocar(QWidget* w, std::function<void()> handler);
     void alDesenfocar(QWidget* w, std::function<void()> handler);
 
