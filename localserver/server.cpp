@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QRegularExpression>
 #include <map>
 #include <sqlite3.h>
@@ -332,7 +333,7 @@ Servidor::Servidor(const QString& nombre, const QString& archivo) : m_nombre(nom
         QDir().mkpath(QFileInfo(m_archivo).absolutePath());
         // A new server starts as a copy of the demo database made by the
         // same family files, when this machine has made one before.
-        if (!QFile::exists(m_archivo)) QFile::copy(plantilla(), m_archivo);
+        if (!QFile::exists(m_archivo) && !plantilla().isEmpty()) QFile::copy(plantilla(), m_archivo);
         const bool nuevo = !QFile::exists(m_archivo);
         if (sqlite3_open_v2(m_archivo.toUtf8().constData(), &m_db,
                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
@@ -387,13 +388,17 @@ Servidor::~Servidor() {
 }
 
 QString Servidor::plantilla() const {
-    return QDir(QDir::tempPath())
-        .filePath(QStringLiteral("orvanta-demo-%1/%2.db").arg(catalogo().huella.left(16), m_nombre));
+    // In the user's own cache folder: a shared temporary folder would let
+    // another user of the workstation hand us a database of their making.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty()) return QString();
+    return QDir(cache).filePath(
+        QStringLiteral("orvanta-compras/demo-%1/%2.db").arg(catalogo().huella.left(16), m_nombre));
 }
 
 void Servidor::guardarPlantilla() {
     const QString destino = plantilla();
-    if (QFile::exists(destino)) return;
+    if (destino.isEmpty() || QFile::exists(destino)) return;
     QDir().mkpath(QFileInfo(destino).absolutePath());
     const QString temporal = destino + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
     QFile::remove(temporal);
