@@ -105,16 +105,6 @@ void Ingleses(arOC& r, bool confirmacion) {
     }
 }
 
-void Pintar(QImage& img, const std::function<void(QPainter&)>& fn) {
-    img.fill(Qt::transparent);
-    QPainter p(&img);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setRenderHint(QPainter::TextAntialiasing);
-    fn(p);
-}
-
-// A translucent slanted banner with a word across it.
-
 // Keeps a name that comes from elsewhere inside the folder it is written to.
 QString NombreArchivo(const QString& texto) {
     QString n = texto.trimmed();

@@ -8,29 +8,6 @@
 using namespace orv;
 using namespace orvtest;
 
-namespace {
-
-Recordset ordenes(const QString& estado, const QString& tipo, const QString& texto = QString()) {
-    return Ejecutar(Command::proc("ruxGetOrdenesCompra")
-                        .p("OPCION", "A")
-                        .p("NOMPROV", texto)
-                        .p("ESTADO", estado)
-                        .p("FDel", QDate::currentDate().addYears(-1))
-                        .p("FAl", QDate::currentDate())
-                        .p("TIPO", tipo));
-}
-
-QString cambiar(const QString& tag, qint64 numero, const QString& usuario = "ana") {
-    return Ejecutar(Command::proc("ruxSetOrdenesCompra")
-                        .p("OPCION", "I")
-                        .p("TAG", tag)
-                        .p("NUMERO", numero)
-                        .p("IDUSUARIO", usuario))["ERRDESC"]
-        .str();
-}
-
-}  // namespace
-
 class TestServidorOrdenes : public QObject {
     Q_OBJECT
 private slots:
