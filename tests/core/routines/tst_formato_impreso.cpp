@@ -1,9 +1,9 @@
 // The picture formats of printed fields, as one table of value, format and
 // the text it must print.
-#include "platform/report/formato.h"
+#include "platform/base/formato.h"
 #include "support/testmain.h"
 
-using orv::report::Formatear;
+using orv::Formatear;
 
 class FormatoTest : public QObject {
     Q_OBJECT
@@ -63,4 +63,4 @@ private slots:
 };
 
 ORV_TEST(FormatoTest)
-#include "formato_test.moc"
+#include "tst_formato_impreso.moc"
