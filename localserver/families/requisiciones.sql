@@ -101,26 +101,32 @@ INSERT OR IGNORE INTO Lotes (IdLote, IdArticulo, Numero_Lote, FECHA_PRODUCCION, 
   (2, '10001', 'L-2402', NULL, NULL, 300, 'DUA-1002', date('now', '-20 days'), date('now', '+340 days')),
   (3, '10002', 'L-2410', date('now', '-30 days'), date('now', '+330 days'), 200, NULL, NULL, NULL),
   (4, '10004', 'SOY-881', date('now', '-90 days'), NULL, 900, 'DUA-2001', date('now', '-80 days'), date('now', '+280 days')),
-  (5, '10003', 'HT-050', NULL, date('now', '+120 days'), 150, NULL, NULL, NULL);
+  (5, '10003', 'HT-050', NULL, date('now', '+120 days'), 150, NULL, NULL, NULL),
+  (6, '40003', 'DS-6P-01', date('now', '-120 days'), NULL, 80, 'DUA-3001', date('now', '-110 days'), NULL),
+  (7, '40003', 'DS-6P-02', NULL, NULL, 40, NULL, NULL, NULL);
 
 -- @demo OrvantaOne
 INSERT INTO ExistenciasLotes (IdBodega, IdArticulo, IdPresentacion, IdLote, Cantidad, Reservado) VALUES
   ('101', '10001', 1, 1, 350, 20), ('101', '10001', 1, 2, 120, 0), ('102', '10001', 1, 1, 80, 15.5),
   ('105', '10001', 1, 2, 60, 10), ('101', '10002', 2, 3, 140, 12), ('101', '10004', 4, 4, 420, 40),
-  ('102', '10004', 4, 4, 210.5, 0), ('101', '10003', 3, 5, 90, 5);
+  ('102', '10004', 4, 4, 210.5, 0), ('101', '10003', 3, 5, 90, 5),
+  ('101', '40003', 19, 6, 36, 6), ('105', '40003', 19, 7, 14, 0);
 INSERT INTO Reservas (TIPO, SERIE, NUMERO, FECHA, IDUSUARIO, IdBodega, IdLote, IdPresentacion, CANTIDAD, CLIENTE) VALUES
   ('PED', 'A', '15001', date('now', '-2 days'), 'luis', '101', 1, 1, 20, 'SUPERMERCADOS LA TORRE'),
   ('PED', 'A', '15007', date('now', '-1 days'), 'ana', '102', 1, 1, 15.5, NULL),
   ('TRS', 'T', '880', date('now'), 'marta', '105', 2, 1, 10, 'TIENDA O''HIGGINS'),
-  ('PED', 'B', '301', date('now', '-3 days'), 'ana', '101', 4, 4, 40, 'DESPENSA FAMILIAR');
+  ('PED', 'B', '301', date('now', '-3 days'), 'ana', '101', 4, 4, 40, 'DESPENSA FAMILIAR'),
+  ('PED', 'A', '15020', date('now'), 'luis', '101', 6, 19, 6, 'FERRETERIA EL MARTILLO');
 
 -- @demo Agencia02
 INSERT INTO ExistenciasLotes (IdBodega, IdArticulo, IdPresentacion, IdLote, Cantidad, Reservado) VALUES
   ('106', '10001', 1, 1, 45, 5), ('106', '10001', 1, 2, 30, 0), ('103', '10001', 1, 2, 12, 2),
-  ('106', '10004', 4, 4, 75, 10), ('106', '10002', 2, 3, 22, 0);
+  ('106', '10004', 4, 4, 75, 10), ('106', '10002', 2, 3, 22, 0),
+  ('106', '40003', 19, 6, 9, 3), ('106', '40003', 19, 7, 4, 0);
 INSERT INTO Reservas (TIPO, SERIE, NUMERO, FECHA, IDUSUARIO, IdBodega, IdLote, IdPresentacion, CANTIDAD, CLIENTE) VALUES
   ('PED', 'N', '2201', date('now', '-1 days'), 'luis', '106', 1, 1, 5, 'ABARROTERIA COBAN'),
-  ('PED', 'N', '2208', date('now'), 'luis', '103', 2, 1, 2, NULL);
+  ('PED', 'N', '2208', date('now'), 'luis', '103', 2, 1, 2, NULL),
+  ('PED', 'N', '2215', date('now'), 'ana', '106', 6, 19, 3, NULL);
 
 -- @proc ruxGetRequisicionesCompra 02
 SELECT u.IdUsuario, u.Nombre FROM Usuarios u JOIN Compradores c ON c.IdUsuario = u.IdUsuario ORDER BY u.Nombre;

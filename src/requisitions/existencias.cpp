@@ -147,6 +147,10 @@ void frmMov_RequisicionesExistencias::ConsultarExistencias() {
         vsData->Subtotal(Agregado::Suma, -1, 8, formato, verde, negro, false, QStringLiteral("TOTAL"));
         vsData->Subtotal(Agregado::Suma, 2, 7, formato, amarillo, negro, false);
         vsData->Subtotal(Agregado::Suma, 2, 8, formato, amarillo, negro, false);
+        // One caption on the grand total row, in the warehouse column.
+        const int total = vsData->Rows() - 1;
+        if (vsData->EsSubtotal(total))
+            for (int c = 3; c < 7; ++c) vsData->setTextMatrix(total, c, QString());
         vsData->AutoSize(1, vsData->Cols() - 1);
 
         origen = QStringLiteral("ruxGetArticulos");

@@ -395,17 +395,17 @@ frmMov_ReqData::frmMov_ReqData() : Ventana(kEditor) {
     setWindowTitle(QStringLiteral("Requisiciones de Producto"));
     setFixedSize(tw(12000), tw(7800));
     auto valor = [this](const QString& nombre, const QString& caption, int x, int y, int w) {
-        Rotulo(this, caption, x, y, 1500);
+        Rotulo(this, caption, x, y, 1700);
         auto* l = Nombrado(new QLabel(this), nombre);
-        l->setGeometry(tw(x + 1500), tw(y), tw(w), tw(300));
+        l->setGeometry(tw(x + 1700), tw(y), tw(w), tw(300));
         l->setFrameShape(QFrame::Panel);
         l->setFrameShadow(QFrame::Sunken);
         return l;
     };
     Numero = valor(QStringLiteral("Numero"), QStringLiteral("NUMERO:"), 120, 150, 1500);
-    Fecha = valor(QStringLiteral("Fecha"), QStringLiteral("FECHA:"), 3300, 150, 3000);
-    Comprador = valor(QStringLiteral("Comprador"), QStringLiteral("DIRIGIDA A:"), 120, 540, 4800);
-    Usuario = valor(QStringLiteral("Usuario"), QStringLiteral("REQUERIDA POR:"), 6500, 540, 3900);
+    Fecha = valor(QStringLiteral("Fecha"), QStringLiteral("FECHA:"), 3500, 150, 3000);
+    Comprador = valor(QStringLiteral("Comprador"), QStringLiteral("DIRIGIDA A:"), 120, 540, 4400);
+    Usuario = valor(QStringLiteral("Usuario"), QStringLiteral("REQUERIDA POR:"), 6300, 540, 3900);
 
     lvData = new ListView(QStringLiteral("lvData"), this);
     lvData->AgregarColumna(QStringLiteral("IDTABLA"), 0);

@@ -25,10 +25,10 @@ private slots:
         auto* p = dynamic_cast<frmMov_ReqArtCon*>(Cargada("frmMov_ReqArtCon"));
         esperarActiva(p);
         p->Articulo->setFocus();
-        QTest::keyClicks(p->Articulo, "ARROZ BLANCO EXTRA 1");
+        QTest::keyClicks(p->Articulo, "DESARMADORES");
         Tecla(p->Articulo, Qt::Key_Return);
         p->lvArticulos->setFocus();
-        p->lvArticulos->setSelectedItem(p->lvArticulos->FindItem("1"));
+        p->lvArticulos->setSelectedItem(p->lvArticulos->FindItem("19"));
         p->grab().save(carpeta + "/picker.png");
         Tecla(p->lvArticulos, Qt::Key_F2);
         auto* w = dynamic_cast<frmMov_RequisicionesExistencias*>(Cargada("frmMov_RequisicionesExistencias"));

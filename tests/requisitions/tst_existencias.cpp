@@ -95,6 +95,7 @@ private slots:
             QCOMPARE(g->Cell(PropCelda::FontBold, t.fila, 7).toBool(), false);
         }
         QCOMPARE(g->TextMatrix(6, 2), QString("TOTAL"));
+        QCOMPARE(g->TextMatrix(6, 4), QString());  // one caption only
 
         // Another agency replaces rows, totals and transit.
         const double transito = f.tabla("SELECT SUM(d.CANTIDAD) AS t FROM ORDEN_COMPRA_DET d JOIN ORDEN_COMPRA o ON "
