@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "apoyo.h"
+#include "core/menu.h"
 #include "core/session.h"
 #include "platform/ui/controls/maskededit.h"
 #include "support/testmain.h"
@@ -32,6 +33,24 @@ frmMov_RequisicionesFiltro* abrirFiltro(frmMov_RequisicionesCon* lista) {
 class TestListaRequisiciones : public QObject {
     Q_OBJECT
 private slots:
+    void theMenuOptionOpensTheListAndClosingShowsTheMenu() {
+        Fixture f;
+        auto* menu = f.abrir<frmMenu>("frmMenu");
+        menu->SBMain->setPanel(1, "ANA LUCIA MORALES");
+        menu->AbrirOpcion("CM1");
+        auto* lista = dynamic_cast<frmMov_RequisicionesCon*>(Cargada("frmMov_RequisicionesCon"));
+        QVERIFY(esperarActiva(lista));
+        QVERIFY(!menu->isVisible());
+        lista->Toolbar1->Pulsar("N");
+        auto* nueva = dynamic_cast<frmMov_ReqNew*>(Cargada("frmMov_ReqNew"));
+        QVERIFY(esperarActiva(nueva));
+        QCOMPARE(nueva->Por->text(), QString(" ana - ANA LUCIA MORALES"));
+        nueva->Descargar();
+        lista->Toolbar1->Pulsar("S");
+        QVERIFY(!Cargada("frmMov_RequisicionesCon"));
+        QVERIFY(menu->isVisible());
+    }
+
     void opensEmptyAndTheFilterSendsItsDefaults() {
         Fixture f;
         auto* lista = f.abrir<frmMov_RequisicionesCon>("frmMov_RequisicionesCon");
