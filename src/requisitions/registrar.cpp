@@ -1,0 +1,22 @@
+#include "requisitions/registrar.h"
+
+#include "requisitions/existencias.h"
+#include "requisitions/requisiciones.h"
+#include "platform/ui/ventana.h"
+
+namespace orv {
+
+void RegistrarVentanasRequisitions() {
+    ORV_VENTANA(frmMov_RequisicionesCon);
+    ORV_VENTANA(frmMov_RequisicionesFiltro);
+    ORV_VENTANA(frmMov_ReqNew);
+    ORV_VENTANA(frmMov_ReqData);
+    ORV_VENTANA(frmMov_ReqArtCon);
+    ORV_VENTANA(frmMov_ReqArtData);
+    ORV_VENTANA(frmMov_RequisicionesNotas);
+    ORV_VENTANA(frmMov_RequisicionesExistencias);
+    ORV_VENTANA(frmCon_Reservas);
+    ORV_VENTANA(frmCon_ArtTransito);
+}
+
+}  // namespace orv

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace orv {
+
+// Registers the requisition windows.
+void RegistrarVentanasRequisitions();
+
+}  // namespace orv
