@@ -1,5 +1,6 @@
 #include "app/ventanas.h"
 
+#include "catalogs/registrar.h"
 #include "core/registrar.h"
 #include "lookup/registrar.h"
 #include "orders/registrar.h"
@@ -13,6 +14,7 @@ void RegistrarTodasLasVentanas() {
     RegistrarVentanasCore();
     RegistrarVentanasLookup();
     RegistrarVentanasOrders();
+    RegistrarVentanasCatalogs();
 }
 
 }  // namespace orv
