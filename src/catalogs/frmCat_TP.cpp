@@ -92,6 +92,11 @@ frmCat_TPData::frmCat_TPData()
     vsData->setTextMatrix(kFilaCredito, 2, QStringLiteral("Credito "));
     vsData->setTextMatrix(kFilaTotal, 2, QString(37, QLatin1Char(' ')) + QStringLiteral("Total....:"));
     vsData->setEditable(true);
+    // The total row's caption is pushed right with blanks: shown whole, not elided.
+    vsData->setTextElideMode(Qt::ElideNone);
+    QFont letra = vsData->font();
+    letra.setPointSize(8);
+    vsData->setFont(letra);
     vsData->setFixedHeight(tw(1500));
     zona()->addWidget(vsData);
 
