@@ -1,5 +1,6 @@
 #include "app/ventanas.h"
 
+#include "catalogs/registrar.h"
 #include "core/registrar.h"
 #include "lookup/registrar.h"
 #include "orders/registrar.h"
@@ -15,6 +16,7 @@ void RegistrarTodasLasVentanas() {
     RegistrarVentanasLookup();
     RegistrarVentanasOrders();
     RegistrarVentanasRequisitions();
+    RegistrarVentanasCatalogs();
 }
 
 }  // namespace orv
