@@ -50,9 +50,9 @@ frmMov_CotizacionesNew::frmMov_CotizacionesNew() : Ventana(QStringLiteral("frmMo
     cbMoneda = Nombrar(new QComboBox(this), QStringLiteral("cbMoneda"));
     cbMoneda->setFont(QFont(QStringLiteral("Courier New"), 9));
     poner("Moneda:", cbMoneda);
-    IdTp = Caja(this, QStringLiteral("IdTp"), 20);
+    IdTp = Caja(this, QStringLiteral("IdTp"));
     poner("Terminos de Pago:", IdTp);
-    IdTc = Caja(this, QStringLiteral("IdTc"), 20);
+    IdTc = Caja(this, QStringLiteral("IdTc"));
     poner("Tipo de Precio:", IdTc);
     Destino = Caja(this, QStringLiteral("Destino"), 50);
     poner("Destino Cubierto:", Destino);
@@ -77,6 +77,11 @@ frmMov_CotizacionesNew::frmMov_CotizacionesNew() : Ventana(QStringLiteral("frmMo
     FiltrarTeclas(IDPROVEEDOR, {Filtro::Mayusculas});
     FiltrarTeclas(Transito, {Filtro::Entero});
     FiltrarTeclas(Validez, {Filtro::Entero});
+    // At most 20 typed characters; the lookup may write a longer description.
+    FiltrarTeclas(IdTp, [](QWidget* campo, int& key) {
+        auto* e = static_cast<QLineEdit*>(campo);
+        if (key >= 32 && e->text().size() >= 20 && !e->hasSelectedText()) key = 0;
+    });
     // The price type is set only through its lookup.
     IdTc->setReadOnly(true);
     IdTc->setContextMenuPolicy(Qt::NoContextMenu);

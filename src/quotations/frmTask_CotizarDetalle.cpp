@@ -45,15 +45,16 @@ frmTask_CotizarDetalle::frmTask_CotizarDetalle() : Ventana(QStringLiteral("frmTa
     auto* l0 = new QVBoxLayout(t0);
     l0->addWidget(Titulo(t0, QStringLiteral("Se le Solicito Cotizar:")));
     auto* pedido = new QGridLayout;
-    auto valor = [&](const char* caption, const char* nombre, int fila, int col) {
+    auto valor = [&](const char* caption, const char* nombre, int fila, int col, int ancho = 1) {
         pedido->addWidget(new QLabel(QString::fromUtf8(caption), t0), fila, col);
         auto* v = Rotulo(t0, QLatin1String(nombre));
         v->setFrameShape(QFrame::StyledPanel);
-        pedido->addWidget(v, fila, col + 1);
+        v->setMinimumWidth(tw(1500));
+        pedido->addWidget(v, fila, col + 1, 1, ancho);
         return v;
     };
-    sArticulo = valor("Articulo:", "sArticulo", 0, 0);
-    sProveedor = valor("Proveedor:", "sProveedor", 1, 0);
+    sArticulo = valor("Articulo:", "sArticulo", 0, 0, 5);
+    sProveedor = valor("Proveedor:", "sProveedor", 1, 0, 5);
     sCantidadEmpaque = valor("Cantidad:", "sCantidadEmpaque", 2, 0);
     sEmpaque = valor("Empaque:", "sEmpaque", 2, 2);
     sMedida = valor("Medida:", "sMedida", 2, 4);
@@ -63,7 +64,9 @@ frmTask_CotizarDetalle::frmTask_CotizarDetalle() : Ventana(QStringLiteral("frmTa
     QFont negrita = EstadoTarea->font();
     negrita.setBold(true);
     EstadoTarea->setFont(negrita);
-    pedido->setColumnStretch(1, 1);
+    pedido->setColumnStretch(1, 2);
+    pedido->setColumnStretch(3, 2);
+    pedido->setColumnStretch(5, 1);
     l0->addLayout(pedido);
 
     // The quoted terms.
@@ -250,7 +253,7 @@ void frmTask_CotizarDetalle::GetMensajes() {
         vsData->setTextMatrix(fila, 2, FormatoFecha(rs.valor(r, "Fecha").fechaHora(), QStringLiteral("dd-MMM-yyyy HH:MM:SS AMPM")));
         // A body's lines end with a carriage return alone: shown as line breaks.
         QString texto = rs.valor(r, "Mensaje").str();
-        texto.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        texto.replace(QStringLiteral("\r\n"), QStringLiteral("\r")).replace(QLatin1Char('\r'), QChar::LineSeparator);
         vsData->setTextMatrix(fila, 3, texto.trimmed());
     }
     vsData->AutoSize(1, 3);

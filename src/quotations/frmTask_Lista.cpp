@@ -32,8 +32,6 @@ frmTask_Lista::frmTask_Lista() : Ventana(QStringLiteral("frmTask_Lista")) {
                                    "Cantidad en KG/Uni", "Agencia destino:", "Estado", "IdAgencia", "IdProveedor"};
     for (int c = 0; c < 15; ++c) vsCotizar->setTextMatrix(0, c, QString::fromUtf8(titulos[c]));
     vsCotizar->setColWidth(0, 240);
-    auto* titulo = Titulo(m_fondo, QStringLiteral("Tareas de cotizacion"));
-    titulo->move(tw(240), tw(60));
     tRecargar = new Temporizador(QStringLiteral("tRecargar"), this);
     tRecargar->setInterval(30000);
     on(tRecargar, &Temporizador::Timer, [this] { GetTareas(); });

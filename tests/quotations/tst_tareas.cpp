@@ -283,7 +283,7 @@ private slots:
         // The thread: read when tab 1 is opened; an empty message sends nothing.
         d->tabs->setTab(1);
         QCOMPARE(d->vsData->Rows(), 1 + antes);
-        QVERIFY(d->vsData->TextMatrix(1, 3).contains("\n"));  // the body's lines
+        QVERIFY(d->vsData->TextMatrix(1, 3).contains(QChar::LineSeparator));  // the body's lines
         f.olvidarComandos();
         clic(d, "cEnviar");
         QVERIFY(f.comandos().isEmpty());
