@@ -5,6 +5,7 @@
 #include "lookup/registrar.h"
 #include "orders/registrar.h"
 #include "requisitions/registrar.h"
+#include "quotations/registrar.h"
 
 namespace orv {
 
@@ -17,6 +18,7 @@ void RegistrarTodasLasVentanas() {
     RegistrarVentanasOrders();
     RegistrarVentanasRequisitions();
     RegistrarVentanasCatalogs();
+    RegistrarVentanasQuotations();
 }
 
 }  // namespace orv

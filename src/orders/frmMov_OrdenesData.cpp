@@ -702,7 +702,9 @@ void frmMov_OrdenesData::AlCerrar() {
     GuardarAnchosColumnasEn(QString::fromLatin1(kArchivoAnchos), lvData, QString::fromLatin1(kCodigoAnchos),
                             UsuarioActual);
     if (HayCambios && !m_cierrePorEstado && !PrimeraActivacion) guard([this] { GrabarEncabezado(); });
-    Devolver(Ventanas::cargada(QStringLiteral("frmMov_OrdenesCon")));
+    // Back to the window the new order came from (a quotation task), else the list.
+    const QString origen = property("Origen").toString();
+    Devolver(Ventanas::cargada(origen.isEmpty() ? QStringLiteral("frmMov_OrdenesCon") : origen));
 }
 
 }  // namespace orv

@@ -285,6 +285,7 @@ void frmMov_OrdenesNew::AlCerrar() {
         // until the editor closes.
         if (Ventana* editor = Ventanas::obtener(QStringLiteral("frmMov_OrdenesData"))) {
             editor->Tag = QStringLiteral("N");
+            if (desdeTarea) editor->setProperty("Origen", QStringLiteral("frmTask_CotizarDetalle"));
             if (auto* n = editor->control<QLabel>(QStringLiteral("Numero"))) n->setText(Tag);
             editor->Mostrar();
             return;
