@@ -161,10 +161,6 @@ SELECT CASE WHEN changes() > 0 THEN ''
             WHEN IFNULL(@EstadoTarea, '') NOT IN ('G', 'R', 'H') THEN 'Estado no valido'
             ELSE 'La tarea no esta cotizada' END AS Error;
 
--- @proc ruxSetCompradores C
--- The buyers a task can be assigned or copied to: the active users.
-SELECT Nombre, IdUsuario FROM Usuarios WHERE Activo = 1 ORDER BY Nombre;
-
 -- @proc ruxGetProveedores 02
 -- The suppliers of the article's presentations.
 SELECT DISTINCT p.IDPROVEEDOR AS IdProveedor, p.NOMBRE AS Nombre
@@ -175,12 +171,6 @@ SELECT DISTINCT p.IDPROVEEDOR AS IdProveedor, p.NOMBRE AS Nombre
 
 -- @proc ruxGetAgencias D
 SELECT Nombre, IdAgencia FROM Agencias WHERE IFNULL(Activa, 1) = 1 ORDER BY Indice, IdAgencia;
-
--- @proc ruxGetTCCompra A
-SELECT IdTC AS IdTc, Iniciales, Descripcion FROM TCCompra WHERE Activo = 1 ORDER BY Iniciales;
-
--- @proc ruxGetTPCompra A
-SELECT IdTP, Descripcion, Iniciales FROM TPCompra WHERE Activo = 1 ORDER BY Descripcion;
 
 -- @proc ruxGetPaises A
 SELECT IdPais, Nombre FROM Paises WHERE Activo = 1 ORDER BY Nombre;
