@@ -1,6 +1,7 @@
 #include "app/ventanas.h"
 
 #include "core/registrar.h"
+#include "followup/registrar.h"
 #include "lookup/registrar.h"
 #include "orders/registrar.h"
 
@@ -13,6 +14,7 @@ void RegistrarTodasLasVentanas() {
     RegistrarVentanasCore();
     RegistrarVentanasLookup();
     RegistrarVentanasOrders();
+    RegistrarVentanasFollowup();
 }
 
 }  // namespace orv
