@@ -1,6 +1,6 @@
 // Procedures of this family written in C++ (the rest is SQL in families/consultas.sql):
 // the writes that the pick lists make on their opener's behalf and that check
-// something first.
+// something first. The follow-up board's writes are in seguimientos.cpp.
 #include "localserver/server.h"
 
 namespace localserver {
@@ -12,27 +12,6 @@ bool existe(Llamada& ll, const QString& sql, const QVariant& valor) {
 }
 
 Recordset error(const QString& texto) { return Fila({QStringLiteral("Error")}, {texto}); }
-
-// One attribute of the follow-up data of an order, chosen in a pick list of
-// the follow-up board. The value must name an existing catalog entry.
-struct AtributoSeguimiento {
-    const char* tag;        // @Tag
-    const char* parametro;  // the parameter that carries the identifier
-    const char* columna;    // column of ORDEN_COMPRA_SEGUIMIENTO
-    const char* catalogo;   // the check that the identifier exists
-    const char* nombre;     // for the message when it does not
-};
-
-const AtributoSeguimiento kAtributos[] = {
-    {"TR", "IdTransporte", "IDTRANSPORTE", "SELECT 1 FROM TransportesCompra WHERE IdTransporte = ?", "transporte"},
-    {"TRL", "IdTransporte", "IDTRANSPORTELOCAL", "SELECT 1 FROM TransportesCompra WHERE IdTransporte = ?", "transporte"},
-    {"BO", "IdBodega", "IDBODEGA", "SELECT 1 FROM Bodegas WHERE IdBodega = CAST(? AS TEXT)", "bodega"},
-    {"AF", "IdAFiscal", "IDAFISCAL", "SELECT 1 FROM AFiscal WHERE IdAFiscal = ?", "almacen fiscal"},
-    {"PAF", "IdPAF", "IDPAF", "SELECT 1 FROM Paf WHERE IdPaf = ?", "puerto, aeropuerto o frontera"},
-    // The customs broker travels in @IdAfiscal.
-    {"GA", "IdAfiscal", "IDGESTORADUANAL", "SELECT 1 FROM GestoresAduanales WHERE IdGestorAduanal = ?", "gestor aduanal"},
-    {"TVTA", "TipoVenta", "IDTV", "SELECT 1 FROM TiposVentaOC WHERE IdTV = ?", "tipo de venta"},
-};
 
 }  // namespace
 
@@ -81,26 +60,6 @@ void RegistrarConsultas() {
                              .arg(d.valor(0, 0).str(), otro.valor(0, 0).str()));
         ll.exec(QStringLiteral("UPDATE Prorrateos SET IdDua = ? WHERE IdProrrateo = ?"), {dua, prorrateo});
         return error(QString());
-    });
-
-    // One pick-list attribute of an order's follow-up data (the follow-up
-    // board's cells). A value that names no catalog entry is a database error.
-    RegistrarProcedimiento(QStringLiteral("ruxSetOrdenesCompra"), QStringLiteral("Z"), [](Llamada& ll) -> Recordset {
-        const QString tag = ll.str(QStringLiteral("Tag")).trimmed().toUpper();
-        const QVariant numero = ll.param(QStringLiteral("Numero"));
-        for (const AtributoSeguimiento& a : kAtributos) {
-            if (tag != QLatin1String(a.tag)) continue;
-            const QVariant valor = ll.param(QString::fromLatin1(a.parametro));
-            if (!existe(ll, QString::fromLatin1(a.catalogo), valor))
-                throw DbError(QStringLiteral("El %1 %2 no existe").arg(QString::fromLatin1(a.nombre), valor.toString()));
-            ll.exec(QStringLiteral("INSERT OR IGNORE INTO ORDEN_COMPRA_SEGUIMIENTO (NUMERO) VALUES (?)"), {numero});
-            ll.exec(QStringLiteral("UPDATE ORDEN_COMPRA_SEGUIMIENTO SET %1 = ?, IdUsuario = ?, FechaModifica = GETDATE() "
-                                   "WHERE NUMERO = ?")
-                        .arg(QString::fromLatin1(a.columna)),
-                    {valor, ll.str(QStringLiteral("IdUsuario")), numero});
-            return Recordset();
-        }
-        throw DbError(QStringLiteral("Dato de seguimiento no reconocido: %1").arg(tag));
     });
 }
 

@@ -14,12 +14,14 @@ void RegistrarUsuarios();   // usuarios.cpp: users, menu, permissions, version
 void RegistrarConsultas();  // consultas.cpp: the lookups' catalogs
 void RegistrarOrdenes();    // ordenes.cpp: purchase orders
 void RegistrarOrdenesEditor();  // ordenes_editor.cpp: an order's lines
+void RegistrarSeguimientos();   // seguimientos.cpp: the import follow-up board
 
 void RegistrarFamilias() {
     RegistrarUsuarios();
     RegistrarConsultas();
     RegistrarOrdenes();
     RegistrarOrdenesEditor();
+    RegistrarSeguimientos();
 }
 
 void PrepararCarpeta() {

@@ -2,6 +2,7 @@
 
 #include "catalogs/registrar.h"
 #include "core/registrar.h"
+#include "followup/registrar.h"
 #include "lookup/registrar.h"
 #include "orders/registrar.h"
 #include "requisitions/registrar.h"
@@ -19,6 +20,7 @@ void RegistrarTodasLasVentanas() {
     RegistrarVentanasRequisitions();
     RegistrarVentanasCatalogs();
     RegistrarVentanasQuotations();
+    RegistrarVentanasFollowup();
 }
 
 }  // namespace orv

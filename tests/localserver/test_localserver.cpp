@@ -85,6 +85,8 @@ private slots:
         QTest::newRow("last login") << "Update Usuarios Set LastLogin=GetDate() Where IdUsuario=?"
                                     << QVariantList{"ana"} << 0;
         QTest::newRow("agencies") << "Select IdAgencia, Nombre From Agencias Order By Indice" << QVariantList{} << 2;
+        QTest::newRow("order types") << "SELECT IDTIPOOC, IDTIPOOC + ' - ' + TIPOOC AS DESCRIPCION FROM TIPOSOC ORDER BY IDTIPOOC"
+                                     << QVariantList{} << 5;
         QTest::newRow("agency address") << "SELECT NOMBRE, IP1 FROM AGENCIAS ORDER BY INDICE" << QVariantList{} << 2;
         QTest::newRow("mail queue") << "INSERT INTO SISTEMA_RUX.dbo.WEB_MAIL_QUERYS(TO_MAIL,TO_NAME,SUBJECT,BODY) "
                                        "VALUES (?, ?, ?, ?)"

@@ -41,7 +41,7 @@ class TestEscritura : public QObject {
         auto* g = ctl<Grid>(b, QStringLiteral("vsData"));
         g->setCols(39);
         g->setRows(4);
-        for (int r = 1; r <= 3; ++r) g->setTextMatrix(r, 1, QString::number(2500 + r));
+        for (int r = 1; r <= 3; ++r) g->setTextMatrix(r, 1, QString::number(1000 + r));
         return b;
     }
 
@@ -59,17 +59,17 @@ private slots:
         QTest::addColumn<QString>("comando");
         QTest::addColumn<QString>("columnaTabla");
         QTest::newRow("ESP1 international carrier") << 6 << "ESP1" << "MAERSK" << "1" << 17 << "MAERSK GUATEMALA, S.A."
-            << "Exec ruxSetOrdenesCompra @Opcion='Z', @Numero=2502, @Tag='TR', @IdTransporte=1, @IdUsuario='ana'" << "IDTRANSPORTE";
+            << "Exec ruxSetOrdenesCompra @Opcion='Z', @Numero=1002, @Tag='TR', @IdTransporte=1, @IdUsuario='ana'" << "IDTRANSPORTE";
         QTest::newRow("ESP8 local carrier") << 6 << "ESP8" << "MAERSK" << "1" << 22 << "MAERSK GUATEMALA, S.A."
-            << "Exec ruxSetOrdenesCompra @Opcion='Z', @Numero=2502, @Tag='TRL', @IdTransporte=1, @IdUsuario='ana'" << "IDTRANSPORTELOCAL";
+            << "Exec ruxSetOrdenesCompra @Opcion='Z', @Numero=1002, @Tag='TRL', @IdTransporte=1, @IdUsuario='ana'" << "IDTRANSPORTELOCAL";
         QTest::newRow("ESP2 warehouse") << 12 << "ESP2" << "XELA" << "106" << 20 << "BODEGA XELA"
-            << "Exec ruxSetOrdenesCompra @Opcion='Z', @Numero=2502, @Tag='BO', @IdBodega=106, @IdUsuario='ana'" << "IDBODEGA";
+            << "Exec ruxSetOrdenesCompra @Opcion='Z', @Numero=1002, @Tag='BO', @IdBodega=106, @IdUsuario='ana'" << "IDBODEGA";
         QTest::newRow("ESP5 bonded warehouse") << 17 << "ESP5" << "" << "4" << 11 << "ALMACEN FISCAL PUERTO QUETZAL (EMPORNAC)"
-            << "Exec ruxSetOrdenesCompra @Opcion='Z', @Numero=2502, @Tag='AF', @IdAFiscal=4, @IdUsuario='ana'" << "IDAFISCAL";
+            << "Exec ruxSetOrdenesCompra @Opcion='Z', @Numero=1002, @Tag='AF', @IdAFiscal=4, @IdUsuario='ana'" << "IDAFISCAL";
         QTest::newRow("ESP6 port") << 5 << "ESP6" << "QUETZAL" << "1" << 21 << "PUERTO QUETZAL"
-            << "Exec ruxSetOrdenesCompra @Opcion='Z', @Numero=2502, @Tag='PAF', @IdPAF=1, @IdUsuario='ana'" << "IDPAF";
+            << "Exec ruxSetOrdenesCompra @Opcion='Z', @Numero=1002, @Tag='PAF', @IdPAF=1, @IdUsuario='ana'" << "IDPAF";
         QTest::newRow("ESP9 customs broker") << 20 << "ESP9" << "LEON" << "5" << 23 << "GESTIONES ADUANERAS D'LEON"
-            << "Exec ruxSetOrdenesCompra @Opcion='Z', @Numero=2502, @Tag='GA', @IdAfiscal=5, @IdUsuario='ana'" << "IDGESTORADUANAL";
+            << "Exec ruxSetOrdenesCompra @Opcion='Z', @Numero=1002, @Tag='GA', @IdAfiscal=5, @IdUsuario='ana'" << "IDGESTORADUANAL";
     }
     void boardModesStoreTheAttributeAndWriteTheCell() {
         QFETCH(int, codigo);
@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(g->TextMatrix(2, columna), nombre);
         QVERIFY(g->TextMatrix(1, columna).isEmpty());
         QVERIFY(g->TextMatrix(3, columna).isEmpty());
-        QCOMPARE(f.tabla(QStringLiteral("SELECT %1 FROM ORDEN_COMPRA_SEGUIMIENTO WHERE NUMERO = 2502").arg(columnaTabla))
+        QCOMPARE(f.tabla(QStringLiteral("SELECT %1 FROM ORDEN_COMPRA_SEGUIMIENTO WHERE NUMERO = 1002").arg(columnaTabla))
                      .valor(0, 0).str(), id);
         QVERIFY(devuelta(b));
     }
@@ -107,7 +107,7 @@ private slots:
         f.olvidarComandos();
         elegir(v, QStringLiteral("5"));
         QVERIFY(descargada("zConsultas"));
-        QCOMPARE(f.comandos(), QStringList{"Exec ruxSetOrdenesCompra @Opcion='Z', @Numero=2503, @Tag='TVTA', "
+        QCOMPARE(f.comandos(), QStringList{"Exec ruxSetOrdenesCompra @Opcion='Z', @Numero=1003, @Tag='TVTA', "
                                            "@TipoVenta=5, @IdUsuario='ana'"});
         QCOMPARE(g->TextMatrix(3, 37), QStringLiteral("EXPORTACION"));
         QCOMPARE(BuscarAlAbrir, short(0));
@@ -137,7 +137,7 @@ private slots:
         QCOMPARE(f.seam.mensajes.value(0).titulo, QStringLiteral("Error"));
         QCOMPARE(g->TextMatrix(1, 17), QStringLiteral("CMA CGM GUATEMALA"));
         QVERIFY(Ventanas::cargada(QStringLiteral("zConsultas")));
-        QCOMPARE(f.tabla(QStringLiteral("SELECT COUNT(*) FROM ORDEN_COMPRA_SEGUIMIENTO")).valor(0, 0).entero(), 0);
+        QCOMPARE(f.tabla(QStringLiteral("SELECT COUNT(*) FROM ORDEN_COMPRA_SEGUIMIENTO WHERE NUMERO = 1001")).valor(0, 0).entero(), 0);
     }
 
     void duaLinkRefusedThenAccepted() {
