@@ -1,6 +1,8 @@
 #include "core/arranque.h"
 
 #include <QApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 
 #include "core/login.h"
 #include "core/session.h"
@@ -45,10 +47,21 @@ void IniciarPrograma(const QString& lineaComandos) {
     login->Mostrar();
 }
 
+QTranslator* CargarTraduccionQt(QApplication& app) {
+    auto* t = new QTranslator(&app);
+    if (!t->load(QStringLiteral("qtbase_es"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        delete t;
+        return nullptr;
+    }
+    QApplication::installTranslator(t);
+    return t;
+}
+
 int SubMain(QApplication& app) {
     // The program ends only through TerminarPrograma (the menu closed,
     // "Salir", an update, a refused version ...).
     app.setQuitOnLastWindowClosed(false);
+    CargarTraduccionQt(app);
     try {
         localserver::PrepararCarpeta();
     } catch (const DbError& e) {

@@ -2,6 +2,7 @@
 #include <QString>
 
 class QApplication;
+class QTranslator;
 
 namespace orv {
 
@@ -20,6 +21,11 @@ void IniciarPrograma(const QString& lineaComandos);
 // IngresoAutomatico to 1 when all three are non-empty. The text is split at
 // every single blank: two blanks in a row give an empty token.
 void LeerLineaComandos(const QString& texto);
+
+// Loads Qt's own Spanish texts (qtbase_es: the buttons and captions of the
+// print, file and input dialogs) into the application; nullptr when the
+// translation is not installed.
+QTranslator* CargarTraduccionQt(QApplication& app);
 
 // The program's identity within the suite.
 inline constexpr const char* kIdModulo = "QV";

@@ -145,7 +145,6 @@ fLogin::fLogin() : LoginBase(QStringLiteral("fLogin")) {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setFixedSize(660, 310);
-    if (QScreen* pantalla = screen()) move(pantalla->availableGeometry().center() - rect().center());
 
     Modulo = new QLabel(QStringLiteral("Orvanta Compras"), this);
     Modulo->setObjectName(QStringLiteral("Modulo"));

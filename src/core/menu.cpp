@@ -89,7 +89,6 @@ frmMenu::frmMenu() : Ventana(QStringLiteral("frmMenu")) {
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint);
     setFixedSize(tw(11175), tw(7395));
-    if (QScreen* pantalla = screen()) move(pantalla->availableGeometry().center() - rect().center());
     setAutoFillBackground(true);
     QPalette fondo = palette();
     fondo.setColor(QPalette::Window, vbColor(0x00C0FFFF));

@@ -104,12 +104,13 @@ QString Centenas(int k) {
 }
 
 QString MontoEnLetras(double amount) {
-    if (!std::isfinite(amount)) throw std::out_of_range("MontoEnLetras: el monto no es un numero");
+    if (!std::isfinite(amount)) throw std::out_of_range("EL MONTO NO ES UN NUMERO: NO SE PUEDE ESCRIBIR EN LETRAS");
     const double monto = redondearCentavos(amount);
     const QString escrito = FormatoNumero(monto, QStringLiteral("##0.00"));
     const QString centavos = escrito.right(2);
     const double entero = std::floor(monto);
-    if (entero > 999999999999.0) throw std::out_of_range("MontoEnLetras: monto fuera de rango");
+    if (entero > 999999999999.0)
+        throw std::out_of_range("EL MONTO ES MAYOR QUE 999,999,999,999.99: NO SE PUEDE ESCRIBIR EN LETRAS");
     const qint64 n = entero <= 0 ? 0 : qint64(entero);
 
     QString letras;

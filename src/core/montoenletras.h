@@ -9,7 +9,8 @@ namespace orv {
 // The amount is first rounded to the cent, a half going to the even cent
 // (10.125 gives 12 cents, 10.375 gives 38). A whole part of zero or less
 // reads "CERO". Whole parts up to 999,999,999,999 are written; a larger
-// amount (or one that is not a number) raises std::out_of_range.
+// amount (or one that is not a number) raises std::out_of_range with a text
+// for the user, which the window frame's guard shows.
 QString MontoEnLetras(double amount);
 
 // The words of one group of three digits and their pieces.

@@ -61,7 +61,6 @@ frmSys_Password::frmSys_Password() : Ventana(QStringLiteral("frmSys_Password")) 
     l->addSpacing(10);
     l->addLayout(botones);
     setFixedSize(sizeHint());
-    if (QScreen* pantalla = screen()) move(pantalla->availableGeometry().center() - rect().center());
 
     on(btActualizar, &QPushButton::clicked, [this] { Grabar(); });
     on(btRegresar, &QPushButton::clicked, [this] { close(); });
@@ -83,7 +82,10 @@ void frmSys_Password::Grabar() {
                                       .p(QStringLiteral("NUEVA"), nueva)
                                       .p(QStringLiteral("OPCION"), "02"));
     if (rs.vacio() || rs["ERROR"].entero() == 0) {
-        MsgError(QStringLiteral("CLAVE ACTUAL INVALIDA"));
+        // The server refuses an empty new password with the same answer as a
+        // wrong current one: say which of the two it is.
+        MsgError(nueva.isEmpty() ? QStringLiteral("LA NUEVA CLAVE NO PUEDE QUEDAR EN BLANCO")
+                                 : QStringLiteral("CLAVE ACTUAL INVALIDA"));
         return;
     }
     ReiniciarClave = false;

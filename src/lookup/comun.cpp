@@ -34,7 +34,7 @@ QString TextoDe(const QWidget* control) {
 }
 
 QWidget* ControlDe(QWidget* ventana, const QString& nombre) {
-    return ventana && !nombre.isEmpty() ? ventana->findChild<QWidget*>(nombre) : nullptr;
+    return BuscarControl(ventana, nombre);
 }
 
 void ColorDeFondo(QWidget* ventana, const QColor& color) {
@@ -116,7 +116,6 @@ void VentanaLista::Colocar(int x, int y, int anchoBusqueda, int altoBusqueda, in
     Consulta->setGeometry(tw(x), tw(y), tw(anchoBusqueda), tw(altoBusqueda));
     lvData->setGeometry(tw(x), tw(yLista), tw(anchoBusqueda), tw(altoLista));
     setFixedSize(tw(x + anchoBusqueda + x), tw(yLista + altoLista + y));
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
 }
 
 void VentanaLista::Llenar(const Recordset& rs, const QStringList& campos) {

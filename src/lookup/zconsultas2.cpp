@@ -79,7 +79,6 @@ zConsultas2::zConsultas2() : Ventana(QStringLiteral("zConsultas2")) {
     Param2->setObjectName(QStringLiteral("Param2"));
     Param2->hide();
     setFixedSize(tw(10815), tw(6990));
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
 
     SeleccionarAlEnfocar(Consulta);
     ColorDeFondo(this, vbColor(0x00FFC0C0));

@@ -53,7 +53,6 @@ zCuentasConta::zCuentasConta() : Ventana(QStringLiteral("zCuentasConta")) {
         vsData->setColWidth(c, anchos[c]);
     }
     setFixedSize(tw(10095), tw(6015));
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
 
     alTecla(txtFiltro, FaseTecla::Abajo, [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {

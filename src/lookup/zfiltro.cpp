@@ -108,7 +108,6 @@ zFiltro::zFiltro() : Ventana(QStringLiteral("zFiltro")) {
     btRegresar->setGeometry(tw(990), tw(75), tw(850), tw(850));
 
     setFixedSize(tw(4575), tw(3495));
-    if (QScreen* s = QGuiApplication::primaryScreen()) move(s->availableGeometry().center() - rect().center());
 
     ColorDeFondo(this, vbColor(0x00FFC0C0));
 

@@ -75,10 +75,30 @@ void frmMov_OCAlertaCuota::Preparar(double cuota, double consumida) {
     Fondo(this, color);
 }
 
+void frmMov_OCAlertaCuota::Esperando(Ventana* linea) {
+    if (m_linea && m_linea != linea) m_linea->close();
+    m_linea = linea;
+}
+
+namespace {
+
+// The window the buyer works in while the alert is open: the order editor,
+// or the picker or line editor of a further line opened from it meanwhile.
+Ventana* ventanaEnUso() {
+    frmMov_OrdenesData* editor = frmMov_OrdenesData::abierta();
+    if (editor && editor->isEnabled()) return editor;
+    for (const char* clase : {"frmMov_OcoArtData", "frmMov_OCoArtCon2", "frmMov_OcoArtCon"})
+        if (Ventana* v = Ventanas::cargada(QLatin1String(clase)); v && v->isEnabled() && v->isVisible()) return v;
+    return nullptr;
+}
+
+}  // namespace
+
 void frmMov_OCAlertaCuota::AlCerrar() {
-    // The line editor waited for the alert; it goes now.
-    if (Ventana* linea = Ventanas::cargada(QStringLiteral("frmMov_OcoArtData"))) linea->close();
-    Devolver(frmMov_OrdenesData::abierta());
+    // The line editor waited for the alert; it goes now, and the buyer goes
+    // back to the window in use.
+    if (m_linea) m_linea->close();
+    Devolver(ventanaEnUso());
 }
 
 }  // namespace orv

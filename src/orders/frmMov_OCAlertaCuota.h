@@ -14,6 +14,9 @@ public:
 
     // Fills the labels and the colour for a quota and its consumption.
     void Preparar(double cuota, double consumida);
+    // The line editor that waits for this alert and goes when it closes; an
+    // editor that waited for an earlier alert goes now.
+    void Esperando(Ventana* linea);
 
     QLabel* lCuota = nullptr;
     QLabel* lConsumida = nullptr;
@@ -22,6 +25,9 @@ public:
 
 protected:
     void AlCerrar() override;
+
+private:
+    QPointer<Ventana> m_linea;
 };
 
 }  // namespace orv

@@ -236,7 +236,12 @@ bool frmMov_OcoArtData::VerificarCuota(bool nueva, qint64 numero, qint64 id) {
     auto* alerta = Ventanas::obtener<frmMov_OCAlertaCuota>(QStringLiteral("frmMov_OCAlertaCuota"));
     if (!alerta) return false;
     alerta->Preparar(cuota, consumida);
+    // This editor waits, disabled, for the alert; it leaves the registry so
+    // that the next line gets an editor of its own while the alert is open.
+    m_regreso = Regreso::Nada;
     setEnabled(false);
+    Desligar();
+    alerta->Esperando(this);
     alerta->Mostrar();
     return true;
 }

@@ -61,6 +61,9 @@ void frmMov_OrdenCompraLog::Activar() {
         lvData->AgregarItem(rs.valor(r, "IDUSUARIO").str(),
                             {FormatoFecha(rs.valor(r, "FECHA").fechaHora(), QStringLiteral("dd-MMM-yyyy HH:MM:SS AMPM")),
                              rs.valor(r, "LOGT").str()});
+    // The date column shows its whole text, AM/PM included.
+    lvData->resizeColumnToContents(1);
+    lvData->setColumnWidth(1, qMax(lvData->columnWidth(1) + tw(120), tw(2000)));
 }
 
 void frmMov_OrdenCompraLog::AlCerrar() { Devolver(FormaOrigen); }

@@ -237,6 +237,15 @@ QToolButton* frmMov_OrdenesCon::boton(const QString& nombre, const QString& capt
 void frmMov_OrdenesCon::Cargar() {
     for (const char* e : kEstados) cbEstado->addItem(QString::fromLatin1(e));
     cbEstado->setCurrentIndex(1);
+    // The state filter is as wide as its longest item; the type filter
+    // moves right and keeps the rest of the row.
+    cbEstado->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    cbEstado->resize(qMax(tw(2055), cbEstado->sizeHint().width()), cbEstado->height());
+    if (auto* Label7 = control<QLabel>(QStringLiteral("Label7"))) {
+        Label7->move(cbEstado->geometry().right() + 1 + tw(105), Label7->y());
+        const int x = Label7->x() + tw(1320);
+        TipoOrden->setGeometry(x, TipoOrden->y(), tw(120 + 9375) - x, TipoOrden->height());
+    }
     const QDate hoy = QDate::currentDate();
     fDel->setValue(QDate(hoy.year(), hoy.month(), 1));
     fAl->setValue(hoy);
@@ -302,7 +311,7 @@ void frmMov_OrdenesCon::llenar(const Recordset& rs) {
         }
         filas.push_back(std::move(f));
     }
-    tgArticulos->hide();
+    GetArticulosOrden(-1);  // the dropped-down lines go with the rows they belonged to
     m_ordenes->setFilas(std::move(filas));
     if (m_ordenes->cantidad() > 0) SeleccionarFila(0);
     Autorizando = false;
@@ -427,12 +436,20 @@ void frmMov_OrdenesCon::Seguimiento() {
 // beside the list, which stays enabled.
 void frmMov_OrdenesCon::ImprimirOrden() {
     if (m_ordenes->cantidad() == 0) return;
-    orv::ImprimirOrden(NumeroSeleccionado(), Autorizando);
+    releerAlCerrar(orv::ImprimirOrden(NumeroSeleccionado(), Autorizando));
 }
 
 void frmMov_OrdenesCon::ImprimirConfirmacion() {
     if (m_ordenes->cantidad() == 0) return;
-    orv::ImprimirConfirmacion(NumeroSeleccionado());
+    releerAlCerrar(orv::ImprimirConfirmacion(NumeroSeleccionado()));
+}
+
+// A preview is a window of its own: when it closes (its layout unloads), the
+// list reads its orders again, as on coming back from any other window, so
+// that a state changed from the preview shows.
+void frmMov_OrdenesCon::releerAlCerrar(QObject* informe) {
+    if (!informe) return;
+    connect(informe, &QObject::destroyed, this, [this] { guard([this] { GetOrdenes(); }); }, Qt::QueuedConnection);
 }
 
 }  // namespace orv

@@ -61,6 +61,7 @@ private:
     void Seguimiento();
     void ImprimirOrden();
     void ImprimirConfirmacion();
+    void releerAlCerrar(QObject* informe);
 
     QFrame* Picture1;
     QLabel* lblQMT;

@@ -659,7 +659,9 @@ bool frmMov_OrdenesData::TeclaVentana(QKeyEvent* e, FaseTecla fase) {
         const bool esc = e->key() == Qt::Key_Escape;
         if ((enter || esc) && (tab == 0 || tab == 4 || tab == 5)) {
             QWidget* foco = focusWidget();
-            if (foco && (qobject_cast<QAbstractButton*>(foco) || foco == vsFlete)) return false;
+            // A push button takes its own Enter; check boxes and the freight
+            // grid move on like the fields.
+            if (foco && qobject_cast<QAbstractButton*>(foco) && !qobject_cast<QCheckBox*>(foco)) return false;
             focusNextPrevChild(enter);
             return true;
         }
@@ -696,12 +698,21 @@ bool frmMov_OrdenesData::TeclaVentana(QKeyEvent* e, FaseTecla fase) {
 
 // ------------------------------------------------------------------ closing
 
-void frmMov_OrdenesData::AlCerrar() {
+// The header is saved before the window goes: a save that fails (the error
+// is shown) keeps the editor open with the values as typed.
+bool frmMov_OrdenesData::PedirCierre() {
     if (!PrimeraActivacion && monedaActual() != MonedaOriginal) HayCambios = true;
+    if (HayCambios && !m_cierrePorEstado && !PrimeraActivacion) {
+        GrabarEncabezado();
+        HayCambios = false;
+    }
+    return true;
+}
+
+void frmMov_OrdenesData::AlCerrar() {
     lvData->setAnchoColumna(0, 0);
     GuardarAnchosColumnasEn(QString::fromLatin1(kArchivoAnchos), lvData, QString::fromLatin1(kCodigoAnchos),
                             UsuarioActual);
-    if (HayCambios && !m_cierrePorEstado && !PrimeraActivacion) guard([this] { GrabarEncabezado(); });
     // Back to the window the new order came from (a quotation task), else the list.
     const QString origen = property("Origen").toString();
     Devolver(Ventanas::cargada(origen.isEmpty() ? QStringLiteral("frmMov_OrdenesCon") : origen));

@@ -51,6 +51,7 @@ public:
 protected:
     void Cargar() override;
     void Activar() override;
+    bool PedirCierre() override;
     void AlCerrar() override;
     bool TeclaVentana(QKeyEvent* e, FaseTecla fase) override;
 

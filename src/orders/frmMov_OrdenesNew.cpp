@@ -232,10 +232,9 @@ void frmMov_OrdenesNew::PrellenarDesdeTarea() {
 }
 
 void frmMov_OrdenesNew::AbrirConsulta(short codigo) {
-    Ventana* consulta = Ventanas::obtener(QStringLiteral("frmConsultas"));
-    if (!consulta) return;
+    // The hand-over comes first: the lookup sets itself up as it loads.
     TipoConsulta = codigo;
-    AbrirHija(consulta);
+    AbrirHija(Ventanas::obtener(QStringLiteral("frmConsultas")));
 }
 
 void frmMov_OrdenesNew::Grabar() {

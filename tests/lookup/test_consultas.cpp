@@ -172,6 +172,36 @@ private slots:
         otra->close();
     }
 
+    // Control names are matched without regard to letter case: however the
+    // opener spells its supplier box, the choice reaches it (the report
+    // window's box is "idProveedor" to the lookup).
+    void theChoiceReachesTheBoxHoweverItIsSpelled_data() {
+        QTest::addColumn<QString>("grafia");
+        for (const char* g : {"idProveedor", "IdProveedor", "IDPROVEEDOR", "idproveedor"}) QTest::newRow(g) << g;
+    }
+    void theChoiceReachesTheBoxHoweverItIsSpelled() {
+        QFETCH(QString, grafia);
+        static QByteArray nombre;
+        nombre = grafia.toLatin1();
+        Ventanas::registrar(QStringLiteral("frmRep_OrdenesCompra"), [] {
+            return new VentanaPrueba("frmRep_OrdenesCompra", {{'E', nombre.constData()}, {'L', "NOMPROV"}});
+        });
+        Fixture f;
+        auto* o = abrirOrigen(f, "FRMREP_ORDENESCOMPRA");  // window classes too
+        QVERIFY(o);
+        Ventana* v = abrirCodigo(o, 14);
+        QTest::keyClicks(busqueda(v), QStringLiteral("POPULAR"));
+        QTest::keyClick(busqueda(v), Qt::Key_Return);
+        QTest::keyClick(busqueda(v), Qt::Key_Down);
+        QTest::keyClick(lista(v), Qt::Key_Return);
+        QVERIFY(descargada("frmConsultas"));
+        QCOMPARE(ctl<QLineEdit>(o, grafia)->text(), QStringLiteral("P0002"));
+        QCOMPARE(ctl<QLabel>(o, QStringLiteral("NOMPROV"))->text(), QStringLiteral("INDUSTRIAS LA POPULAR, S.A."));
+        QCOMPARE(o->control<QLineEdit>(QStringLiteral("IdPROVEEDOR")), ctl<QLineEdit>(o, grafia));
+        QVERIFY(devuelta(o));
+        ORV_VENTANA(frmRep_OrdenesCompra);
+    }
+
     // The opener's control missing: the choice writes nothing and closes.
     void aMissingControlIsSkipped() {
         Fixture f;

@@ -65,11 +65,26 @@ MsgResult DesktopSeam::message(const QString& text, const QString& title, MsgIco
     }
 }
 
+std::unique_ptr<QInputDialog> CrearInputBox(const QString& prompt, const QString& title, const QString& defaultText,
+                                            QWidget* parent) {
+    auto d = std::make_unique<QInputDialog>(parent);
+    d->setWindowTitle(title);
+    d->setLabelText(prompt);
+    d->setTextValue(defaultText);
+    d->setInputMode(QInputDialog::TextInput);
+    // The title bar's font is the desktop's; the application's bold font
+    // stands in for it, with room for the frame's buttons.
+    QFont negrita = d->font();
+    negrita.setBold(true);
+    const int titulo = QFontMetrics(negrita).horizontalAdvance(title) + 160;
+    d->setMinimumWidth(qMax(d->minimumSizeHint().width(), titulo));
+    return d;
+}
+
 QString DesktopSeam::input(const QString& prompt, const QString& title, const QString& defaultText) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(dialogParent(), title, prompt, QLineEdit::Normal,
-                                               defaultText, &ok);
-    return ok ? text : QString();
+    auto d = CrearInputBox(prompt, title, defaultText, dialogParent());
+    if (d->exec() != QDialog::Accepted) return QString();
+    return d->textValue();
 }
 
 QString DesktopSeam::fileDialog(const FileDialogRequest& r) {

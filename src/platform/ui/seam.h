@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <memory>
 
+class QInputDialog;
 class QWidget;
 class QPrinter;
 
@@ -71,6 +72,11 @@ public:
     bool otherCopyRunning() override;
     [[noreturn]] void endProgram(int code) override;
 };
+
+// The input box of the desktop: wide enough for its whole title beside the
+// window frame's buttons, and for its prompt.
+std::unique_ptr<QInputDialog> CrearInputBox(const QString& prompt, const QString& title,
+                                            const QString& defaultText, QWidget* parent = nullptr);
 
 // The application title that a plain message box carries.
 inline const char* const kTituloAplicacion = "OrvantaVentas";

@@ -4,6 +4,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
+#include <QScreen>
+#include <QStyle>
+#include <exception>
 
 namespace orv {
 
@@ -12,6 +15,9 @@ namespace {
 bool g_terminado = false;
 int g_guardDepth = 0;
 QPointer<Ventana> g_ultimaActiva;
+
+// Class names are registry keys without regard to letter case.
+QString clave(const QString& clase) { return clase.toLower(); }
 
 QHash<QString, Ventanas::Fabrica>& fabricas() {
     static QHash<QString, Ventanas::Fabrica> f;
@@ -111,6 +117,11 @@ void Ventana::guard(const std::function<void()>& action) {
         // The routine that failed to open the connection has told the user.
     } catch (const DbError& e) {
         MsgError(e.texto());
+    } catch (const std::exception& e) {
+        // Any other failure of a handler stops that handler only.
+        MsgError(QString::fromUtf8(e.what()));
+    } catch (...) {
+        MsgError(QStringLiteral("Error inesperado: la operacion no se completo."));
     }
     --g_guardDepth;
 }
@@ -149,9 +160,53 @@ void Ventana::Devolver(Ventana* v, QWidget* foco) {
         v->setFocus(Qt::OtherFocusReason);
 }
 
-QWidget* Ventana::control(const QString& nombre) const {
-    if (nombre.isEmpty()) return nullptr;
-    return findChild<QWidget*>(nombre);
+QWidget* BuscarControl(const QWidget* raiz, const QString& nombre) {
+    if (!raiz || nombre.isEmpty()) return nullptr;
+    if (auto* exacto = raiz->findChild<QWidget*>(nombre)) return exacto;
+    for (QWidget* w : raiz->findChildren<QWidget*>())
+        if (w->objectName().compare(nombre, Qt::CaseInsensitive) == 0) return w;
+    return nullptr;
+}
+
+QWidget* Ventana::control(const QString& nombre) const { return BuscarControl(this, nombre); }
+
+void Ventana::Desligar() { Ventanas::olvidar(this); }
+
+QPoint PosicionEnPantalla(const QRect& area, QSize tamano, const QMargins& marco, std::optional<QPoint> pedida) {
+    const QSize exterior = tamano.grownBy(marco);
+    QPoint p = pedida ? *pedida
+                      : QPoint(area.left() + (area.width() - exterior.width()) / 2,
+                               area.top() + (area.height() - exterior.height()) / 2);
+    auto dentro = [](int v, int desde, int largo, int espacio) {
+        if (largo >= espacio) return desde;
+        return qBound(desde, v, desde + espacio - largo);
+    };
+    p.setX(dentro(p.x(), area.left(), exterior.width(), area.width()));
+    p.setY(dentro(p.y(), area.top(), exterior.height(), area.height()));
+    return p;
+}
+
+void Ventana::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (m_colocada || e->spontaneous()) return;
+    m_colocada = true;
+    QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
+    if (!pantalla) return;
+    // The room of the window frame: as another window of the program has it,
+    // else a title bar as the style draws it.
+    QMargins marco;
+    bool conocido = false;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == this || !w->isVisible() || !qobject_cast<Ventana*>(w)) continue;
+        const QRect f = w->frameGeometry(), g = w->geometry();
+        marco = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
+        conocido = true;
+        break;
+    }
+    if (!conocido) marco = QMargins(4, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 4, 4, 4);
+    std::optional<QPoint> pedida;
+    if (testAttribute(Qt::WA_Moved)) pedida = pos();
+    move(PosicionEnPantalla(pantalla->availableGeometry(), size(), marco, pedida));
 }
 
 bool Ventana::TeclaVentana(QKeyEvent* e, FaseTecla fase) {
@@ -194,7 +249,8 @@ void Ventana::closeEvent(QCloseEvent* e) {
         Ventanas::olvidar(this);
         return;
     }
-    bool ok = true;
+    // A closing routine that fails keeps the window open.
+    bool ok = false;
     guard([&] { ok = PedirCierre(); });
     if (!ok || g_terminado) {
         if (g_terminado) {
@@ -263,30 +319,32 @@ void Ventana::olvidarActiva() { g_ultimaActiva = nullptr; }
 
 // ---------------------------------------------------------------- registry
 
-void Ventanas::registrar(const QString& clase, Fabrica fabrica) { fabricas().insert(clase, std::move(fabrica)); }
+void Ventanas::registrar(const QString& clase, Fabrica fabrica) {
+    fabricas().insert(clave(clase), std::move(fabrica));
+}
 
-bool Ventanas::registrada(const QString& clase) { return fabricas().contains(clase); }
+bool Ventanas::registrada(const QString& clase) { return fabricas().contains(clave(clase)); }
 
 Ventana* Ventanas::obtener(const QString& clase) {
     auto& inst = instancias();
-    auto it = inst.find(clase);
+    auto it = inst.find(clave(clase));
     if (it != inst.end() && it.value()) return it.value();
-    auto f = fabricas().find(clase);
+    auto f = fabricas().find(clave(clase));
     if (f == fabricas().end()) return nullptr;
     Ventana* v = f.value()();
-    inst.insert(clase, v);
+    inst.insert(clave(clase), v);
     v->cargarUnaVez();
     return v;
 }
 
 Ventana* Ventanas::cargada(const QString& clase) {
-    auto it = instancias().find(clase);
+    auto it = instancias().find(clave(clase));
     return it != instancias().end() ? it.value().data() : nullptr;
 }
 
 void Ventanas::olvidar(Ventana* v) {
     auto& inst = instancias();
-    auto it = inst.find(v->clase());
+    auto it = inst.find(clave(v->clase()));
     if (it != inst.end() && (it.value() == v || !it.value())) inst.erase(it);
 }
 

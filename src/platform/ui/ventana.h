@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <type_traits>
 
 #include "platform/db/recordset.h"
@@ -45,7 +46,8 @@ public:
     // Gives a window back: enabled, shown, active and focused.
     static void Devolver(Ventana* ventana, QWidget* foco = nullptr);
 
-    // A control of this window by its name; nullptr when there is none.
+    // A control of this window by its name, without regard to letter case;
+    // nullptr when there is none.
     QWidget* control(const QString& nombre) const;
     template <class T>
     T* control(const QString& nombre) const {
@@ -83,6 +85,10 @@ public:
     void alEnfocar(QWidget* w, std::function<void()> handler);
     void alDesenfocar(QWidget* w, std::function<void()> handler);
 
+    // The window leaves the registry while it stays on the screen: the next
+    // opening of its class creates a new instance.
+    void Desligar();
+
     // True once the activation routine has run at least once.
     bool activada() const { return m_activaciones > 0; }
     int activaciones() const { return m_activaciones; }
@@ -106,6 +112,8 @@ protected:
 
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    // The first showing places the window inside the available screen area.
+    void showEvent(QShowEvent* e) override;
 
 private:
     friend class Ventanas;
@@ -118,10 +126,22 @@ private:
     bool m_cerrando = false;
     bool m_enterComoTab = false;
     bool m_escCierra = false;
+    bool m_colocada = false;
     int m_activaciones = 0;
 };
 
-// The registry of single instances.
+// A control under a widget by its name, without regard to letter case (an
+// exact match first); nullptr when there is none.
+QWidget* BuscarControl(const QWidget* raiz, const QString& nombre);
+
+// Where a top-level window of `tamano` (its client area) opens: centred on
+// the available area of the screen unless `pedida` (the frame's top-left)
+// is given, then moved in so that it fits, the top-left corner first when
+// it is larger than the area. `marco` is the room the window frame takes.
+QPoint PosicionEnPantalla(const QRect& area, QSize tamano, const QMargins& marco,
+                          std::optional<QPoint> pedida);
+
+// The registry of single instances; class names without regard to case.
 class Ventanas {
 public:
     using Fabrica = std::function<Ventana*()>;

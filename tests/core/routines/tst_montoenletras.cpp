@@ -96,9 +96,29 @@ private slots:
         }
     }
 
+    // Refused with a text the user can read (the window frame shows it).
+    void fueraDeRango_data() {
+        QTest::addColumn<double>("monto");
+        QTest::addColumn<QString>("texto");
+        const QString grande = QStringLiteral("EL MONTO ES MAYOR QUE 999,999,999,999.99: NO SE PUEDE ESCRIBIR EN LETRAS");
+        const QString noNumero = QStringLiteral("EL MONTO NO ES UN NUMERO: NO SE PUEDE ESCRIBIR EN LETRAS");
+        QTest::newRow("un billon") << 1e12 << grande;
+        QTest::newRow("casi un billon, redondeado") << 999999999999.999 << grande;
+        QTest::newRow("enorme") << 1e300 << grande;
+        QTest::newRow("NaN") << qQNaN() << noNumero;
+        QTest::newRow("infinito") << qInf() << noNumero;
+    }
     void fueraDeRango() {
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, MontoEnLetras(1e12));
-        QVERIFY_THROWS_EXCEPTION(std::out_of_range, MontoEnLetras(qQNaN()));
+        QFETCH(double, monto);
+        QFETCH(QString, texto);
+        QString visto;
+        try {
+            MontoEnLetras(monto);
+        } catch (const std::out_of_range& e) {
+            visto = QString::fromUtf8(e.what());
+        }
+        QCOMPARE(visto, texto);
+        QCOMPARE(MontoEnLetras(999999999999.99).left(25), QStringLiteral("NOVECIENTOS NOVENTA Y NUE"));
     }
 };
 

@@ -1,5 +1,7 @@
 // Start-up: the command line, the version comparison, the automatic login,
 // the updater hand-off and the periodic version check.
+#include <QTranslator>
+
 #include "ayuda.h"
 #include "core/arranque.h"
 #include "core/session.h"
@@ -185,6 +187,16 @@ private slots:
         f.olvidarComandos();
         QTest::qWait(50);
         QVERIFY(f.comandosCon(QStringLiteral("ruxGetVersion")).isEmpty());
+    }
+
+    // Qt's own dialogs speak Spanish beside the program's messages.
+    void traduccionDeQt() {
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
+        QTranslator* t = CargarTraduccionQt(*qApp);
+        QVERIFY2(t, "qtbase_es is not installed (Debian: qt6-translations-l10n)");
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
+        QApplication::removeTranslator(t);
+        delete t;
     }
 };
 

@@ -47,7 +47,7 @@ private slots:
         QTest::newRow("no concuerda") << "ana123" << "nueva1" << "NUEVA1" << "LA NUEVA CLAVE NO CONCUERDA" << "";
         QTest::newRow("actual invalida") << " ana123" << "nueva1 " << "nueva1" << "CLAVE ACTUAL INVALIDA"
             << "Exec ruxSetUsuarios @IDUSUARIO='ana', @CLAVE=' ana123', @NUEVA='nueva1', @OPCION='02'";
-        QTest::newRow("vacia la decide el servidor") << "ana123" << "" << "" << "CLAVE ACTUAL INVALIDA"
+        QTest::newRow("vacia la decide el servidor") << "ana123" << "" << "" << "LA NUEVA CLAVE NO PUEDE QUEDAR EN BLANCO"
             << "Exec ruxSetUsuarios @IDUSUARIO='ana', @CLAVE='ana123', @NUEVA='', @OPCION='02'";
     }
     void validaciones() {

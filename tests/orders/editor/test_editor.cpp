@@ -11,6 +11,7 @@
 #include "platform/base/ini.h"
 #include "platform/base/paths.h"
 #include "platform/ui/controls/datacombo.h"
+#include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/listview.h"
 #include "platform/ui/controls/maskededit.h"
 #include "platform/ui/controls/tabs.h"
@@ -217,6 +218,50 @@ private slots:
         ed = apoyo::Editor(n);
         QCOMPARE(ed->lvData->AnchoColumna(2), 3000);
         QCOMPARE(ed->lvData->AnchoColumna(0), 0);
+    }
+
+    // Enter and Esc move on from the tax check box and the freight grid too.
+    void enterYEscPasanPorLaCasillaYLaGrillaDeFletes() {
+        Fixture f;
+        auto* ed = apoyo::Editor(apoyo::Orden(f, QStringLiteral("L")));
+        QVERIFY(ed->ChkIVA->isEnabled());
+        const bool marcada = ed->ChkIVA->isChecked();
+        for (QWidget* campo : std::initializer_list<QWidget*>{ed->ChkIVA, ed->vsFlete}) {
+            if (campo == ed->vsFlete) QTest::keyClick(ed->cSalida, Qt::Key_F8);
+            campo->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), campo);
+            QTest::keyClick(campo, Qt::Key_Return);
+            QTRY_VERIFY(QApplication::focusWidget() != campo);
+            campo->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), campo);
+            QTest::keyClick(campo, Qt::Key_Escape);
+            QTRY_VERIFY(QApplication::focusWidget() != campo);
+        }
+        QCOMPARE(ed->ChkIVA->isChecked(), marcada);  // Enter moves on, it does not tick the box
+    }
+
+    // A header save that fails on closing: the error is shown and the editor
+    // stays open with the values as typed; the next closing saves them.
+    void unaGrabacionFallidaAlCerrarDejaElEditorAbierto() {
+        Fixture f;
+        const qint64 n = apoyo::Orden(f, QStringLiteral("E"));
+        auto* ed = apoyo::Editor(n);
+        ed->Destino->clear();
+        QTest::keyClicks(ed->Destino, QStringLiteral("BODEGA NUEVA"));
+        f.tabla(QStringLiteral("CREATE TRIGGER prueba_falla BEFORE UPDATE ON ORDEN_COMPRA "
+                               "BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+        f.seam.entradas.enqueue(QStringLiteral("CAMBIO"));
+        QVERIFY(!ed->close());
+        QCOMPARE(f.seam.mensajes.size(), 2);  // the reason, then the error
+        QVERIFY(f.seam.mensajes[1].texto.contains(QStringLiteral("disco lleno")));
+        QCOMPARE(Ventanas::cargada(QStringLiteral("frmMov_OrdenesData")), ed);
+        QCOMPARE(ed->Destino->text(), QStringLiteral("BODEGA NUEVA"));
+        QVERIFY(ed->hayCambios());
+        f.tabla(QStringLiteral("DROP TRIGGER prueba_falla"));
+        f.seam.entradas.enqueue(QStringLiteral("CAMBIO"));
+        QVERIFY(ed->close());
+        QCOMPARE(f.tabla(QStringLiteral("SELECT DESTINO FROM ORDEN_COMPRA WHERE NUMERO=?"), {n}).valor(0, 0).str(),
+                 QStringLiteral("BODEGA NUEVA"));
     }
 
     void enterPasaAlSiguienteCampoEnGenerales() {

@@ -175,6 +175,47 @@ private slots:
                  12.3);
     }
 
+    // While the alert of a line is open the editor stays usable: a further
+    // line gets an editor of its own, and closing the alert takes away only
+    // the editor that waited for it and gives back the window in use.
+    void otraLineaMientrasLaAlertaEstaAbierta() {
+        Fixture f;
+        const qint64 n = apoyo::Orden(f, QStringLiteral("E"), QStringLiteral("P"), QStringLiteral("P0003"));
+        auto* ed = EnLineas(n);
+        QPointer<frmMov_OcoArtData> primera = NuevaLinea(ed, QStringLiteral("prueba"));
+        QVERIFY(primera);
+        Escribir(primera->Cantidad, QStringLiteral("1500"));
+        Escribir(primera->Precio, QStringLiteral("12"));
+        QTest::keyClick(primera->Precio, Qt::Key_Return);
+        auto* alerta = Abierta<frmMov_OCAlertaCuota>("frmMov_OCAlertaCuota");
+        QVERIFY(alerta);
+        QVERIFY(ed->isEnabled());
+
+        QPointer<frmMov_OcoArtData> segunda = NuevaLinea(ed, QStringLiteral("prueba"));
+        QVERIFY(segunda);
+        QVERIFY(segunda != primera);
+        QVERIFY(segunda->isEnabled());
+        QCOMPARE(segunda->Cantidad->text(), QString());
+        QCOMPARE(segunda->IdArticulo->text(), QStringLiteral("TST-1"));
+        auto* picker = Ventanas::cargada(QStringLiteral("frmMov_OcoArtCon"));
+        QVERIFY(picker && !picker->isEnabled());
+
+        QTest::mouseClick(alerta->btRegresar, Qt::LeftButton);
+        QTRY_VERIFY(!primera || !primera->isVisible());
+        QVERIFY(segunda && segunda->isVisible() && segunda->isEnabled());
+        QVERIFY(esperarActiva(segunda));
+        QVERIFY(!ed->isEnabled());
+        // The way back is open: the line editor to the picker, the picker to the editor.
+        segunda->IdArancel->setFocus();
+        QTest::keyClick(segunda->IdArancel, Qt::Key_Escape);
+        QVERIFY(esperarActiva(picker));
+        QVERIFY(picker->isEnabled());
+        QTest::keyClick(ctl<QLineEdit>(picker, QStringLiteral("Articulo")), Qt::Key_Escape);
+        QVERIFY(esperarActiva(ed));
+        QVERIFY(ed->isEnabled());
+        QCOMPARE(ed->lvData->ListItems(), 1);
+    }
+
     void laAlertaTomaElColorDelNivel_data() {
         QTest::addColumn<double>("consumida");
         QTest::addColumn<QString>("usado");

@@ -11,6 +11,7 @@
 #include "orders/frmMov_OrdenesCon.h"
 #include "core/sistema.h"
 #include "platform/base/formato.h"
+#include "platform/report/vistaprevia.h"
 #include "platform/ui/controls/datepicker.h"
 #include "platform/ui/controls/listview.h"
 #include "support/harness.h"
@@ -168,6 +169,51 @@ private slots:
         QTest::keyClick(grid, Qt::Key_Minus);
         QVERIFY(!ctl<QTableView>(w, "tgArticulos")->isVisible());
         QCOMPARE(w->ordenes()->rowCount(), 1);
+    }
+
+    // A new search takes the dropped-down lines away with the rows they
+    // belonged to: no row keeps the child's span or height.
+    void aNewSearchFoldsTheLinesAway() {
+        Fixture f;
+        auto* w = abrirLista(f);
+        elegirEstado(w, 2);  // P - En Proceso
+        QVERIFY(w->ordenes()->cantidad() >= 1);
+        auto* grid = ctl<QTableView>(w, "tgData");
+        const int alto = grid->rowHeight(0);
+        grid->setFocus();
+        grid->setCurrentIndex(w->ordenes()->index(0, 1));
+        QTest::keyClick(grid, Qt::Key_Plus);
+        QVERIFY(ctl<QTableView>(w, "tgArticulos")->isVisible());
+        QCOMPARE(grid->columnSpan(1, 0), w->ordenes()->columnCount());
+        elegirEstado(w, 0);  // T - Todas
+        QVERIFY(w->ordenes()->cantidad() >= 2);
+        QCOMPARE(w->ordenes()->rowCount(), w->ordenes()->cantidad());
+        QVERIFY(!ctl<QTableView>(w, "tgArticulos")->isVisible());
+        for (int r = 0; r < w->ordenes()->rowCount(); ++r) {
+            QCOMPARE(grid->columnSpan(r, 0), 1);
+            QCOMPARE(grid->rowHeight(r), alto);
+        }
+        QCOMPARE(w->ordenes()->index(1, 1).data().toString(), w->ordenes()->filas()[1][1]);
+    }
+
+    // A state changed from the print preview shows in the list once the
+    // preview closes.
+    void theListReadsAgainWhenThePreviewCloses() {
+        Fixture f;
+        auto* w = abrirLista(f);
+        const QString oc = ocDe(f, "ESTADO = 'S'");
+        QVERIFY(!oc.isEmpty());
+        mostrarOrden(w, oc);
+        QCOMPARE(w->ordenes()->filas()[0][4], QString("S"));
+        clic(w, "cAutorizar");
+        report::VistaPrevia* previa = nullptr;
+        for (QWidget* t : QApplication::topLevelWidgets())
+            if (auto* v = qobject_cast<report::VistaPrevia*>(t); v && v->isVisible()) previa = v;
+        QVERIFY(previa);
+        QVERIFY(previa->pulsar("Autorizar"));
+        QCOMPARE(estadoDe(f, oc), QString("A"));
+        QTRY_COMPARE(w->ordenes()->filas().value(0).value(4), QString("A"));
+        QVERIFY(!w->Autorizando);
     }
 
     void openingAnOrderAsksTheServer() {

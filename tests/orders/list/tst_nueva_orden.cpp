@@ -187,6 +187,26 @@ private slots:
         QCOMPARE(ctl<QLineEdit>(w, "IdProveedor")->text(), QString("P0002"));
     }
 
+    // F1 on two fields in a row: each lookup opens on its own list.
+    void twoLookupsInARow() {
+        Fixture f;
+        auto [w, lista] = abrirDesdeLista(f);
+        const std::pair<const char*, const char*> campos[] = {{"IdProveedor", "Consulta de Proveedores"},
+                                                              {"IdTC", "Tipo de Precio"},
+                                                              {"IdPais", "Consulta de Paises"}};
+        for (const auto& [campo, titulo] : campos) {
+            auto* e = ctl<QLineEdit>(w, campo);
+            e->setFocus();
+            QTest::keyClick(e, Qt::Key_F1);
+            auto* consulta = Ventanas::cargada("frmConsultas");
+            QVERIFY(consulta && esperarActiva(consulta));
+            QCOMPARE(consulta->windowTitle(), QString(titulo));
+            QVERIFY(!w->isEnabled());
+            QTest::keyClick(ctl<QLineEdit>(consulta, "Consulta"), Qt::Key_Escape);
+            QVERIFY(esperarActiva(w));
+        }
+    }
+
     void closingWithoutSavingReturnsToTheList() {
         Fixture f;
         auto [w, lista] = abrirDesdeLista(f);

@@ -14,14 +14,24 @@ int StatusBar::AgregarPanel(double anchoTwips, const QString& texto) {
     l->setFrameShape(QFrame::Panel);
     l->setFrameShadow(QFrame::Sunken);
     l->setObjectName(QStringLiteral("Panel%1").arg(m_paneles.size() + 1));
+    m_paneles << l;
+    m_anchos << (anchoTwips > 0 ? tw(anchoTwips) : 0);
     if (anchoTwips > 0) {
-        l->setFixedWidth(tw(anchoTwips));
+        ajustar(l);
         addWidget(l);
     } else {
         addWidget(l, 1);
     }
-    m_paneles << l;
     return int(m_paneles.size());
+}
+
+void StatusBar::ajustar(QLabel* l) {
+    const int i = int(m_paneles.indexOf(l));
+    if (i < 0 || m_anchos[i] <= 0) return;
+    const QMargins m = l->contentsMargins();
+    const int texto = l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->frameWidth() + m.left() + m.right() +
+                      2 * l->margin() + l->fontMetrics().averageCharWidth();
+    l->setFixedWidth(qMax(m_anchos[i], texto));
 }
 
 QLabel* StatusBar::PanelLabel(int i) const {
@@ -34,7 +44,10 @@ QString StatusBar::Panel(int i) const {
 }
 
 void StatusBar::setPanel(int i, const QString& texto) {
-    if (QLabel* l = PanelLabel(i)) l->setText(texto);
+    if (QLabel* l = PanelLabel(i)) {
+        l->setText(texto);
+        ajustar(l);
+    }
 }
 
 }  // namespace orv

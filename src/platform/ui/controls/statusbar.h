@@ -19,11 +19,14 @@ public:
 
     // Text of panel i (1 to n); an index outside gives an empty text.
     QString Panel(int i) const;
+    // A panel of a fixed width grows to show its whole text.
     void setPanel(int i, const QString& texto);
     QLabel* PanelLabel(int i) const;
 
 private:
+    void ajustar(QLabel* l);
     QVector<QLabel*> m_paneles;
+    QVector<int> m_anchos;  // design widths in pixels; 0 takes the room left
 };
 
 }  // namespace orv

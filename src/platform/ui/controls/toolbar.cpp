@@ -31,7 +31,7 @@ QList<QAction*> Toolbar::botones() const {
 
 QAction* Toolbar::Boton(const QString& key) const {
     for (QAction* a : botones())
-        if (a->property(kClave).toString() == key) return a;
+        if (a->property(kClave).toString().compare(key, Qt::CaseInsensitive) == 0) return a;
     return nullptr;
 }
 

@@ -202,6 +202,7 @@ private slots:
         QCOMPARE(tb.Botones(), 2);
         QCOMPARE(tb.Boton(2)->text(), QString("Regresar"));
         QCOMPARE(tb.Boton("N")->toolTip(), QString("Agregar Conexion"));
+        QCOMPARE(tb.Boton("n"), tb.Boton("N"));  // keys without regard to letter case
         tb.Boton("S")->trigger();
         tb.setBotonHabilitado("N", false);
         tb.Pulsar("N");
@@ -221,6 +222,12 @@ private slots:
         QCOMPARE(sb.Panel(1), QString("usuario"));
         sb.setPanel(2, "Version 1.0.1.150");
         QCOMPARE(sb.Panel(2), QString("Version 1.0.1.150"));
+        QCOMPARE(sb.PanelLabel(1)->width(), tw(3000));
+        // A longer text widens its panel, whole; a short one keeps the design width.
+        const QString largo = QStringLiteral("ORVANTA DEMO (SERVIDOR LOCAL DE PRUEBAS)");
+        sb.setPanel(1, largo);
+        QVERIFY(sb.PanelLabel(1)->width() >= sb.PanelLabel(1)->fontMetrics().horizontalAdvance(largo));
+        sb.setPanel(1, "ana");
         QCOMPARE(sb.PanelLabel(1)->width(), tw(3000));
         sb.setPanel(3, "x");  // no such panel: nothing happens
         QCOMPARE(sb.Panel(3), QString());

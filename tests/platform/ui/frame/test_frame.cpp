@@ -1,9 +1,12 @@
 // The window frame as a user meets it: opener and child, activation,
 // keyboard conventions, the guard and the end of the program.
+#include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
+#include <stdexcept>
 
 #include "platform/ui/consulta.h"
 #include "support/harness.h"
@@ -81,12 +84,19 @@ public:
     frmPruebaFalla() : Ventana(QStringLiteral("frmPruebaFalla")) {
         auto* l = new QVBoxLayout(this);
         Falla = new QPushButton(QStringLiteral("Falla"), this);
+        Otra = new QPushButton(QStringLiteral("Otra"), this);
         Fin = new QPushButton(QStringLiteral("Fin"), this);
         l->addWidget(Falla);
+        l->addWidget(Otra);
         l->addWidget(Fin);
         on(Falla, &QPushButton::clicked, [this] {
             Ejecutar(Command::proc(QStringLiteral("ruxNoExiste")));
             ++despues;  // never reached
+        });
+        on(Otra, &QPushButton::clicked, [this] {
+            if (excepcion == 1) throw std::out_of_range("EL MONTO NO ES UN NUMERO");
+            if (excepcion == 2) throw 42;
+            ++despues;
         });
         on(Fin, &QPushButton::clicked, [this] {
             TerminarPrograma();
@@ -94,12 +104,25 @@ public:
         });
     }
     QPushButton* Falla;
+    QPushButton* Otra;
     QPushButton* Fin;
     int despues = 0;
     int cierres = 0;
+    int excepcion = 0;
+    bool fallaAlCerrar = false;
 
 protected:
+    bool PedirCierre() override {
+        if (fallaAlCerrar) Ejecutar(Command::proc(QStringLiteral("ruxNoExiste")));
+        return true;
+    }
     void AlCerrar() override { ++cierres; }
+};
+
+// A window of a fixed size, placed where a test asks (or nowhere).
+class frmPruebaLugar : public Ventana {
+public:
+    frmPruebaLugar() : Ventana(QStringLiteral("frmPruebaLugar")) { setFixedSize(400, 300); }
 };
 
 }  // namespace
@@ -112,6 +135,7 @@ private slots:
         ORV_VENTANA(frmPruebaHija);
         ORV_VENTANA(frmPruebaFalla);
         ORV_VENTANA(frmPruebaFoco);
+        ORV_VENTANA(frmPruebaLugar);
     }
 
     void aDestroyedWindowRunsNoControlHandler() {
@@ -220,6 +244,106 @@ private slots:
         QCOMPARE(f.seam.mensajes[0].titulo, QStringLiteral("Error"));
         QVERIFY(f.seam.mensajes[0].texto.contains(QStringLiteral("ruxNoExiste")));
         QVERIFY(v->isVisible());  // the program goes on
+    }
+
+    // Any exception of a handler: its text with MsgError, and the program goes on.
+    void everyExceptionStopsOnlyItsHandler() {
+        Fixture f;
+        auto* v = f.abrir<frmPruebaFalla>(QStringLiteral("frmPruebaFalla"));
+        v->excepcion = 1;
+        QTest::mouseClick(v->Otra, Qt::LeftButton);
+        v->excepcion = 2;
+        QTest::mouseClick(v->Otra, Qt::LeftButton);
+        QCOMPARE(f.seam.textos(), (QStringList{QStringLiteral("EL MONTO NO ES UN NUMERO"),
+                                                QStringLiteral("Error inesperado: la operacion no se completo.")}));
+        QCOMPARE(f.seam.mensajes[0].titulo, QStringLiteral("Error"));
+        QCOMPARE(v->despues, 0);
+        v->excepcion = 0;
+        QTest::mouseClick(v->Otra, Qt::LeftButton);
+        QCOMPARE(v->despues, 1);
+        QVERIFY(v->isVisible());
+    }
+
+    // A closing routine that fails shows the error and keeps the window.
+    void aFailedClosingKeepsTheWindowOpen() {
+        Fixture f;
+        auto* v = f.abrir<frmPruebaFalla>(QStringLiteral("frmPruebaFalla"));
+        v->fallaAlCerrar = true;
+        QVERIFY(!v->close());
+        QCOMPARE(f.seam.mensajes.size(), 1);
+        QCOMPARE(Ventanas::cargada(QStringLiteral("frmPruebaFalla")), v);
+        QCOMPARE(v->cierres, 0);
+        v->fallaAlCerrar = false;
+        QVERIFY(v->close());
+        QCOMPARE(v->cierres, 1);
+    }
+
+    // Window classes and control names without regard to letter case.
+    void namesWithoutRegardToCase() {
+        Fixture f;
+        auto* v = f.abrir<frmPruebaOrigen>(QStringLiteral("FRMPRUEBAORIGEN"));
+        QCOMPARE(Ventanas::cargada(QStringLiteral("frmpruebaorigen")), v);
+        for (const char* n : {"IdPais", "IDPAIS", "idPais", "idpais"})
+            QCOMPARE(v->control<QLineEdit>(QString::fromLatin1(n)), v->IdPais);
+        QVERIFY(!v->control(QStringLiteral("IdPaisX")));
+    }
+
+    // A window that leaves the registry stays on the screen; the next
+    // opening of its class is a new window.
+    void aDetachedWindowMakesRoomForANewOne() {
+        Fixture f;
+        auto* a = f.abrir<frmPruebaOrigen>(QStringLiteral("frmPruebaOrigen"));
+        a->Desligar();
+        QVERIFY(!Ventanas::cargada(QStringLiteral("frmPruebaOrigen")));
+        auto* b = f.abrir<frmPruebaOrigen>(QStringLiteral("frmPruebaOrigen"));
+        QVERIFY(b != a);
+        a->close();
+        QCOMPARE(Ventanas::cargada(QStringLiteral("frmPruebaOrigen")), b);
+    }
+
+    // Every window opens inside the available screen area: centred when it
+    // asks for no place, moved in when its place would not fit.
+    void windowsOpenInsideTheScreen_data() {
+        QTest::addColumn<int>("x");
+        QTest::addColumn<int>("y");
+        QTest::addColumn<bool>("pedida");
+        QTest::newRow("sin lugar") << 0 << 0 << false;
+        QTest::newRow("abajo a la derecha") << 5000 << 5000 << true;
+        QTest::newRow("arriba a la izquierda") << -300 << -200 << true;
+    }
+    void windowsOpenInsideTheScreen() {
+        QFETCH(int, x);
+        QFETCH(int, y);
+        QFETCH(bool, pedida);
+        Fixture f;
+        auto* v = Ventanas::obtener(QStringLiteral("frmPruebaLugar"));
+        if (pedida) v->move(x, y);
+        v->Mostrar();
+        QVERIFY(esperarActiva(v));
+        const QRect area = v->screen()->availableGeometry();
+        QVERIFY2(area.contains(v->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                                                   .arg(v->frameGeometry().x())
+                                                                   .arg(v->frameGeometry().y())
+                                                                   .arg(v->frameGeometry().width())
+                                                                   .arg(v->frameGeometry().height())));
+        if (!pedida) QVERIFY(qAbs(v->geometry().center().x() - area.center().x()) <= 8);
+    }
+
+    // The input box shows its whole title.
+    void inputBoxWideEnoughForItsTitle() {
+        const QString titulo = QStringLiteral("Ingrese el motivo de las modificaciones");
+        auto d = CrearInputBox(QStringLiteral("Motivo"), titulo, QString());
+        QCOMPARE(d->windowTitle(), titulo);
+        QVERIFY(d->minimumWidth() > QFontMetrics(d->font()).horizontalAdvance(titulo) + 100);
+    }
+
+    void placementRule() {
+        const QRect area(0, 0, 1280, 900);
+        const QMargins marco(0, 20, 0, 0);
+        QCOMPARE(PosicionEnPantalla(area, QSize(600, 400), marco, std::nullopt), QPoint(340, 240));
+        QCOMPARE(PosicionEnPantalla(area, QSize(600, 500), marco, QPoint(100, 600)), QPoint(100, 380));
+        // Larger than the area: its top-left corner stays on the screen.
+        QCOMPARE(PosicionEnPantalla(area, QSize(1400, 1000), marco, QPoint(50, 50)), QPoint(0, 0));
     }
 
     void endingTheProgramRunsNoClosingHandler() {
