@@ -1,11 +1,13 @@
 // The order list's search over 20,000 orders, through the window's path and
-// straight on SQLite; prints the ratio (goal: under 2x).
+// straight on SQLite into a plain table model holding the same texts; both
+// sides are warmed up before they are timed. Prints the ratio (goal: under
+// 2x).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
 #include <QApplication>
 #include <QComboBox>
-#include <QStandardItemModel>
+#include <QAbstractTableModel>
 #include <QTemporaryDir>
 
 #include "app/ventanas.h"
@@ -27,6 +29,25 @@ const char* const kSql =
     "CASE WHEN o.USUARIO_AUTORIZA IS NULL THEN '' ELSE o.USUARIO_AUTORIZA || ' ' || substr(o.FECHA_AUTORIZA, 1, 10) END "
     "FROM ORDEN_COMPRA o LEFT JOIN Proveedores p ON p.IDPROVEEDOR = o.IDPROVEEDOR "
     "WHERE date(o.FECHA) >= ?1 AND date(o.FECHA) <= ?2 AND o.TIPO = 'L' ORDER BY o.NUMERO DESC";
+
+// The plain path's model: rows of texts, replaced whole.
+class ModeloPlano : public QAbstractTableModel {
+public:
+    void setFilas(QVector<QStringList> filas) {
+        beginResetModel();
+        m_filas = std::move(filas);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& = QModelIndex()) const override { return int(m_filas.size()); }
+    int columnCount(const QModelIndex& = QModelIndex()) const override { return 7; }
+    QVariant data(const QModelIndex& i, int rol) const override {
+        if (rol != Qt::DisplayRole || !i.isValid()) return {};
+        return m_filas[i.row()].value(i.column());
+    }
+
+private:
+    QVector<QStringList> m_filas;
+};
 
 frmMov_OrdenesCon* g_lista = nullptr;
 QString g_archivo;
@@ -74,22 +95,24 @@ void BM_SqliteDirecto(benchmark::State& state) {
     sqlite3_prepare_v2(db, kSql, -1, &st, nullptr);
     const QByteArray d = g_desde.toUtf8(), h = g_hasta.toUtf8();
     int filas = 0;
+    ModeloPlano modelo;
     for (auto _ : state) {
-        QStandardItemModel modelo(0, 7);
         sqlite3_bind_text(st, 1, d.constData(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_text(st, 2, h.constData(), -1, SQLITE_TRANSIENT);
-        QList<QList<QStandardItem*>> todas;
+        QVector<QStringList> todas;
         while (sqlite3_step(st) == SQLITE_ROW) {
-            QList<QStandardItem*> fila;
+            QStringList fila;
+            fila.reserve(7);
             for (int c = 0; c < 7; ++c) {
                 const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
                 QString s = QString::fromUtf8(t ? t : "");
                 if (c == 3) s = FormatoFecha(QDateTime::fromString(s, Qt::ISODate), QStringLiteral("dd-MMM-yyyy"));
-                fila << new QStandardItem(s);
+                fila << s;
             }
-            modelo.appendRow(fila);
+            todas << fila;
         }
         sqlite3_reset(st);
+        modelo.setFilas(std::move(todas));
         filas = modelo.rowCount();
         benchmark::DoNotOptimize(filas);
     }
@@ -100,8 +123,10 @@ void BM_SqliteDirecto(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_ListaOrdenes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_SqliteDirecto)->Unit(benchmark::kMillisecond);
+// Both warm: the first runs fill caches (the database pages, the formatter)
+// that every later search finds full.
+BENCHMARK(BM_ListaOrdenes)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
+BENCHMARK(BM_SqliteDirecto)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

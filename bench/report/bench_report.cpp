@@ -1,8 +1,9 @@
 // The report engine's own work (laying the pages out) against the whole job
-// of printing a 2,000-line report to PDF. The page model is drawn with
-// QPainter into the same PDF writer in both cases, so the difference is the
-// engine. Prints the engine's share of the total at the end; the goal is
-// under 30%.
+// of printing a 20,000-line report to PDF, whose detail carries a running
+// sum and a field that grows. The page model is drawn with QPainter into the
+// same PDF writer in both cases, so the difference is the engine. Prints the
+// engine's share of the total at the end (goal: under 30%) and the layout
+// time per line at 2,000 and at 20,000 lines (goal: within 1.5x, linear).
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -16,7 +17,8 @@ using namespace orv::report;
 
 namespace {
 
-constexpr int kLineas = 2000;
+constexpr int kLineas = 20000;
+constexpr int kLineasPocas = 2000;
 
 // A landscape list of order lines grouped by supplier, with subtotals, a
 // grand total and "PAGINA: n DE: m", in the way of the purchasing reports.
@@ -48,7 +50,12 @@ public:
             auto& f = d.field(QStringLiteral("d%1").arg(i), columnas[i], izq[i], 0, ancho[i], 200);
             if (i == 1) f.format("d-mmm-yyyy");
             if (i >= 5) f.format("#,##0.00");
+            if (i == 4) f.grow();  // a long description takes two lines
         }
+        // The running total of the whole report, on every line.
+        d.field("dAcumulado", "TOTAL", 13350, 0, 1000, 200)
+            .format("#,##0.00")
+            .summarize(SummaryType::GrandTotal, SummaryFunc::Sum, SummaryRunning::All);
         g.footer.height = 300;
         g.footer.line("lnTotal", 9600, 0, 13410, 0);
         g.footer.label("lTotal", "TOTAL", 9600, 60, 1100, 200);
@@ -65,14 +72,15 @@ public:
     }
 };
 
-orv::Recordset filas() {
+orv::Recordset filas(int lineas = kLineas) {
     const char* articulos[] = {"TORNILLO HEXAGONAL 3/8 X 2 GALVANIZADO", "ARANDELA PLANA 1/2",
                                "TUERCA DE SEGURIDAD 3/8", "ABRAZADERA INOXIDABLE 2 PULG.",
-                               "CINTA AISLANTE NEGRA 3M 19MM X 20M"};
+                               "CINTA AISLANTE NEGRA 3M 19MM X 20M, ROLLO PARA INSTALACIONES ELECTRICAS "
+                               "INDUSTRIALES Y RESIDENCIALES DE BAJA TENSION, CAJA DE 10 UNIDADES"};
     QVector<QVector<QVariant>> out;
-    out.reserve(kLineas);
+    out.reserve(lineas);
     const QDateTime ahora(QDate(2025, 3, 7), QTime(16, 45, 30));
-    for (int i = 0; i < kLineas; ++i) {
+    for (int i = 0; i < lineas; ++i) {
         const int prov = i / 50;
         const double cantidad = 1 + i % 37;
         const double precio = 10.25 + (i % 13) * 3.5;
@@ -142,16 +150,25 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    // The share, measured on the same run: best of five of each step.
+    // The share, measured on the same run: best of three of each step.
     Listado r;
     r.dcRepo.set(filas());
     r.run();
     const QString pdf = carpeta().filePath("parte.pdf");
-    const double paginar = mejorDe(5, [&] { r.run(); });
-    const double dibujar = mejorDe(5, [&] { EscribirPdf(r.document(), pdf); });
+    const double paginar = mejorDe(3, [&] { r.run(); });
+    const double dibujar = mejorDe(3, [&] { EscribirPdf(r.document(), pdf); });
     std::printf("\n%d lines, %d pages: layout %.1f ms, PDF drawing %.1f ms\n", kLineas,
                 r.document().pageCount(), paginar, dibujar);
     std::printf("engine layout share of the total: %.1f%% (goal: under 30%%)\n",
                 100.0 * paginar / (paginar + dibujar));
+
+    // Linear in the lines: the time per line at 2,000 and at 20,000.
+    Listado pocas;
+    pocas.dcRepo.set(filas(kLineasPocas));
+    pocas.run();
+    const double paginarPocas = mejorDe(5, [&] { pocas.run(); });
+    const double porLineaPocas = paginarPocas / kLineasPocas, porLinea = paginar / kLineas;
+    std::printf("layout per line: %.2f us at %d lines, %.2f us at %d lines: %.2fx (goal: within 1.5x)\n",
+                1000 * porLineaPocas, kLineasPocas, 1000 * porLinea, kLineas, porLinea / porLineaPocas);
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "core/session.h"
 #include "core/zcommon.h"
 #include "localserver/server.h"
+#include "platform/office/entrega.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/seam.h"
 
@@ -67,6 +68,8 @@ int SubMain(QApplication& app) {
     } catch (const DbError& e) {
         MsgError(e.texto());
     }
+    // The workbooks of earlier hand-overs to the spreadsheet program.
+    office::LimpiarEntregasAnteriores();
     app.setWindowIcon(zCommon::instancia()->ListaDeIconos.Imagen(1));
     QStringList argumentos = QCoreApplication::arguments();
     argumentos.removeFirst();

@@ -81,8 +81,8 @@ void frmCat_Conexiones::Cargar() {
 
 void frmCat_Conexiones::CargarConexionesLista() {
     ArchivoINI = ArchivoPrograma(QStringLiteral("Pelk.ini"));
-    const int n = int(ValNumero(LeerINI(ArchivoINI, QStringLiteral("GENERAL"), QStringLiteral("CONEXIONES"),
-                                        QStringLiteral("0"))));
+    const int n = LeerCuentaINI(ArchivoINI, QStringLiteral("GENERAL"), QStringLiteral("CONEXIONES"),
+                                QStringLiteral("CONEXION"));
     vsData->setRows(1);
     for (int k = 1; k <= n; ++k) {
         const QString s = QStringLiteral("CONEXION") + QString::number(k);

@@ -78,8 +78,8 @@ void LoginBase::CargarConexiones() {
     IdConexion->Clear();
     SetTag(IdConexion, QString());
     ArchivoINI = ArchivoPrograma(QStringLiteral("Pelk.ini"));
-    const int n = int(ValNumero(LeerINI(ArchivoINI, QStringLiteral("GENERAL"), QStringLiteral("CONEXIONES"),
-                                        QStringLiteral("0"))));
+    const int n = LeerCuentaINI(ArchivoINI, QStringLiteral("GENERAL"), QStringLiteral("CONEXIONES"),
+                                QStringLiteral("CONEXION"));
     static const char* const kClaves[] = {"NOMBRE", "SERVER", "DATABASE", "WS1", "WS2", "WEBSERVICE"};
     for (int k = 1; k <= n; ++k) {
         const QString seccion = QStringLiteral("CONEXION") + QString::number(k);

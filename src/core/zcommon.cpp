@@ -11,11 +11,19 @@ namespace orv {
 
 // ---------------------------------------------------------------- image list
 
-QPixmap ListaImagenes::Imagen(int n) const { return n >= 1 && n <= Count() ? m_imagenes[n - 1] : QPixmap(); }
+QPixmap ListaImagenes::Imagen(int n) const {
+    if (n < 1 || n > Count()) return QPixmap();
+    if (m_dibujar[n - 1]) {
+        m_imagenes[n - 1] = m_dibujar[n - 1]();
+        m_dibujar[n - 1] = nullptr;
+        ++m_dibujadas;
+    }
+    return m_imagenes[n - 1];
+}
 
 QPixmap ListaImagenes::Imagen(const QString& key) const {
     const int i = m_keys.indexOf(key);
-    return i >= 0 && !key.isEmpty() ? m_imagenes[i] : QPixmap();
+    return i >= 0 && !key.isEmpty() ? Imagen(i + 1) : QPixmap();
 }
 
 QString ListaImagenes::Key(int n) const { return n >= 1 && n <= Count() ? m_keys[n - 1] : QString(); }
@@ -23,6 +31,14 @@ QString ListaImagenes::Key(int n) const { return n >= 1 && n <= Count() ? m_keys
 int ListaImagenes::Agregar(const QPixmap& imagen, const QString& key) {
     m_imagenes.append(imagen);
     m_keys.append(key);
+    m_dibujar.append(nullptr);
+    return Count();
+}
+
+int ListaImagenes::AgregarDiferida(std::function<QPixmap()> dibujar, const QString& key) {
+    m_imagenes.append(QPixmap());
+    m_keys.append(key);
+    m_dibujar.append(std::move(dibujar));
     return Count();
 }
 
@@ -30,6 +46,7 @@ int ListaImagenes::Poner(int n, const QString& key, const QPixmap& imagen) {
     if (n < 1 || n > Count()) return Agregar(imagen, key);
     m_imagenes[n - 1] = imagen;
     m_keys[n - 1] = key;
+    m_dibujar[n - 1] = nullptr;
     return n;
 }
 
@@ -154,39 +171,46 @@ QPixmap Sello(const QString& texto, QColor color) {
 
 }  // namespace
 
-QVector<QPixmap> ImagenesIncluidas() {
+QPixmap ImagenIncluida(int n) {
     const QColor azul(0x1F, 0x4E, 0x8C), naranja(0xF0, 0x8A, 0x1C), verde(0x2E, 0x7D, 0x32),
         rojo(0xC6, 0x28, 0x28), gris(0x60, 0x60, 0x60), vino(0x8E, 0x24, 0x4A), cafe(0x6D, 0x4C, 0x41),
         azulClaro(0x02, 0x77, 0xBD), morado(0x5E, 0x35, 0xB1), turquesa(0x00, 0x83, 0x8F);
     const QString g = QStringLiteral("ORVANTA");
-    return {
-        Icono(),                                                         // 1
-        Logo(g, QStringLiteral("DISTRIBUIDORA"), azul, naranja),         // 2
-        Logo(QStringLiteral("ORVANTA ONE"), QStringLiteral("GRUPO CORPORATIVO"), azul, verde),  // 3
-        Sello(QStringLiteral("ORIGINAL"), azul),                         // 4
-        Logo(g, QStringLiteral("AGENCIA NORTE"), azul, turquesa),        // 5
-        Logo(g, QStringLiteral("AGENCIA SUR"), azul, verde),             // 6
-        Logo(g, QStringLiteral("AGENCIA OCCIDENTE"), azul, vino),        // 7
-        Logo(g, QStringLiteral("AGENCIA ORIENTE"), azul, morado),        // 8
-        Sello(QStringLiteral("NOT VALID!"), rojo),                       // 9
-        Sello(QStringLiteral("COPIA"), gris),                            // 10
-        Sello(QStringLiteral("ANULADA"), rojo),                          // 11
-        Sello(QStringLiteral("AUTORIZADA"), verde),                      // 12
-        Sello(QStringLiteral("PENDIENTE"), naranja),                     // 13
-        Sello(QStringLiteral("RECHAZADA"), rojo),                        // 14
-        Sello(QStringLiteral("BORRADOR"), gris),                         // 15
-        Sello(QStringLiteral("CERRADA"), cafe),                          // 16
-        Logo(QStringLiteral("ALIMENTOS"), QStringLiteral("ORVANTA"), verde, naranja),           // 17
-        Logo(g, QStringLiteral("LOGISTICA"), cafe, naranja),             // 18
-        Logo(g, QStringLiteral("EL SALVADOR"), azulClaro, naranja),      // 19
-        Logo(g, QStringLiteral("HONDURAS"), azulClaro, verde),           // 20
-        Logo(g, QStringLiteral("NICARAGUA"), azulClaro, turquesa),       // 21
-        Logo(g, QStringLiteral("COSTA RICA"), vino, naranja),            // 22
-        Logo(g, QStringLiteral("PANAMA"), morado, naranja),              // 23
-        Logo(g, QStringLiteral("MEXICO"), verde, rojo),                  // 24
-        Logo(QStringLiteral("FARMA"), QStringLiteral("ORVANTA"), turquesa, azul),               // 25
-        Logo(g, QStringLiteral("IMPORTACIONES"), gris, naranja),         // 26
-    };
+    switch (n) {
+    case 1: return Icono();
+    case 2: return Logo(g, QStringLiteral("DISTRIBUIDORA"), azul, naranja);
+    case 3: return Logo(QStringLiteral("ORVANTA ONE"), QStringLiteral("GRUPO CORPORATIVO"), azul, verde);
+    case 4: return Sello(QStringLiteral("ORIGINAL"), azul);
+    case 5: return Logo(g, QStringLiteral("AGENCIA NORTE"), azul, turquesa);
+    case 6: return Logo(g, QStringLiteral("AGENCIA SUR"), azul, verde);
+    case 7: return Logo(g, QStringLiteral("AGENCIA OCCIDENTE"), azul, vino);
+    case 8: return Logo(g, QStringLiteral("AGENCIA ORIENTE"), azul, morado);
+    case 9: return Sello(QStringLiteral("NOT VALID!"), rojo);
+    case 10: return Sello(QStringLiteral("COPIA"), gris);
+    case 11: return Sello(QStringLiteral("ANULADA"), rojo);
+    case 12: return Sello(QStringLiteral("AUTORIZADA"), verde);
+    case 13: return Sello(QStringLiteral("PENDIENTE"), naranja);
+    case 14: return Sello(QStringLiteral("RECHAZADA"), rojo);
+    case 15: return Sello(QStringLiteral("BORRADOR"), gris);
+    case 16: return Sello(QStringLiteral("CERRADA"), cafe);
+    case 17: return Logo(QStringLiteral("ALIMENTOS"), QStringLiteral("ORVANTA"), verde, naranja);
+    case 18: return Logo(g, QStringLiteral("LOGISTICA"), cafe, naranja);
+    case 19: return Logo(g, QStringLiteral("EL SALVADOR"), azulClaro, naranja);
+    case 20: return Logo(g, QStringLiteral("HONDURAS"), azulClaro, verde);
+    case 21: return Logo(g, QStringLiteral("NICARAGUA"), azulClaro, turquesa);
+    case 22: return Logo(g, QStringLiteral("COSTA RICA"), vino, naranja);
+    case 23: return Logo(g, QStringLiteral("PANAMA"), morado, naranja);
+    case 24: return Logo(g, QStringLiteral("MEXICO"), verde, rojo);
+    case 25: return Logo(QStringLiteral("FARMA"), QStringLiteral("ORVANTA"), turquesa, azul);
+    case 26: return Logo(g, QStringLiteral("IMPORTACIONES"), gris, naranja);
+    default: return QPixmap();
+    }
+}
+
+QVector<QPixmap> ImagenesIncluidas() {
+    QVector<QPixmap> todas;
+    for (int n = 1; n <= zCommon::kImagenesIncluidas; ++n) todas.append(ImagenIncluida(n));
+    return todas;
 }
 
 // ---------------------------------------------------------------- window
@@ -206,8 +230,9 @@ zCommon::zCommon() : Ventana(QStringLiteral("zCommon")) {
 }
 
 void zCommon::Cargar() {
-    for (const QPixmap& p : ImagenesIncluidas()) ListaDeIconos.Agregar(p);
-    ImagenesReportes.Agregar(ListaDeIconos.Imagen(2));
+    // Drawing all of them took half the time to the login window.
+    for (int n = 1; n <= kImagenesIncluidas; ++n) ListaDeIconos.AgregarDiferida([n] { return ImagenIncluida(n); });
+    ImagenesReportes.AgregarDiferida([this] { return ListaDeIconos.Imagen(2); });
 }
 
 zCommon* zCommon::instancia() {

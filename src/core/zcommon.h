@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QString>
 #include <QVector>
+#include <functional>
 
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/temporizador.h"
@@ -17,7 +18,9 @@
 
 namespace orv {
 
-// An image list: images numbered from 1, each with an optional key.
+// An image list: images numbered from 1, each with an optional key. An
+// image may be given as the routine that draws it: it is drawn the first
+// time it is asked for.
 class ListaImagenes {
 public:
     int Count() const { return int(m_imagenes.size()); }
@@ -27,14 +30,20 @@ public:
     QString Key(int n) const;
     // Adds an image at the end; returns its number.
     int Agregar(const QPixmap& imagen, const QString& key = QString());
+    // Adds an image drawn on first use; returns its number.
+    int AgregarDiferida(std::function<QPixmap()> dibujar, const QString& key = QString());
     // Puts an image at number n (replacing the one there, or added at the
     // end when n is past the end); returns the number it took.
     int Poner(int n, const QString& key, const QPixmap& imagen);
-    void Clear() { m_imagenes.clear(); m_keys.clear(); }
+    void Clear() { m_imagenes.clear(); m_keys.clear(); m_dibujar.clear(); }
+    // How many images given as a routine have been drawn so far.
+    int Dibujadas() const { return m_dibujadas; }
 
 private:
-    QVector<QPixmap> m_imagenes;
+    mutable QVector<QPixmap> m_imagenes;
     QStringList m_keys;
+    mutable QVector<std::function<QPixmap()>> m_dibujar;  // empty once drawn
+    mutable int m_dibujadas = 0;
 };
 
 // The common file dialog, through the seam. Each caller sets the title, the
@@ -75,9 +84,11 @@ protected:
     void Cargar() override;
 };
 
-// The built-in images, drawn when zCommon loads: image 1 a 32 x 32 icon,
-// then the company logos and the marks of the printed order (image 4
-// "ORIGINAL" and image 9 "NOT VALID!" are watermark banners).
+// The built-in images, each drawn the first time it is used: image 1 a
+// 32 x 32 icon, then the company logos and the marks of the printed order
+// (image 4 "ORIGINAL" and image 9 "NOT VALID!" are watermark banners).
+// ImagenIncluida(n) draws image n (1 to zCommon::kImagenesIncluidas).
+QPixmap ImagenIncluida(int n);
 QVector<QPixmap> ImagenesIncluidas();
 
 // Image n of the shared image list (a null pixmap when there is none).

@@ -209,7 +209,10 @@ arOC::arOC() {
         {"PrecioK", "PRECIO UNITARIO", 8190, 990}, {"dPrecio", "PRECIO EMPAQUE", 9270, 1080},
         {"dTotal", "TOTAL", 10440, 1080},
     };
-    for (const Titulo& t : titulos) ph.label(t.nombre, t.caption, t.left, 3780, t.width, 360).bold().center().back(kPlata);
+    // A heading of two lines ("PRECIO UNITARIO") grows and pushes the rule
+    // under the headings down rather than lose its second line.
+    for (const Titulo& t : titulos)
+        ph.label(t.nombre, t.caption, t.left, 3780, t.width, 360).bold().center().back(kPlata).grow();
     ph.line("Line10", 0, 4140, 11520, 4140);
 
     // One band per order line.
@@ -246,7 +249,9 @@ arOC::arOC() {
     rf.field("tTotal", "Total", 10440, 0, 1080, 270).format(QStringLiteral("#,##0.00")).right().sum();
     rf.line("Line13", 9180, 270, 11520, 270);
     rf.label("Label18", "OBSERVACIONES", 0, 90, 5760, 270).bold().back(kPlata).center();
-    rf.field("Field25", "NPROVEEDOR", 0, 360, 11430, 630);
+    // The remarks for the supplier print whole: a long text pushes the
+    // documents and the signatures down.
+    rf.field("Field25", "NPROVEEDOR", 0, 360, 11430, 630).grow();
     rf.label("pDocumentos", "DOCUMENTOS", 0, 1080, 5760, 270).bold().back(kPlata).center();
     rf.subReport("srOCD", 0, 1350, 5760, 270);
     const char* const firmas[][3] = {{"Shape1", "lSolicitada", "SOLICITADA POR:"},

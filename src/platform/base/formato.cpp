@@ -487,25 +487,41 @@ struct Compilado {
     QVector<TokenF> fecha;
 };
 
-const Compilado& compilar(const QString& formato) {
+Compilado construir(const QString& formato) {
+    Compilado c;
+    c.efectivo = nombrado(formato);
+    c.vacio = c.efectivo.trimmed().isEmpty();
+    c.mayusculas = c.efectivo == u">";
+    c.minusculas = c.efectivo == u"<";
+    c.clase = clasificar(c.efectivo);
+    for (const QString& sec : secciones(c.efectivo)) c.secciones << leerSeccion(sec);
+    c.fecha = tokensFecha(c.efectivo);
+    return c;
+}
+
+// The formats read so far. Programs use a few dozen formats; a caller that
+// builds a format per value (a currency sign joined in) must not make the
+// table grow for ever, so it is emptied when it fills. A reference returned
+// here is used before the next call.
+constexpr std::size_t kFormatosGuardados = 256;
+
+std::unordered_map<QString, Compilado>& cacheFormatos() {
     static std::unordered_map<QString, Compilado> cache;
-    static QString ultimo;
-    static const Compilado* ultimoC = nullptr;
-    if (ultimoC && formato == ultimo) return *ultimoC;
+    return cache;
+}
+QString ultimoFormato;
+const Compilado* ultimoCompilado = nullptr;
+
+const Compilado& compilar(const QString& formato) {
+    if (ultimoCompilado && formato == ultimoFormato) return *ultimoCompilado;
+    auto& cache = cacheFormatos();
     auto it = cache.find(formato);
     if (it == cache.end()) {
-        Compilado c;
-        c.efectivo = nombrado(formato);
-        c.vacio = c.efectivo.trimmed().isEmpty();
-        c.mayusculas = c.efectivo == u">";
-        c.minusculas = c.efectivo == u"<";
-        c.clase = clasificar(c.efectivo);
-        for (const QString& sec : secciones(c.efectivo)) c.secciones << leerSeccion(sec);
-        c.fecha = tokensFecha(c.efectivo);
-        it = cache.emplace(formato, std::move(c)).first;
+        if (cache.size() >= kFormatosGuardados) cache.clear();
+        it = cache.emplace(formato, construir(formato)).first;
     }
-    ultimo = formato;
-    ultimoC = &it->second;
+    ultimoFormato = formato;
+    ultimoCompilado = &it->second;
     return it->second;
 }
 
@@ -516,6 +532,11 @@ QString numeroCon(double v, const Compilado& c) {
     if (v == 0 && s.size() >= 3 && !s[2].tk.isEmpty()) return aplicarSeccion(0, s[2], false);
     return aplicarSeccion(std::fabs(v), s[0], v < 0);
 }
+
+// The serial numbers of 1-jan-100 and 31-dec-9999, the dates a number
+// under a date format can name.
+constexpr double kSerialMinimo = -657434.0;
+constexpr double kSerialMaximo = 2958465.999999;
 
 Momento deSerial(double dias) {
     const qint64 ms = std::llround(dias * 86400000.0);
@@ -528,8 +549,8 @@ double aSerial(const Momento& m) {
 }
 
 QString fechaSimple(const Momento& m) {
-    static const Compilado& corta = compilar(QStringLiteral("dd/mm/yyyy"));
-    static const Compilado& larga = compilar(QStringLiteral("dd/mm/yyyy hh:nn:ss"));
+    static const Compilado corta = construir(QStringLiteral("dd/mm/yyyy"));
+    static const Compilado larga = construir(QStringLiteral("dd/mm/yyyy hh:nn:ss"));
     return fechaCon(m, (m.t == QTime(0, 0) ? corta : larga).fecha);
 }
 
@@ -551,6 +572,10 @@ const Regional& Regional::espanol() {
 
 const Regional& RegionalActual() { return regional(); }
 void EstablecerRegional(const Regional& r) { regional() = r; }
+
+// How many read formats are kept; for the tests, which declare it.
+std::size_t FormatosGuardados();
+std::size_t FormatosGuardados() { return cacheFormatos().size(); }
 
 QString FormatearNumero(double valor, const QString& formato) {
     const Compilado& c = compilar(formato);
@@ -602,7 +627,9 @@ QString Formatear(const QVariant& valor, const QString& formato) {
         if (auto m = comoFecha(valor)) return fechaCon(*m, c.fecha);
         if (texto) return valor.toString();
         // A number under a date format: days since 30-dec-1899.
-        if (auto d = comoNumero(valor)) return fechaCon(deSerial(*d), c.fecha);
+        // A number past the dates it can name prints as the number.
+        if (auto d = comoNumero(valor))
+            return *d >= kSerialMinimo && *d <= kSerialMaximo ? fechaCon(deSerial(*d), c.fecha) : TextoSimple(valor);
         return TextoSimple(valor);
     }
     if (auto d = comoNumero(valor)) return numeroCon(*d, c);

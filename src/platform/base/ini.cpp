@@ -5,6 +5,10 @@
 #include <QStringConverter>
 #include <QStringList>
 
+#include <cmath>
+
+#include "platform/base/valnumero.h"
+
 namespace orv {
 
 namespace {
@@ -129,6 +133,22 @@ void EscribirINI(const QString& archivo, const QString& seccion, const QString& 
     if (!f.open(QIODevice::WriteOnly)) return;
     f.write(aCp1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
     f.commit();
+}
+
+int LeerCuentaINI(const QString& archivo, const QString& seccion, const QString& clave,
+                  const QString& prefijo) {
+    const double v = ValNumero(LeerINI(archivo, seccion, clave, QStringLiteral("0")));
+    if (!(v >= 1)) return 0;  // also a value that is no number
+    bool existe = false;
+    int mayor = 0;
+    for (const QString& line : leerLineas(archivo, &existe)) {
+        const QString sec = seccionDe(line);
+        if (sec.size() <= prefijo.size() || !sec.startsWith(prefijo, Qt::CaseInsensitive)) continue;
+        bool ok = false;
+        const int k = sec.mid(prefijo.size()).toInt(&ok);
+        if (ok && k > mayor) mayor = k;
+    }
+    return v >= double(mayor) ? mayor : int(v);
 }
 
 }  // namespace orv

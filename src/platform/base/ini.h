@@ -14,4 +14,11 @@ QString LeerINI(const QString& archivo, const QString& seccion, const QString& c
 void EscribirINI(const QString& archivo, const QString& seccion, const QString& clave,
                  const QString& valor);
 
+// A count of numbered sections kept under seccion/clave (CONEXIONES and
+// its sections CONEXION1, CONEXION2, ...): the value read as ValNumero
+// reads it, kept between 0 and the highest numbered section `prefijo`<k>
+// that the file holds, so that a damaged count adds no empty entries.
+int LeerCuentaINI(const QString& archivo, const QString& seccion, const QString& clave,
+                  const QString& prefijo);
+
 }  // namespace orv

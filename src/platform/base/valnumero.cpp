@@ -6,7 +6,8 @@ namespace orv {
 
 namespace {
 
-bool esBlanco(QChar c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+// Blanks, tabs and line feeds are skipped; a carriage return ends the number.
+bool esBlanco(QChar c) { return c == ' ' || c == '\t' || c == '\n'; }
 
 }  // namespace
 
@@ -22,7 +23,9 @@ double ValNumero(const QString& input) {
         const QChar k = s[1].toUpper();
         int base = k == 'H' ? 16 : (k == 'O' ? 8 : 0);
         if (base == 0) return 0;
-        qint64 v = 0;
+        // Read in double precision: any number of digits stays defined, and a
+        // value past the range of a double reads as no number.
+        double v = 0;
         bool any = false;
         for (i = 2; i < n; ++i) {
             const int d = s[i].isDigit() ? s[i].digitValue()
@@ -33,10 +36,10 @@ double ValNumero(const QString& input) {
             v = v * base + d;
             any = true;
         }
-        if (!any) return 0;
+        if (!any || !std::isfinite(v)) return 0;
         // A hexadecimal or octal value of 16 bits reads as a signed number.
         if (v <= 0xFFFF && v > 0x7FFF) v -= 0x10000;
-        return double(v);
+        return v;
     }
     QString num;
     if (s[i] == '+' || s[i] == '-') num += s[i++];

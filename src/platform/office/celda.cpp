@@ -1,14 +1,75 @@
 #include "platform/office/celda.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orv::office {
 
+namespace {
+
+// The place of `clave` in a list sorted by its first members: the index of
+// the pair that holds it, or of the first pair after it.
+template <typename V>
+qsizetype buscar(const QVector<QPair<int, V>>& lista, qsizetype clave) {
+    // Cells and rows mostly come in order: the end is the first guess.
+    if (lista.isEmpty() || lista.back().first < clave) return lista.size();
+    const auto it = std::lower_bound(lista.begin(), lista.end(), clave,
+                                     [](const QPair<int, V>& p, qsizetype k) { return p.first < k; });
+    return it - lista.begin();
+}
+
+}  // namespace
+
+Fila::Fila(std::initializer_list<QVariant> valores) {
+    int col = 0;
+    for (const QVariant& v : valores) poner(col++, v);
+}
+
+Fila::Fila(const QVector<QVariant>& valores) {
+    for (int col = 0; col < valores.size(); ++col) poner(col, valores[col]);
+}
+
+QVariant Fila::operator[](qsizetype col) const {
+    const qsizetype i = buscar(celdas_, col);
+    return i < celdas_.size() && celdas_[i].first == col ? celdas_[i].second : QVariant();
+}
+
+void Fila::poner(int col, QVariant valor) {
+    const qsizetype i = buscar(celdas_, col);
+    const bool hay = i < celdas_.size() && celdas_[i].first == col;
+    if (!valor.isValid() || valor.isNull()) {
+        if (hay) celdas_.remove(i);
+    } else if (hay) {
+        celdas_[i].second = std::move(valor);
+    } else {
+        celdas_.insert(i, {col, std::move(valor)});
+    }
+}
+
+Filas::Filas(std::initializer_list<Fila> filas) {
+    int r = 0;
+    for (const Fila& f : filas) {
+        if (!f.isEmpty()) filas_.append({r, f});
+        ++r;
+    }
+}
+
+const Fila& Filas::operator[](qsizetype fila) const {
+    static const Fila vacia;
+    const qsizetype i = buscar(filas_, fila);
+    return i < filas_.size() && filas_[i].first == fila ? filas_[i].second : vacia;
+}
+
+void Filas::poner(int fila, int col, QVariant valor) {
+    if (!valor.isValid() || valor.isNull()) return;
+    qsizetype i = buscar(filas_, fila);
+    if (i == filas_.size() || filas_[i].first != fila) filas_.insert(i, {fila, Fila()});
+    filas_[i].second.poner(col, std::move(valor));
+}
+
 QVariant celda(const Filas& filas, int fila, int col) {
-    if (fila < 0 || fila >= filas.size()) return {};
-    const QVector<QVariant>& r = filas[fila];
-    if (col < 0 || col >= r.size()) return {};
-    return r[col];
+    if (fila < 0 || col < 0) return {};
+    return filas[fila][col];
 }
 
 bool esError(const QVariant& v) { return v.metaType() == QMetaType::fromType<ValorError>(); }

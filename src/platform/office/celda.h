@@ -9,6 +9,8 @@
 #include <QString>
 #include <QVariant>
 #include <QVector>
+#include <QPair>
+#include <initializer_list>
 #include <optional>
 
 namespace orv::office {
@@ -18,11 +20,50 @@ inline constexpr int kMaxFilas = 1048576;
 inline constexpr int kMaxColumnas = 16384;
 inline constexpr int kMaxTextoCelda = 32767;
 
+// One row of a sheet as read: row[col]. Only the cells that hold a value are
+// kept, so a cell far to the right costs no more than one at column A; an
+// empty cell reads as a null QVariant. size() is one past the last cell with
+// a value.
+class Fila {
+public:
+    Fila() = default;
+    Fila(std::initializer_list<QVariant> valores);
+    Fila(const QVector<QVariant>& valores);  // NOLINT: a dense row compares with a read one
+
+    qsizetype size() const { return celdas_.isEmpty() ? 0 : celdas_.back().first + 1; }
+    bool isEmpty() const { return celdas_.isEmpty(); }
+    QVariant operator[](qsizetype col) const;
+    // Sets a cell; a null value empties it.
+    void poner(int col, QVariant valor);
+    // How many cells hold a value.
+    qsizetype celdas() const { return celdas_.size(); }
+
+    friend bool operator==(const Fila& a, const Fila& b) { return a.celdas_ == b.celdas_; }
+
+private:
+    QVector<QPair<int, QVariant>> celdas_;  // ascending columns, no null value
+};
+
 // The rows of a sheet as read: filas[row][col]. A number (and a date, as its
 // serial number) is a double, a text a QString, TRUE/FALSE a bool, an error
-// value (#N/A, #DIV/0!...) a ValorError, an empty cell a null QVariant. Each
-// row ends at its last non-empty cell and the list at the last non-empty row.
-using Filas = QVector<QVector<QVariant>>;
+// value (#N/A, #DIV/0!...) a ValorError, an empty cell a null QVariant. Only
+// rows with a value are kept; size() is one past the last such row, and a row
+// without values reads as an empty Fila.
+class Filas {
+public:
+    Filas() = default;
+    Filas(std::initializer_list<Fila> filas);
+
+    qsizetype size() const { return filas_.isEmpty() ? 0 : filas_.back().first + 1; }
+    bool isEmpty() const { return filas_.isEmpty(); }
+    const Fila& operator[](qsizetype fila) const;
+    void poner(int fila, int col, QVariant valor);
+
+    friend bool operator==(const Filas& a, const Filas& b) { return a.filas_ == b.filas_; }
+
+private:
+    QVector<QPair<int, Fila>> filas_;  // ascending rows, none empty
+};
 
 // An error value of a cell, e.g. "#N/A".
 struct ValorError {

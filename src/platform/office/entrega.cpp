@@ -5,9 +5,11 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <unistd.h>
 
 namespace orv::office {
 
@@ -32,6 +34,8 @@ QString textoDeCelda(const QVariant& v) {
 bool soloDigitos(QStringView s) {
     return !s.isEmpty() && std::all_of(s.begin(), s.end(), [](QChar c) { return c >= u'0' && c <= u'9'; });
 }
+
+const QString kPrefijoCarpeta = QStringLiteral("orvanta-libro-");
 
 // The width that shows a text in the default font, in characters.
 double anchoPara(const QString& texto) { return std::min(100.0, std::max(8.43, texto.size() * 1.1 + 1.5)); }
@@ -153,7 +157,7 @@ void EscribirGrilla(const GridExport& g, const QString& ruta) {
 
 Entrega EntregarGrilla(const GridExport& g) {
     // A private folder of its own: no other user can place or swap the file.
-    QTemporaryDir carpeta(QDir::tempPath() + QStringLiteral("/orvanta-libro-XXXXXX"));
+    QTemporaryDir carpeta(QDir::tempPath() + u'/' + kPrefijoCarpeta + QStringLiteral("XXXXXX"));
     if (!carpeta.isValid())
         throw ErrorLibro(mensajes::noSeGuardo(QDir::tempPath(), carpeta.errorString()));
     Entrega entrega;
@@ -164,7 +168,26 @@ Entrega EntregarGrilla(const GridExport& g) {
     if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
         if (QClipboard* portapapeles = QGuiApplication::clipboard()) portapapeles->setText(TextoTabulado(g));
     entrega.abierto = Seam::instance().openDocument(entrega.ruta);
+    if (!entrega.abierto) MsgInfo(mensajes::noSeAbrio(entrega.ruta));
     return entrega;
+}
+
+int LimpiarEntregasAnteriores(const QString& carpeta) {
+    const QDir temporal(carpeta.isEmpty() ? QDir::tempPath() : carpeta);
+    const uint yo = ::getuid();
+    int quitadas = 0;
+    const QFileInfoList lista = temporal.entryInfoList({kPrefijoCarpeta + u'*'},
+                                                       QDir::Dirs | QDir::NoSymLinks | QDir::Hidden | QDir::NoDotAndDotDot);
+    for (const QFileInfo& info : lista) {
+        if (info.isSymLink() || info.ownerId() != yo) continue;
+        QDir d(info.absoluteFilePath());
+        // A spreadsheet program that has the workbook open keeps a lock file
+        // beside it (".~lock.Libro1.xlsx#", "~$Libro1.xlsx").
+        if (!d.entryList({QStringLiteral(".~lock.*"), QStringLiteral("~$*")}, QDir::Files | QDir::Hidden).isEmpty())
+            continue;
+        if (d.removeRecursively()) ++quitadas;
+    }
+    return quitadas;
 }
 
 }  // namespace orv::office

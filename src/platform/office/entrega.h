@@ -12,7 +12,10 @@
 // The grid's cells go to a new workbook "Libro1.xlsx" in a fresh private
 // temporary folder, which the desktop then opens with its spreadsheet
 // program; the workbook is left for the user to save elsewhere or discard.
-// The grid's text, tab separated, is also left on the clipboard.
+// The grid's text, tab separated, is also left on the clipboard. When the
+// desktop has no program to open it, a message says where the workbook is.
+// The folders of earlier hand-overs are removed at the next start
+// (LimpiarEntregasAnteriores).
 #include "platform/office/libro.h"
 
 #include <QColor>
@@ -59,6 +62,12 @@ struct Entrega {
 // puts the grid's tab-separated text on the clipboard. Throws ErrorLibro when
 // the workbook cannot be written (nothing is opened then).
 Entrega EntregarGrilla(const GridExport& grilla);
+
+// Removes the folders that earlier hand-overs left in `carpeta` (the
+// temporary folder): this user's own "orvanta-libro-*" folders, except one
+// whose workbook a spreadsheet program still holds open (its lock file is
+// there). Returns how many were removed.
+int LimpiarEntregasAnteriores(const QString& carpeta = QString());
 
 // Writes the grid to the workbook `ruta` (replacing it), as EntregarGrilla
 // does, without opening it nor touching the clipboard.

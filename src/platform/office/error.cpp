@@ -1,5 +1,6 @@
 #include "platform/office/error.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace orv::office::mensajes {
@@ -29,6 +30,13 @@ QString noExiste(const QString& ruta) {
 
 QString noSeGuardo(const QString& ruta, const QString& motivo) {
     return QStringLiteral("No se pudo guardar el libro de Excel %1: %2").arg(ruta, motivo);
+}
+
+QString noSeAbrio(const QString& ruta) {
+    return QStringLiteral(
+               "No hay un programa de hojas de cálculo para abrir el libro. El libro se guardó en:\n%1\n"
+               "Los datos también quedaron copiados en el portapapeles.")
+        .arg(QDir::toNativeSeparators(ruta));
 }
 
 }  // namespace orv::office::mensajes

@@ -23,6 +23,7 @@ QString danado(const QString& ruta);          // a zip package whose parts canno
 QString protegidoOXls(const QString& ruta);   // an old .xls or a password-protected workbook
 QString noExiste(const QString& ruta);
 QString noSeGuardo(const QString& ruta, const QString& motivo);
+QString noSeAbrio(const QString& ruta);  // a hand-over the desktop could not open
 }  // namespace mensajes
 
 }  // namespace orv::office

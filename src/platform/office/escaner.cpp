@@ -43,9 +43,15 @@ bool Escaner::siguiente(Marca& m) {
     if (resto.startsWith("<?")) return terminarEn("?>");
     if (resto.startsWith("<!")) {
         // A document type declaration, with or without an internal subset.
-        const qsizetype corchete = resto.indexOf('[');
+        // Only up to the first '>' is searched for the '[' that opens a
+        // subset, so that a run of "<!" is read in one pass, not one pass
+        // per "<!".
         const qsizetype mayor = resto.indexOf('>');
-        if (corchete >= 0 && (mayor < 0 || corchete < mayor)) return terminarEn("]>");
+        if (mayor < 0) {
+            error_ = true;
+            return false;
+        }
+        if (resto.first(mayor).contains('[')) return terminarEn("]>");
         return terminarEn(">");
     }
 

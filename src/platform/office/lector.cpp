@@ -169,13 +169,7 @@ private:
         poner(fila, col_, std::move(valor));
     }
 
-    void poner(int fila, int col, QVariant valor) {
-        if (valor.isNull()) return;
-        if (filas_.size() <= fila) filas_.resize(fila + 1);
-        QVector<QVariant>& r = filas_[fila];
-        if (r.size() <= col) r.resize(col + 1);
-        r[col] = std::move(valor);
-    }
+    void poner(int fila, int col, QVariant valor) { filas_.poner(fila, col, std::move(valor)); }
 
     Paquete& p_;
     const QVector<QString>& cadenas_;

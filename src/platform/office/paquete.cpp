@@ -1,5 +1,7 @@
 #include "platform/office/paquete.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QFileInfo>
 #include <QUrl>
@@ -51,7 +53,12 @@ void Paquete::abrirZip() {
         danado();
     }
     const QVector<EntradaZip>& todas = zip_->entradas();
+    quint64 total = 0;
     for (int i = 0; i < todas.size(); ++i) {
+        // What the whole package inflates to is bounded, not each part alone:
+        // a small file must not fill the memory however its parts are cut.
+        total += std::min<quint64>(todas[i].descomprimido, quint64(kMaxPaquete) + 1);
+        if (total > quint64(kMaxPaquete)) danado();
         const QString& nombre = todas[i].nombre;
         if (indice_.contains(nombre)) danado();  // one name twice: which would count?
         entradas_.append(nombre);
@@ -75,7 +82,6 @@ const EntradaZip& Paquete::infoEntrada(const QString& entrada) const {
 void Paquete::leerFlujo(const QString& entrada, const std::function<void(QIODevice&)>& lector) {
     const EntradaZip& e = infoEntrada(entrada);
     if (e.banderas & 1) throw ErrorLibro(mensajes::protegidoOXls(ruta_));  // an encrypted entry
-    if (e.descomprimido > quint64(kMaxParte)) danado();
     std::unique_ptr<QIODevice> flujo = zip_->abrir(e);
     lector(*flujo);
     // The size and the check sum are known once the whole entry was read.

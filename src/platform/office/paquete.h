@@ -111,8 +111,8 @@ QString protegerEscapes(const QString& texto);
 // Undoes the _xHHHH_ form of a spreadsheet text.
 QString decodificarTexto(QString texto);
 
-// The largest part that is read (uncompressed), against damaged or hostile
-// archives.
-inline constexpr qint64 kMaxParte = qint64(1) << 30;
+// The most that the parts of a package may inflate to, all together, against
+// damaged or hostile archives (each part stops at its declared size).
+inline constexpr qint64 kMaxPaquete = qint64(256) << 20;
 
 }  // namespace orv::office::detalle

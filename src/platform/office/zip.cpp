@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QIODevice>
+#include <QPair>
 #include <algorithm>
 #include <cstring>
 #include <zlib.h>
@@ -225,6 +226,14 @@ bool LectorZip::leerDirectorio() {
         entradas_.append(en);
         p += 46 + largoNombre + largoExtra + largoComentario;
     }
+    // Each entry owns its bytes: a local header and data that reach into the
+    // next entry's (entries that share the same compressed bytes) are refused.
+    QVector<QPair<quint64, quint64>> tramos;  // where each entry starts and ends
+    tramos.reserve(entradas_.size());
+    for (const EntradaZip& en : entradas_) tramos.append({en.desplazamiento, en.desplazamiento + 30 + en.comprimido});
+    std::sort(tramos.begin(), tramos.end());
+    for (qsizetype k = 1; k < tramos.size(); ++k)
+        if (tramos[k].first < tramos[k - 1].second) return false;
     return true;
 }
 

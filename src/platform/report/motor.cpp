@@ -99,17 +99,20 @@ QVariant Motor::resumen(const Field& f, const Section& s) {
             b = m_datos.RecordCount();
         }
     }
-    double suma = 0, minimo = 0, maximo = 0;
-    int cuenta = 0;
-    for (int i = a; i < b; ++i) {
+    Acumulado& ac = m_acumulados[&f];
+    if (ac.desde != a || ac.hasta > b) ac = Acumulado{a, a};
+    for (int i = ac.hasta; i < b; ++i) {
         const Campo c(m_datos.fila(i)[col]);
         if (c.esNulo()) continue;
         const double v = c.num();
-        if (cuenta == 0 || v < minimo) minimo = v;
-        if (cuenta == 0 || v > maximo) maximo = v;
-        suma += v;
-        ++cuenta;
+        if (ac.cuenta == 0 || v < ac.minimo) ac.minimo = v;
+        if (ac.cuenta == 0 || v > ac.maximo) ac.maximo = v;
+        ac.suma += v;
+        ++ac.cuenta;
     }
+    ac.hasta = std::max(ac.hasta, b);
+    const double suma = ac.suma, minimo = ac.minimo, maximo = ac.maximo;
+    const int cuenta = ac.cuenta;
     switch (sm.func) {
     case SummaryFunc::Sum: return suma;
     case SummaryFunc::Count: return cuenta;
@@ -206,11 +209,14 @@ Item Motor::texto(const Control& c, const QString& t, bool numerico, int& crece)
         if (anchoExcede) it.clip = it.rect;
         return it;
     }
-    // Whole lines that fit the box show; the rest is cut.
+    // Whole lines that fit the box show; the rest is cut, never a part of
+    // the next line (a box lower than one line shows that one line).
     const int lineas = std::max(1, int(std::floor((c.height + 0.5) / linea)));
     const double visible = lineas * linea;
-    if (alto > visible + 0.5 || anchoExcede)
-        it.clip = QRect(c.left, c.top, c.width, std::max(c.height, int(std::ceil(visible))));
+    if (alto > visible + 0.5)
+        it.clip = QRect(c.left, c.top, c.width, int(std::ceil(visible)));
+    else if (anchoExcede)
+        it.clip = QRect(c.left, c.top, c.width, std::max(c.height, int(std::ceil(alto))));
     return it;
 }
 

@@ -79,6 +79,15 @@ private:
     int m_fila = -1;
     std::vector<Grupo> m_grupos;
     QHash<const Control*, int> m_columnas;
+    // Each summary field's last sum over rows [desde, hasta), so that a
+    // running total goes on from the row it reached instead of adding every
+    // row again from the first.
+    struct Acumulado {
+        int desde = 0, hasta = 0;
+        double suma = 0, minimo = 0, maximo = 0;
+        int cuenta = 0;
+    };
+    QHash<const Control*, Acumulado> m_acumulados;
 
     // Pages
     Document m_doc;

@@ -1,10 +1,17 @@
 // The shared formatter of number and date patterns.
 #include <QtTest>
 
+#include <cmath>
+
 #include "platform/base/formato.h"
 #include "support/testmain.h"
 
 using namespace orv;
+
+namespace orv {
+// How many read formats the formatter keeps (at most 256).
+std::size_t FormatosGuardados();
+}  // namespace orv
 
 class TestFormato : public QObject {
     Q_OBJECT
@@ -114,12 +121,27 @@ private slots:
             << QVariant("2024-03-01 16:45:00") << "dd-MMM-yyyy HH:MM:SS AMPM" << "01-mar-2024 04:45:00 PM";
         QTest::newRow("numero como fecha") << QVariant(45296.5) << "dd/mm/yyyy HH:MM" << "05/01/2024 12:00";
         QTest::newRow("hora") << QVariant(QTime(9, 5, 0)) << "HH:MM:SS AMPM" << "09:05:00 AM";
+        QTest::newRow("ultimo dia como fecha") << QVariant(2958465.0) << "dd-mmm-yyyy" << "31-dic-9999";
+        QTest::newRow("numero enorme como fecha") << QVariant(1e20) << "dd-mmm-yyyy" << "1e+20";
+        QTest::newRow("numero bajo como fecha") << QVariant(-1e300) << "dd/mm/yyyy" << "-1e+300";
+        QTest::newRow("no numero como fecha") << QVariant(std::nan("")) << "dd-mmm-yyyy" << "";
+        QTest::newRow("infinito como fecha") << QVariant(HUGE_VAL) << "dd-mmm-yyyy HH:MM" << "";
     }
     void valores() {
         QFETCH(QVariant, valor);
         QFETCH(QString, patron);
         QFETCH(QString, esperado);
         QCOMPARE(Formato(valor, patron), esperado);
+    }
+
+    // A format built per value (a sign joined in) keeps the table of read
+    // formats bounded, and a format read before still prints the same.
+    void formatosAcotados() {
+        const QString antes = Formato(1234.5, QStringLiteral("\"Q\" ##,##0.00"));
+        for (int i = 0; i < 5000; ++i) Formato(i, QStringLiteral("\"S%1\" ##,##0.00").arg(i));
+        QVERIFY(FormatosGuardados() <= 256);
+        QCOMPARE(Formato(1234.5, QStringLiteral("\"Q\" ##,##0.00")), antes);
+        QCOMPARE(antes, QStringLiteral("Q 1,234.50"));
     }
 };
 

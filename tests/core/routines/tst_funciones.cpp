@@ -33,6 +33,10 @@ private slots:
         QTest::newRow("hexadecimal") << QVariant(QStringLiteral("&HFF")) << 255.0;
         QTest::newRow("hexadecimal 16 bits") << QVariant(QStringLiteral("&HFFFF")) << -1.0;
         QTest::newRow("octal") << QVariant(QStringLiteral("&o17")) << 15.0;
+        QTest::newRow("retorno corta") << QVariant(QStringLiteral("1\r2")) << 1.0;
+        QTest::newRow("hexadecimal de 16 cifras") << QVariant(QStringLiteral("&HFFFFFFFFFFFFFFFF")) << 18446744073709551615.0;
+        QTest::newRow("hexadecimal de 40 cifras") << QVariant(QStringLiteral("&H1000000000000000000000000000000000000000")) << 0x1p156;
+        QTest::newRow("hexadecimal sin fin") << QVariant(QStringLiteral("&H") + QString(400, 'F')) << 0.0;
         QTest::newRow("numero") << QVariant(2.75) << 2.75;
         QTest::newRow("entero") << QVariant(-12) << -12.0;
     }

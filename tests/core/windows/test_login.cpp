@@ -47,6 +47,26 @@ private slots:
         capturar(w, QStringLiteral("login"));
     }
 
+    // A damaged count lists the profiles the file holds, never empty ones.
+    void cuentaDanada_data() {
+        QTest::addColumn<QString>("cuenta");
+        QTest::addColumn<int>("perfiles");
+        QTest::newRow("enorme") << QStringLiteral("1e20") << 2;
+        QTest::newRow("mas que secciones") << QStringLiteral("2000") << 2;
+        QTest::newRow("hexadecimal largo") << QStringLiteral("&HFFFFFFFFFFFFFFFFFF") << 2;
+        QTest::newRow("negativa") << QStringLiteral("-3") << 0;
+        QTest::newRow("menor") << QStringLiteral("1.9") << 1;
+    }
+    void cuentaDanada() {
+        QFETCH(QString, cuenta);
+        QFETCH(int, perfiles);
+        Fixture f{QString()};
+        escribirPerfil(ArchivoINI, 2, QStringLiteral("AGENCIA NORTE"), QStringLiteral("local:Agencia02"), "0");
+        EscribirINI(ArchivoINI, QStringLiteral("GENERAL"), QStringLiteral("CONEXIONES"), cuenta);
+        auto* w = abrirLogin(f);
+        QCOMPARE(w->IdConexion->ListCount(), perfiles);
+    }
+
     void validaciones_data() {
         QTest::addColumn<QString>("usuario");
         QTest::addColumn<QString>("clave");

@@ -69,6 +69,22 @@ private slots:
         QCOMPARE(IvaFactor, 1.05);
     }
 
+    // The built-in images are drawn when first used, not when zCommon loads:
+    // the login window does not wait for 26 pictures.
+    void imagenesAlUsarlas() {
+        Fixture f;
+        Ventanas::descargarTodas();
+        zCommon* z = zCommon::instancia();
+        QCOMPARE(z->ListaDeIconos.Count(), zCommon::kImagenesIncluidas);
+        QCOMPARE(z->ListaDeIconos.Dibujadas(), 0);
+        const QPixmap sello = z->ListaDeIconos.Imagen(4);
+        QCOMPARE(z->ListaDeIconos.Dibujadas(), 1);
+        QCOMPARE(sello.size(), ImagenIncluida(4).size());
+        QCOMPARE(z->ListaDeIconos.Imagen(4).cacheKey(), sello.cacheKey());  // drawn once
+        QCOMPARE(z->ListaDeIconos.Dibujadas(), 1);
+        QCOMPARE(z->ImagenesReportes.Imagen(1).cacheKey(), z->ListaDeIconos.Imagen(2).cacheKey());
+    }
+
     void sinFilaDeInstalacion() {
         Fixture f;
         f.tabla(QStringLiteral("DELETE FROM SYSDATA"));

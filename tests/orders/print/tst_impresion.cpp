@@ -9,6 +9,7 @@
 #include "apoyo_impresion.h"
 #include "orders/arOC.h"
 #include "platform/base/paths.h"
+#include "platform/report/fuentes.h"
 #include "platform/report/salida.h"
 #include "support/testmain.h"
 
@@ -53,6 +54,18 @@ QString TextoPdf(const QString& pdf) {
     p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     p.waitForFinished(30000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Where a text item's letters land on the paper: the box its lines take
+// (aligned as drawn), inside the clip when it is cut.
+QRect Tinta(const report::Item& it) {
+    int banderas = Qt::AlignTop | (it.wrap ? Qt::TextWordWrap : 0);
+    banderas |= it.align == report::Align::Right    ? Qt::AlignRight
+                : it.align == report::Align::Center ? Qt::AlignHCenter
+                                                    : Qt::AlignLeft;
+    QRect r = report::MetricasFuente(it.font).boundingRect(QRectF(it.rect), banderas, it.text).toAlignedRect();
+    if (!it.clip.isEmpty()) r &= it.clip;
+    return r;
 }
 
 }  // namespace
@@ -275,6 +288,52 @@ private slots:
         QCOMPARE(f.seam.mensajes[0].icono, MsgIcon::None);
         QVERIFY(Previas().isEmpty());
         QCOMPARE(f.tabla("SELECT ESTADO FROM ORDEN_COMPRA WHERE NUMERO = ?", {n}).valor(0, 0).str(), estadoFinal);
+    }
+
+    // Long terms, remarks and invoice: no text is drawn over another one or
+    // past the right margin, the two-line headings show whole above their
+    // rule, and the remarks push the signatures down.
+    void textosSinEncimarse() {
+        Fixture f;
+        const qint64 n = OrdenLocal(f);
+        f.tabla("UPDATE ORDEN_COMPRA SET DESTINO = ?, INVOICE = ?, NPROVEEDOR = ? WHERE NUMERO = ?",
+                {QStringLiteral("PUERTO QUETZAL, ESCUINTLA, DESCARGA EN BODEGA CENTRAL ZONA 12 CON CITA PREVIA "
+                                "Y MONTACARGAS POR CUENTA DEL PROVEEDOR"),
+                 QStringLiteral("PROF-") + QString(60, 'X'),
+                 QStringLiteral("ENTREGAR CON CITA PREVIA. ").repeated(30), n});
+        Clic(Lista(f, "02-9101"), "cImprimir");
+        VistaPrevia* v = UnaPrevia();
+        QVERIFY(v);
+        const Document& doc = *v->documento();
+        QVERIFY(Texto(doc, "Field22").startsWith(QStringLiteral("FOB PUERTO QUETZAL, ESCUINTLA")));
+        constexpr int kMargenDerecho = 12240 - 300;
+        for (const auto& pg : doc.pages) {
+            QList<const report::Item*> textos;
+            for (const auto& it : pg.items) {
+                QVERIFY2(it.rect.right() < kMargenDerecho || it.kind == report::Item::Text,
+                         qPrintable(it.control));
+                if (it.isText() && !it.text.isEmpty()) textos.append(&it);
+            }
+            for (qsizetype i = 0; i < textos.size(); ++i) {
+                const QRect a = Tinta(*textos[i]);
+                QVERIFY2(a.right() < kMargenDerecho, qPrintable(textos[i]->control));
+                for (qsizetype j = i + 1; j < textos.size(); ++j)
+                    QVERIFY2(!a.intersects(Tinta(*textos[j])),
+                             qPrintable(textos[i]->control + QStringLiteral(" / ") + textos[j]->control));
+            }
+        }
+        const auto& pg = doc.pages.front();
+        const int regla = pg.item("Line10")->rect.top();
+        for (const char* t : {"PrecioK", "dPrecio"}) {
+            const report::Item* it = pg.item(QString::fromLatin1(t));
+            QVERIFY(it->clip.isEmpty());
+            QVERIFY2(Tinta(*it).bottom() < regla, t);
+            QVERIFY2(Tinta(*it).height() > 300, t);  // both lines
+        }
+        // The remarks whole, the signatures below them.
+        const report::Item* obs = doc.pages.back().item("Field25");
+        QVERIFY(obs->clip.isEmpty());
+        QVERIFY(Tinta(*obs).bottom() < doc.pages.back().item("lSolicitada")->rect.top());
     }
 
     // A long order: the page header repeats, the total prints once at the end.

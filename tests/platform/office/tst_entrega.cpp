@@ -17,8 +17,10 @@ const QString kHoja1 = QStringLiteral("xl/worksheets/sheet1.xml");
 class SeamGrabadora : public orv::Seam {
 public:
     QStringList abiertos;
+    QStringList mensajes;
     bool acepta = true;
-    orv::MsgResult message(const QString&, const QString&, orv::MsgIcon, orv::MsgButtons) override {
+    orv::MsgResult message(const QString& texto, const QString&, orv::MsgIcon, orv::MsgButtons) override {
+        mensajes << texto;
         return orv::MsgResult::Ok;
     }
     QString input(const QString&, const QString&, const QString&) override { return {}; }
@@ -64,6 +66,7 @@ private:
 private slots:
     void init() {
         seam_.abiertos.clear();
+        seam_.mensajes.clear();
         seam_.acepta = true;
         anterior_ = orv::Seam::install(&seam_);
     }
@@ -74,6 +77,7 @@ private slots:
         const QString ruta = e.ruta;
         QVERIFY(e.abierto);
         QCOMPARE(seam_.abiertos, QStringList{ruta});
+        QVERIFY(seam_.mensajes.isEmpty());
         QCOMPARE(QFileInfo(ruta).fileName(), QStringLiteral("Libro1.xlsx"));
         // A folder of its own that only this user can enter.
         QCOMPARE(QFileInfo(QFileInfo(ruta).path()).permissions() & (QFile::ReadOther | QFile::ExeOther),
@@ -119,12 +123,37 @@ private slots:
         g.cells = {{QVariant(), "IdGasto", "Gasto", "Cuenta", "Descripcion"}};
         const Entrega e = EntregarGrilla(g);
         QVERIFY(!e.abierto);
+        // The user is told where the workbook is.
+        QCOMPARE(seam_.mensajes.size(), 1);
+        QVERIFY2(seam_.mensajes[0].contains(QDir::toNativeSeparators(e.ruta)), qPrintable(seam_.mensajes[0]));
+        QVERIFY(seam_.mensajes[0].contains(QStringLiteral("portapapeles")));
         QCOMPARE(leerHoja(e.ruta), (Filas{{QVariant(), "IdGasto", "Gasto", "Cuenta", "Descripcion"}}));
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("\tIdGasto\tGasto\tCuenta\tDescripcion"));
         QDir(QFileInfo(e.ruta).path()).removeRecursively();
 
         QTemporaryDir dir;
         QVERIFY_THROWS_EXCEPTION(ErrorLibro, EscribirGrilla(g, dir.filePath("falta/Libro1.xlsx")));
+    }
+
+    // The next start removes this user's folders of earlier hand-overs, and
+    // nothing else: not a workbook still open, not another folder.
+    void limpiezaAlIniciar() {
+        QTemporaryDir tmp;
+        QDir raiz(tmp.path());
+        for (const char* n : {"orvanta-libro-aaaaaa", "orvanta-libro-bbbbbb", "orvanta-libro-abierto", "otra-cosa"}) {
+            QVERIFY(raiz.mkpath(QString::fromLatin1(n)));
+            QFile f(raiz.filePath(QString::fromLatin1(n) + QStringLiteral("/Libro1.xlsx")));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        }
+        QFile bloqueo(raiz.filePath(QStringLiteral("orvanta-libro-abierto/.~lock.Libro1.xlsx#")));
+        QVERIFY(bloqueo.open(QIODevice::WriteOnly));
+        QVERIFY(QFile::link(raiz.filePath(QStringLiteral("otra-cosa")), raiz.filePath(QStringLiteral("orvanta-libro-enlace"))));
+
+        QCOMPARE(LimpiarEntregasAnteriores(tmp.path()), 2);
+        QStringList quedan = raiz.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+        quedan.sort();
+        QCOMPARE(quedan, (QStringList{"orvanta-libro-abierto", "orvanta-libro-enlace", "otra-cosa"}));
+        QVERIFY(QFile::exists(raiz.filePath(QStringLiteral("otra-cosa/Libro1.xlsx"))));
     }
 };
 

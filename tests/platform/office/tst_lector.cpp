@@ -92,6 +92,49 @@ private slots:
         QFETCH(QByteArray, xml);
         QTEST(detalle::xmlBienFormado(xml), "bien");
     }
+    // A run of "<!" is read in one pass, not one pass over the rest per "<!".
+    void declaracionesEnUnaPasada() {
+        QByteArray xml("<a>");
+        for (int i = 0; i < 300000; ++i) xml += "<!x>";
+        xml += "</a>";
+        QElapsedTimer t;
+        t.start();
+        QVERIFY(detalle::xmlBienFormado(xml));
+        QVERIFY(!detalle::xmlBienFormado(QByteArray("<a><!x") + QByteArray(100000, '!') + "</a"));
+        QVERIFY2(t.elapsed() < 2000, qPrintable(QString::number(t.elapsed())));
+    }
+
+    // Cells far to the right in many rows cost what their values do.
+    void hojaDispersa() {
+        QTemporaryDir dir;
+        const QString bueno = dir.filePath("bueno.xlsx");
+        const QString ruta = dir.filePath("disperso.xlsx");
+        {
+            Workbook libro(bueno);
+            libro.agregarHoja().numero(0, 0, 1);
+            libro.guardar();
+        }
+        QMap<QString, QByteArray> partes = officetest::entradas(bueno);
+        QByteArray filas;
+        for (int r = 1; r <= 5000; ++r)
+            filas += QStringLiteral("<row r=\"%1\"><c r=\"XFD%1\"><v>%1</v></c></row>").arg(r).toLatin1();
+        QByteArray& hoja = partes["xl/worksheets/sheet1.xml"];
+        const qsizetype ini = hoja.indexOf("<sheetData");
+        const qsizetype fin = hoja.indexOf("</sheetData>");
+        QVERIFY(ini > 0 && fin > ini);
+        hoja.replace(ini, fin + 12 - ini, "<sheetData>" + filas + "</sheetData>");
+        zipCon(ruta, partes);
+
+        const Filas f = leerHoja(ruta);
+        QCOMPARE(f.size(), 5000);
+        QCOMPARE(f[0].size(), kMaxColumnas);
+        QCOMPARE(f[0].celdas(), 1);
+        QCOMPARE(f[4999][kMaxColumnas - 1], QVariant(5000.0));
+        QVERIFY(f[4999][0].isNull());
+        QCOMPARE(celda(f, 2, kMaxColumnas - 1), QVariant(3.0));
+        QVERIFY(celda(f, 5000, 0).isNull());
+    }
+
     void textoXml() {
         QString t;
         QVERIFY(detalle::textoXml("&lt;a&gt; &amp; &#65;&#x42;\r\nz\r", &t));
@@ -114,6 +157,8 @@ private slots:
         QTest::newRow("broken sheet xml") << "badxml" << "está dañado";
         QTest::newRow("check sum") << "crc" << "está dañado";
         QTest::newRow("bad shared string") << "badindex" << "está dañado";
+        QTest::newRow("inflates past the limit") << "grande" << "está dañado";
+        QTest::newRow("entries sharing bytes") << "solapado" << "está dañado";
     }
     void archivosInvalidos() {
         QFETCH(QString, caso);
@@ -150,6 +195,21 @@ private slots:
         if (caso == u"badindex") {
             partes["xl/worksheets/sheet1.xml"].replace("<v>0</v>", "<v>9999</v>");
             zipCon(ruta, partes);
+        }
+        if (caso == u"grande") {
+            // Each part alone is small enough; all together they are not.
+            QCOMPARE(officetest::python("zip_util.py", {"relleno", bueno, ruta, "300"}), 0);
+        }
+        if (caso == u"solapado") {
+            // A part the reader does not need made to start where the first
+            // entry does (its central record ends with its name).
+            QByteArray todo = crudo;
+            const qsizetype registro = todo.lastIndexOf("docProps/app.xml") - 46;
+            QVERIFY(registro > 0 && todo.mid(registro, 4) == QByteArray("PK\x01\x02", 4));
+            const qsizetype primera = todo.indexOf(QByteArray("PK\x01\x02", 4));
+            QVERIFY(primera != registro);
+            todo.replace(registro + 42, 4, todo.mid(primera + 42, 4));
+            escribir(ruta, todo);
         }
         if (caso == u"crc") {
             // Stored uncompressed, one byte of a text changed in place.

@@ -75,10 +75,8 @@ private slots:
 
         // Values: the old ones as they were, the new ones added.
         Filas esperadas = filasAntes;
-        esperadas[1].resize(13);
-        esperadas[1][12] = " | El Largo de IdPais es Incorrecto & <otro>";
-        esperadas[3].resize(13);
-        esperadas[3][12] = 2.5;
+        esperadas.poner(1, 12, " | El Largo de IdPais es Incorrecto & <otro>");
+        esperadas.poner(3, 12, 2.5);
         QCOMPARE(leerHoja(ruta), esperadas);
         QCOMPARE(leerHoja(ruta, "Notas"), (Filas{{"no tocar"}}));
 

@@ -134,15 +134,15 @@ private slots:
         const orv::office::Filas filas = orv::office::leerHoja(archivo);
         // Columns from the left edges 0, 1000, 4000 and 5000; one row per printed line.
         QCOMPARE(filas.size(), 3 * (1 + 30 + 1));
-        QCOMPARE(filas[0].value(0).toString(), QString("Agencia:"));
-        QCOMPARE(filas[0].value(1).toString(), QString("A"));
-        QCOMPARE(filas[1].value(0).toString(), QString("C001"));
-        QCOMPARE(filas[1].value(3).typeId(), int(QMetaType::Double));
-        QCOMPARE(filas[1].value(3).toDouble(), 1000.5);
-        QCOMPARE(filas[31].value(2).toString(), QString("TOTAL"));
-        QCOMPARE(filas[31].value(3).toDouble(), 1000.5 * (30 * 31 / 2));
-        for (const auto& fila : filas)
-            for (const QVariant& v : fila) QVERIFY(v.toString() != u"PAGINA:");
+        QCOMPARE(filas[0][0].toString(), QString("Agencia:"));
+        QCOMPARE(filas[0][1].toString(), QString("A"));
+        QCOMPARE(filas[1][0].toString(), QString("C001"));
+        QCOMPARE(filas[1][3].typeId(), int(QMetaType::Double));
+        QCOMPARE(filas[1][3].toDouble(), 1000.5);
+        QCOMPARE(filas[31][2].toString(), QString("TOTAL"));
+        QCOMPARE(filas[31][3].toDouble(), 1000.5 * (30 * 31 / 2));
+        for (int r = 0; r < filas.size(); ++r)
+            for (int c = 0; c < filas[r].size(); ++c) QVERIFY(filas[r][c].toString() != u"PAGINA:");
     }
 
     void cancelarNoEscribeNadaYCierraLaVistaPrevia() {

@@ -220,6 +220,9 @@ private slots:
                               QStringLiteral("de ocho a doce, con copia de la factura y lista de empaque.");
         r.detail().field("fNota", "", 0, 0, 1500, 200).setText(largo).grow();
         r.detail().field("fCorto", "", 2000, 0, 600, 200).setText(largo);
+        // A box higher than one line and lower than two shows the one line
+        // whole and nothing of the second.
+        r.detail().field("fMedio", "", 2700, 0, 600, 300).setText(largo);
         r.detail().line("lnFin", 0, 300, 3000, 300);
         const Document& d = r.run();  // no data source: one band
         const Page& p = d.pages[0];
@@ -232,6 +235,9 @@ private slots:
         QCOMPARE(corto->rect.height(), 200);
         QVERIFY(!corto->clip.isEmpty());
         QVERIFY(corto->clip.height() < 2 * 200);
+        const Item* medio = p.item("fMedio");
+        QVERIFY(!medio->clip.isEmpty());
+        QVERIFY2(medio->clip.height() < 300, qPrintable(QString::number(medio->clip.height())));
     }
 
     void colorAlternoNoSeReiniciaEntreCorridas() {

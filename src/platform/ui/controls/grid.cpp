@@ -767,6 +767,53 @@ void Grid::clicEncabezado(int c) {
 
 // ------------------------------------------------------------ totals
 
+namespace {
+
+// Lays the rows below the fixed ones out again in one pass: row i takes the
+// cells of the old row orden[i] (counted from the first movable row), or is a
+// new empty row for -1. Old rows left out are deleted.
+void reordenarFilas(QTableWidget& t, int desde, const QVector<int>& orden) {
+    const int viejas = t.rowCount() - desde;
+    const int columnas = t.columnCount();
+    struct Fila {
+        QVector<QTableWidgetItem*> celdas;
+        QTableWidgetItem* info = nullptr;
+        bool oculta = false;
+        bool usada = false;
+    };
+    const int actualFila = t.currentRow() - desde, actualCol = t.currentColumn();
+    QVector<Fila> filas(viejas);
+    for (int i = 0; i < viejas; ++i) {
+        Fila& f = filas[i];
+        f.celdas.resize(columnas);
+        for (int c = 0; c < columnas; ++c) f.celdas[c] = t.takeItem(desde + i, c);
+        f.info = t.takeVerticalHeaderItem(desde + i);
+        f.oculta = t.isRowHidden(desde + i);
+    }
+    t.setRowCount(desde);
+    t.setRowCount(desde + int(orden.size()));
+    int nuevaActual = -1;
+    for (int i = 0; i < orden.size(); ++i) {
+        if (orden[i] < 0 || orden[i] >= viejas) continue;
+        Fila& f = filas[orden[i]];
+        f.usada = true;
+        const int r = desde + i;
+        for (int c = 0; c < columnas; ++c)
+            if (f.celdas[c]) t.setItem(r, c, f.celdas[c]);
+        if (f.info) t.setVerticalHeaderItem(r, f.info);
+        if (f.oculta) t.setRowHidden(r, true);
+        if (orden[i] == actualFila) nuevaActual = r;
+    }
+    for (Fila& f : filas)
+        if (!f.usada) {
+            qDeleteAll(f.celdas);
+            delete f.info;
+        }
+    if (nuevaActual >= 0 && actualCol >= 0) t.setCurrentCell(nuevaActual, actualCol);
+}
+
+}  // namespace
+
 int Grid::insertarFilaSubtotal(int antes, int nivel, const QString& grupo) {
     insertRow(antes);
     QTableWidgetItem* info = infoFila(antes);
@@ -779,8 +826,10 @@ int Grid::insertarFilaSubtotal(int antes, int nivel, const QString& grupo) {
 void Grid::Subtotal(Agregado f, int groupOn, int totalOn, const QString& formato, const QColor& fondo,
                     const QColor& letra, bool negrita, const QString& caption) {
     if (f == Agregado::Limpiar) {
-        for (int r = rowCount() - 1; r >= m_fixedRows; --r)
-            if (EsSubtotal(r)) removeRow(r);
+        QVector<int> quedan;
+        for (int r = m_fixedRows; r < rowCount(); ++r)
+            if (!EsSubtotal(r)) quedan << r - m_fixedRows;
+        if (quedan.size() < rowCount() - m_fixedRows) reordenarFilas(*this, m_fixedRows, quedan);
         return;
     }
     if (totalOn < 0 || totalOn >= columnCount() || groupOn >= columnCount()) return;
@@ -835,12 +884,22 @@ void Grid::Subtotal(Agregado f, int groupOn, int totalOn, const QString& formato
     }
 
     // One total row per run of rows with the same group text; total rows of
-    // inner groups (higher columns) inside a run belong to it.
+    // inner groups (higher columns) inside a run belong to it. The new total
+    // rows are planned first and put in with every other row in one pass.
     const int nivel = groupOn + 2;
+    struct Total {
+        int pos;  // in `orden`
+        bool nueva;
+        QString grupo;
+        double valor;
+    };
+    QVector<int> orden;
+    orden.reserve(rowCount() - m_fixedRows);
+    QVector<Total> totales;
     int r = m_fixedRows;
     while (r < rowCount()) {
         if (EsSubtotal(r)) {
-            ++r;
+            orden << r++ - m_fixedRows;
             continue;
         }
         const QString grupo = TextMatrix(r, groupOn);
@@ -848,22 +907,31 @@ void Grid::Subtotal(Agregado f, int groupOn, int totalOn, const QString& formato
         while (r < rowCount()) {
             if (EsSubtotal(r)) {
                 if (nivelSubtotal(r) > nivel) {
-                    ++r;
+                    orden << r++ - m_fixedRows;
                     continue;
                 }
                 break;
             }
             if (TextMatrix(r, groupOn) != grupo) break;
             filas << r;
-            ++r;
+            orden << r++ - m_fixedRows;
         }
-        int fila = -1;
-        if (r < rowCount() && nivelSubtotal(r) == nivel && verticalHeaderItem(r)->data(kRolGrupo).toString() == grupo)
-            fila = r;
-        else
-            fila = insertarFilaSubtotal(r, nivel, grupo);
-        escribir(fila, agregar(filas), groupOn, caption.isEmpty() ? QStringLiteral("Total ") + grupo : caption);
-        r = fila + 1;
+        const bool existe =
+            r < rowCount() && nivelSubtotal(r) == nivel && verticalHeaderItem(r)->data(kRolGrupo).toString() == grupo;
+        totales.append({int(orden.size()), !existe, grupo, agregar(filas)});
+        orden << (existe ? r++ - m_fixedRows : -1);
+    }
+    const bool hayNuevas = std::any_of(totales.cbegin(), totales.cend(), [](const Total& t) { return t.nueva; });
+    if (hayNuevas) reordenarFilas(*this, m_fixedRows, orden);
+    for (const Total& t : totales) {
+        const int fila = m_fixedRows + t.pos;
+        if (t.nueva) {
+            QTableWidgetItem* info = infoFila(fila);
+            info->setData(kRolNivel, nivel);
+            info->setData(kRolGrupo, t.grupo);
+            marcarFijas(fila, fila + 1);
+        }
+        escribir(fila, t.valor, groupOn, caption.isEmpty() ? QStringLiteral("Total ") + t.grupo : caption);
     }
 }
 

@@ -1,7 +1,9 @@
 """The tests' own view of zip archives, through Python's zipfile.
   python3 zip_util.py listar FILE.zip         -> JSON [[name, base64], ...] in archive order
   python3 zip_util.py crear OUT.zip IN.json [stored]
-                                              <- the same JSON; entries deflated or stored"""
+                                              <- the same JSON; entries deflated or stored
+  python3 zip_util.py relleno IN.zip OUT.zip MB
+                                              <- IN's entries and one more of MB megabytes of zeros"""
 import base64
 import json
 import sys
@@ -17,3 +19,11 @@ elif sys.argv[1] == "crear":
     with zipfile.ZipFile(sys.argv[2], "w", compression=method) as z:
         for name, data in entries:
             z.writestr(name, base64.b64decode(data))
+elif sys.argv[1] == "relleno":
+    with zipfile.ZipFile(sys.argv[2]) as src, zipfile.ZipFile(sys.argv[3], "w", zipfile.ZIP_DEFLATED) as z:
+        for i in src.infolist():
+            z.writestr(i, src.read(i))
+        with z.open("xl/media/relleno.bin", "w") as out:
+            bloque = bytes(1 << 20)
+            for _ in range(int(sys.argv[4])):
+                out.write(bloque)
