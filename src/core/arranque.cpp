@@ -1,11 +1,14 @@
 #include "core/arranque.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 
 #include "core/login.h"
 #include "core/session.h"
 #include "core/zcommon.h"
 #include "localserver/server.h"
+#include "platform/base/paths.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/seam.h"
 
@@ -45,6 +48,25 @@ void IniciarPrograma(const QString& lineaComandos) {
     login->Mostrar();
 }
 
+bool AvisarCarpetaSoloLectura() {
+    static bool dicho = false;
+    if (dicho) return false;
+    // A real write tells: the mode bits do not (another user's folder, a
+    // read-only mount).
+    const QString prueba = ArchivoPrograma(QStringLiteral(".orvanta-escritura-%1").arg(QCoreApplication::applicationPid()));
+    QFile f(prueba);
+    bool escribe = f.open(QIODevice::WriteOnly);
+    if (escribe) f.remove();
+    QFile ini(ArchivoPrograma(QStringLiteral("Pelk.ini")));
+    if (escribe && ini.exists()) escribe = ini.open(QIODevice::ReadWrite | QIODevice::Append);
+    if (escribe) return false;
+    dicho = true;
+    MsgError(QStringLiteral("No se puede escribir en la carpeta del programa (%1): los cambios de empresas y de "
+                            "configuracion (Pelk.ini) no se guardaran.")
+                 .arg(QDir::toNativeSeparators(CarpetaPrograma())));
+    return true;
+}
+
 int SubMain(QApplication& app) {
     // The program ends only through TerminarPrograma (the menu closed,
     // "Salir", an update, a refused version ...).
@@ -54,6 +76,7 @@ int SubMain(QApplication& app) {
     } catch (const DbError& e) {
         MsgError(e.texto());
     }
+    AvisarCarpetaSoloLectura();
     app.setWindowIcon(zCommon::instancia()->ListaDeIconos.Imagen(1));
     QStringList argumentos = QCoreApplication::arguments();
     argumentos.removeFirst();
