@@ -6,12 +6,18 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
-#include <QMessageAuthenticationCode>
 #include <QRandomGenerator>
 #include <QStandardPaths>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
 #include <QRegularExpression>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <map>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include "platform/base/paths.h"
 #include "platform/base/valnumero.h"
@@ -44,23 +50,29 @@ struct Catalogo {
 
 QString clave(const QString& nombre, const QString& opcion) { return nombre.toLower() + QChar(1) + opcion; }
 
+QList<QPair<QString, QByteArray>>& familiasAgregadas() {
+    static QList<QPair<QString, QByteArray>> f;
+    return f;
+}
+
 Catalogo& catalogo() {
     static Catalogo c;
     static bool cargado = false;
     if (cargado) return c;
     cargado = true;
     initFamilias();
-    QStringList files;
+    QList<QPair<QString, QByteArray>> files = familiasAgregadas();
     QDirIterator it(QStringLiteral(":/localserver/families"));
-    while (it.hasNext()) files << it.next();
-    files.sort();
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QFile f(path);
+        if (f.open(QIODevice::ReadOnly)) files.append({QFileInfo(path).fileName(), f.readAll()});
+    }
+    std::sort(files.begin(), files.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
     QCryptographicHash hash(QCryptographicHash::Sha256);
     c.servidoresDemo << QStringLiteral("OrvantaOne");
     static const QRegularExpression marca(QStringLiteral("^--\\s*@(\\w+)\\s*(.*)$"));
-    for (const QString& path : files) {
-        QFile f(path);
-        if (!f.open(QIODevice::ReadOnly)) continue;
-        const QByteArray bytes = f.readAll();
+    for (const auto& [nombreArchivo, bytes] : files) {
         hash.addData(bytes);
         QString kind;
         QStringList args;
@@ -163,7 +175,15 @@ void registrarFunciones(sqlite3* db) {
                             nullptr, nullptr);
 }
 
-QString mensaje(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
+QString mensajeDe(sqlite3* db, const QString& servidor) {
+    const QString texto = QString::fromUtf8(sqlite3_errmsg(db));
+    const int codigo = sqlite3_errcode(db) & 0xff;
+    if (codigo == SQLITE_BUSY || codigo == SQLITE_LOCKED)
+        return QStringLiteral("El servidor local %1 esta ocupado: otro programa tiene una escritura pendiente en "
+                              "el (%2). Intente de nuevo.")
+            .arg(servidor, texto);
+    return texto;
+}
 
 std::map<QString, std::unique_ptr<Servidor>>& servidores() {
     static std::map<QString, std::unique_ptr<Servidor>> s;
@@ -177,43 +197,75 @@ bool nombreValido(const QString& n) {
 
 }  // namespace
 
+void AgregarFamilia(const QString& archivo, const QByteArray& texto) { familiasAgregadas().append({archivo, texto}); }
+
 // ---------------------------------------------------------------- passwords
+
+namespace {
+
+QByteArray pbkdf2(const QByteArray& clave, const QByteArray& salt, int iteraciones) {
+    QByteArray out(32, '\0');
+    PKCS5_PBKDF2_HMAC(clave.constData(), int(clave.size()), reinterpret_cast<const unsigned char*>(salt.constData()),
+                      int(salt.size()), iteraciones, EVP_sha256(), int(out.size()),
+                      reinterpret_cast<unsigned char*>(out.data()));
+    return out;
+}
+
+struct HashGuardado {
+    int iteraciones = 0;
+    QByteArray salt, hash;
+};
+
+bool leerHash(const QString& guardada, HashGuardado& h) {
+    const QStringList parts = guardada.split('$');
+    if (parts.size() != 4 || parts[0] != QLatin1String("pbkdf2-sha256")) return false;
+    h.iteraciones = parts[1].toInt();
+    h.salt = QByteArray::fromHex(parts[2].toLatin1());
+    h.hash = QByteArray::fromHex(parts[3].toLatin1());
+    return h.iteraciones > 0 && h.iteraciones <= 10000000 && h.hash.size() == 32;
+}
+
+}  // namespace
+
+int IteracionesClave() {
+    bool ok = false;
+    const int n = qEnvironmentVariableIntValue("ORVANTA_CLAVE_ITERACIONES", &ok);
+    return ok && n > 0 && n <= 10000000 ? n : 600000;
+}
 
 QString HashClave(const QString& clave) {
     QByteArray salt(16, '\0');
     for (char& ch : salt) ch = char(QRandomGenerator::system()->bounded(256));
-    const int iter = 20000;
-    // PBKDF2-HMAC-SHA256, one block.
-    QByteArray block = salt + QByteArray::fromHex("00000001");
-    QByteArray u = QMessageAuthenticationCode::hash(block, clave.toUtf8(), QCryptographicHash::Sha256);
-    QByteArray out = u;
-    for (int i = 1; i < iter; ++i) {
-        u = QMessageAuthenticationCode::hash(u, clave.toUtf8(), QCryptographicHash::Sha256);
-        for (int k = 0; k < out.size(); ++k) out[k] = char(out[k] ^ u[k]);
-    }
+    const int iter = IteracionesClave();
     return QStringLiteral("pbkdf2-sha256$%1$%2$%3")
         .arg(iter)
-        .arg(QString::fromLatin1(salt.toHex()), QString::fromLatin1(out.toHex()));
+        .arg(QString::fromLatin1(salt.toHex()), QString::fromLatin1(pbkdf2(clave.toUtf8(), salt, iter).toHex()));
 }
 
 bool VerificarClave(const QString& clave, const QString& guardada) {
-    const QStringList parts = guardada.split('$');
-    if (parts.size() != 4 || parts[0] != QLatin1String("pbkdf2-sha256")) return false;
-    const int iter = parts[1].toInt();
-    if (iter <= 0 || iter > 10000000) return false;
-    const QByteArray salt = QByteArray::fromHex(parts[2].toLatin1());
-    const QByteArray expected = QByteArray::fromHex(parts[3].toLatin1());
-    QByteArray u = QMessageAuthenticationCode::hash(salt + QByteArray::fromHex("00000001"), clave.toUtf8(),
-                                                    QCryptographicHash::Sha256);
-    QByteArray out = u;
-    for (int i = 1; i < iter; ++i) {
-        u = QMessageAuthenticationCode::hash(u, clave.toUtf8(), QCryptographicHash::Sha256);
-        for (int k = 0; k < out.size(); ++k) out[k] = char(out[k] ^ u[k]);
+    HashGuardado h;
+    if (!leerHash(guardada, h)) {
+        // As long as a real check: the answer's time tells nothing.
+        VerificarClave(clave, HashFicticio());
+        return false;
     }
-    if (out.size() != expected.size()) return false;
-    unsigned char diff = 0;
-    for (int k = 0; k < out.size(); ++k) diff |= static_cast<unsigned char>(out[k] ^ expected[k]);
-    return diff == 0;
+    const QByteArray calculado = pbkdf2(clave.toUtf8(), h.salt, h.iteraciones);
+    return CRYPTO_memcmp(calculado.constData(), h.hash.constData(), size_t(h.hash.size())) == 0;
+}
+
+bool ClaveDebeRehacerse(const QString& guardada) {
+    HashGuardado h;
+    return !leerHash(guardada, h) || h.iteraciones < IteracionesClave() || h.salt.size() < 16;
+}
+
+QString HashFicticio() {
+    static QString hash;
+    static int iteraciones = 0;
+    if (iteraciones != IteracionesClave()) {
+        iteraciones = IteracionesClave();
+        hash = HashClave(QStringLiteral("sin usuario"));
+    }
+    return hash;
 }
 
 // ---------------------------------------------------------------- T-SQL
@@ -327,64 +379,333 @@ Recordset Fila(const QStringList& columns, const QVariantList& values) {
 
 // ---------------------------------------------------------------- Servidor
 
+namespace {
+
+// An advisory lock on a file of the data folder (flock: released when the
+// process ends, however it ends).
+int abrirCerrojo(const QString& archivo) {
+    const int fd = ::open(QFile::encodeName(archivo).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw DbError(QStringLiteral("No se pudo abrir el archivo de bloqueo %1: %2")
+                          .arg(archivo, QString::fromLocal8Bit(std::strerror(errno))));
+    return fd;
+}
+
+void cerrarCerrojo(int& fd) {
+    if (fd >= 0) ::close(fd);
+    fd = -1;
+}
+
+int bloquear(int fd, int modo) {
+    int rc;
+    do rc = ::flock(fd, modo);
+    while (rc != 0 && errno == EINTR);
+    return rc;
+}
+
+void borrarBase(const QString& archivo) {
+    QFile::remove(archivo);
+    QFile::remove(archivo + QStringLiteral("-wal"));
+    QFile::remove(archivo + QStringLiteral("-shm"));
+    QFile::remove(archivo + QStringLiteral("-journal"));
+}
+
+QString citado(const QString& nombre) { return '"' + QString(nombre).replace('"', QStringLiteral("\"\"")) + '"'; }
+
+}  // namespace
+
 Servidor::Servidor(const QString& nombre, const QString& archivo) : m_nombre(nombre), m_archivo(archivo) {
+    QDir().mkpath(QFileInfo(m_archivo).absolutePath());
+    // Every copy of the program that opens the server holds a shared lock on
+    // its ".uso" file for as long as it has the server open; the ".puerta"
+    // file lets one copy at a time make, check or bring forward the database.
+    // A copy that finds itself alone (it gets the ".uso" lock for itself) may
+    // replace a database of untouched demo data; nothing else is ever replaced.
+    int puerta = abrirCerrojo(m_archivo + QStringLiteral(".puerta"));
+    try {
+        bloquear(puerta, LOCK_EX);
+        m_uso = abrirCerrojo(m_archivo + QStringLiteral(".uso"));
+        const bool solo = bloquear(m_uso, LOCK_EX | LOCK_NB) == 0;
+        abrirYRevisar(solo);
+        bloquear(m_uso, LOCK_SH);  // others wait at the gate meanwhile
+    } catch (...) {
+        cerrarBase();
+        cerrarCerrojo(m_uso);
+        cerrarCerrojo(puerta);
+        throw;
+    }
+    cerrarCerrojo(puerta);
+}
+
+void Servidor::abrirYRevisar(bool solo) {
     Catalogo& cat = catalogo();
-    for (int intento = 0; intento < 2; ++intento) {
-        QDir().mkpath(QFileInfo(m_archivo).absolutePath());
-        // A new server starts as a copy of the demo database made by the
-        // same family files, when this machine has made one before.
-        if (!QFile::exists(m_archivo) && !plantilla().isEmpty()) QFile::copy(plantilla(), m_archivo);
-        const bool nuevo = !QFile::exists(m_archivo);
-        if (sqlite3_open_v2(m_archivo.toUtf8().constData(), &m_db,
-                            SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
-                            nullptr) != SQLITE_OK) {
-            const QString msg = mensaje(m_db);
-            sqlite3_close(m_db);
-            m_db = nullptr;
-            throw DbError(QStringLiteral("No se pudo abrir el servidor local %1: %2").arg(nombre, msg));
-        }
-        sqlite3_busy_timeout(m_db, 10000);
-        sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL; PRAGMA foreign_keys=OFF;",
-                     nullptr, nullptr, nullptr);
-        registrarFunciones(m_db);
-        ejecutarSql(QStringLiteral("ATTACH DATABASE ? AS SISTEMA_RUX"),
-                    {QDir(QFileInfo(m_archivo).absolutePath()).filePath(QStringLiteral("SISTEMA_RUX.db"))});
-        // The system database's tables exist whichever server made it.
-        for (const QString& sql : cat.sistema) {
-            char* err = nullptr;
-            sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err);
-            sqlite3_free(err);
-        }
-        if (nuevo) {
-            crear();
-            guardarPlantilla();
-            return;
-        }
-        // A database made by other family files is made again.
-        Recordset rs;
-        try {
-            rs = ejecutarSql(QStringLiteral("SELECT valor FROM _orvanta_meta WHERE clave='huella'"));
-        } catch (const DbError&) {
-        }
-        if (!rs.vacio() && rs.valor(0, 0).str() == cat.huella) return;
-        for (auto it = m_cache.begin(); it != m_cache.end(); ++it)
-            for (sqlite3_stmt* st : it.value()) sqlite3_finalize(st);
-        m_cache.clear();
-        m_meta.clear();
-        m_planes.clear();
-        m_ultimoPlan = nullptr;
+    if (!QFile::exists(m_archivo)) {
+        if (solo) borrarBase(m_archivo);  // what a crash may have left beside it
+        instalarNueva();
+    }
+    abrirBase();
+    if (tablas(QStringLiteral("main")).isEmpty()) {
+        // A file that holds nothing (not made by this program).
+        if (!solo) return traerAdelante();
+        cerrarBase();
+        borrarBase(m_archivo);
+        instalarNueva();
+        abrirBase();
+        return;
+    }
+    QString huella;
+    try {
+        const Recordset rs = ejecutarSql(QStringLiteral("SELECT valor FROM _orvanta_meta WHERE clave='huella'"));
+        if (rs.vacio()) throw DbError(QStringLiteral("no tiene huella"));
+        huella = rs.valor(0, 0).str();
+    } catch (const DbError& e) {
+        throw DbError(QStringLiteral("El servidor local %1 esta dañado: no se pudo leer su tabla de control (%2). "
+                                     "No se modifico; sus datos siguen en %3.")
+                          .arg(m_nombre, e.texto(), QDir::toNativeSeparators(m_archivo)));
+    }
+    if (huella == cat.huella) return;
+    // Made by other family files: demo data that no one touched is made
+    // again; anything else keeps its data and gets the new schema.
+    if (solo && intacta()) {
+        cerrarBase();
+        instalarNueva();
+        abrirBase();
+        return;
+    }
+    traerAdelante();
+}
+
+void Servidor::abrirBase(const QString& archivo) {
+    const QString ruta = archivo.isEmpty() ? m_archivo : archivo;
+    if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &m_db,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(sqlite3_errmsg(m_db));
         sqlite3_close(m_db);
         m_db = nullptr;
-        QFile::remove(m_archivo);
-        QFile::remove(m_archivo + QStringLiteral("-wal"));
-        QFile::remove(m_archivo + QStringLiteral("-shm"));
+        throw DbError(QStringLiteral("No se pudo abrir el servidor local %1: %2").arg(m_nombre, msg));
+    }
+    sqlite3_busy_timeout(m_db, 10000);
+    if (archivo.isEmpty())
+        sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
+    sqlite3_exec(m_db, "PRAGMA foreign_keys=OFF;", nullptr, nullptr, nullptr);
+    registrarFunciones(m_db);
+    ejecutarSql(QStringLiteral("ATTACH DATABASE ? AS SISTEMA_RUX"),
+                {QDir(QFileInfo(m_archivo).absolutePath()).filePath(QStringLiteral("SISTEMA_RUX.db"))});
+    // The system database's tables exist whichever server made it.
+    for (const QString& sql : catalogo().sistema) {
+        char* err = nullptr;
+        sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err);
+        sqlite3_free(err);
     }
 }
 
-Servidor::~Servidor() {
+void Servidor::cerrarBase() {
     for (auto it = m_cache.begin(); it != m_cache.end(); ++it)
         for (sqlite3_stmt* st : it.value()) sqlite3_finalize(st);
+    m_cache.clear();
+    m_meta.clear();
+    m_planes.clear();
+    m_ultimoPlan = nullptr;
     if (m_db) sqlite3_close(m_db);
+    m_db = nullptr;
+}
+
+QString Servidor::construirDemo(const QString& sufijo) {
+    // Made whole in a file of its own, then renamed into place: no copy of
+    // the program ever sees half a database.
+    const QString temporal = m_archivo + QStringLiteral(".%1.%2").arg(QCoreApplication::applicationPid()).arg(sufijo);
+    borrarBase(temporal);
+    const QString copia = plantilla();
+    if (!copia.isEmpty() && QFile::exists(copia) && QFile::copy(copia, temporal)) return temporal;
+    try {
+        abrirBase(temporal);
+        crear();
+        guardarPlantilla();
+        cerrarBase();
+    } catch (...) {
+        cerrarBase();
+        borrarBase(temporal);
+        throw;
+    }
+    return temporal;
+}
+
+void Servidor::instalarNueva() {
+    const QString temporal = construirDemo(QStringLiteral("nuevo"));
+    if (!QFile::exists(m_archivo)) {
+        if (::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(m_archivo).constData()) != 0) {
+            const QString err = QString::fromLocal8Bit(std::strerror(errno));
+            borrarBase(temporal);
+            throw DbError(QStringLiteral("No se pudo crear el servidor local %1: %2").arg(m_nombre, err));
+        }
+        return;
+    }
+    // Replacing untouched demo data (no other copy has it open).
+    QFile::remove(m_archivo + QStringLiteral("-wal"));
+    QFile::remove(m_archivo + QStringLiteral("-shm"));
+    if (::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(m_archivo).constData()) != 0) {
+        borrarBase(temporal);
+        throw DbError(QStringLiteral("No se pudo rehacer el servidor local %1").arg(m_nombre));
+    }
+}
+
+QStringList Servidor::tablas(const QString& esquema) {
+    QStringList out;
+    const Recordset rs = ejecutarSql(
+        QStringLiteral("SELECT name FROM %1.sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite\\_%' "
+                       "ESCAPE '\\' AND name <> '_orvanta_meta' ORDER BY name")
+            .arg(esquema));
+    for (int i = 0; i < rs.RecordCount(); ++i) out << rs.valor(i, 0).str();
+    return out;
+}
+
+QString Servidor::contenido() {
+    // A digest of every row of every table (and of the AUTOINCREMENT counters).
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    QStringList nombres = tablas(QStringLiteral("main"));
+    nombres << QStringLiteral("sqlite_sequence");
+    for (const QString& t : nombres) {
+        sqlite3_stmt* st = nullptr;
+        const QByteArray sql = QStringLiteral("SELECT * FROM main.%1 ORDER BY rowid").arg(citado(t)).toUtf8();
+        if (sqlite3_prepare_v2(m_db, sql.constData(), int(sql.size()), &st, nullptr) != SQLITE_OK) {
+            sqlite3_finalize(st);
+            if (t == QLatin1String("sqlite_sequence")) continue;
+            return QStringLiteral("?");  // unreadable: never counts as untouched
+        }
+        h.addData(t.toUtf8());
+        const int n = sqlite3_column_count(st);
+        int rc;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            for (int c = 0; c < n; ++c) {
+                const char tipo = char('0' + sqlite3_column_type(st, c));
+                h.addData(QByteArrayView(&tipo, 1));
+                const void* b = sqlite3_column_blob(st, c);
+                const int len = sqlite3_column_bytes(st, c);
+                h.addData(QByteArray::number(len));
+                if (b) h.addData(QByteArrayView(static_cast<const char*>(b), len));
+            }
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE) return QStringLiteral("?");
+    }
+    return QString::fromLatin1(h.result().toHex());
+}
+
+bool Servidor::intacta() {
+    try {
+        const Recordset rs = ejecutarSql(QStringLiteral("SELECT valor FROM _orvanta_meta WHERE clave='contenido'"));
+        return !rs.vacio() && rs.valor(0, 0).str() == contenido();
+    } catch (const DbError&) {
+        return false;
+    }
+}
+
+void Servidor::traerAdelante() {
+    // The schema of the new family files is made in a file of its own and
+    // compared: new tables come with their demo rows, a table that gained
+    // columns is rebuilt with its rows, new or changed indexes and triggers
+    // are made again. Rows of the user's are never removed; a failure leaves
+    // the database as it was and says so.
+    Catalogo& cat = catalogo();
+    cerrarBase();  // the new schema's file is made on a handle of its own
+    QString nueva;
+    try {
+        nueva = construirDemo(QStringLiteral("esquema"));
+    } catch (...) {
+        abrirBase();
+        throw;
+    }
+    abrirBase();
+    auto run = [&](const QString& sql) {
+        char* err = nullptr;
+        if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &err) != SQLITE_OK) {
+            const QString msg = QString::fromUtf8(err ? err : sqlite3_errmsg(m_db));
+            sqlite3_free(err);
+            throw DbError(msg);
+        }
+    };
+    bool adjunta = false;
+    try {
+        ejecutarSql(QStringLiteral("ATTACH DATABASE ? AS orv_nueva"), {nueva});
+        adjunta = true;
+        run(QStringLiteral("PRAGMA legacy_alter_table=ON"));
+        run(QStringLiteral("BEGIN IMMEDIATE"));
+        try {
+            const QStringList actuales = tablas(QStringLiteral("main"));
+            auto columnas = [&](const QString& esquema, const QString& t) {
+                QStringList c;
+                const Recordset rs = ejecutarSql(
+                    QStringLiteral("SELECT name FROM pragma_table_info(?, ?)"), {t, esquema});
+                for (int i = 0; i < rs.RecordCount(); ++i) c << rs.valor(i, 0).str().toLower();
+                return c;
+            };
+            const Recordset defs = ejecutarSql(QStringLiteral(
+                "SELECT type, name, tbl_name, sql FROM orv_nueva.sqlite_master WHERE sql IS NOT NULL AND "
+                "name NOT LIKE 'sqlite\\_%' ESCAPE '\\' AND name <> '_orvanta_meta' "
+                "ORDER BY CASE type WHEN 'table' THEN 0 WHEN 'index' THEN 1 WHEN 'view' THEN 2 ELSE 3 END"));
+            for (int i = 0; i < defs.RecordCount(); ++i) {
+                const QString tipo = defs.valor(i, "type").str();
+                const QString nombre = defs.valor(i, "name").str();
+                const QString sql = defs.valor(i, "sql").str();
+                if (tipo == QLatin1String("table")) {
+                    if (!actuales.contains(nombre, Qt::CaseInsensitive)) {
+                        run(sql);
+                        run(QStringLiteral("INSERT INTO main.%1 SELECT * FROM orv_nueva.%1").arg(citado(nombre)));
+                        continue;
+                    }
+                    const QStringList antes = columnas(QStringLiteral("main"), nombre);
+                    const QStringList despues = columnas(QStringLiteral("orv_nueva"), nombre);
+                    bool faltan = false;
+                    for (const QString& c : despues) faltan = faltan || !antes.contains(c);
+                    if (!faltan) continue;
+                    QStringList comunes;
+                    for (const QString& c : despues)
+                        if (antes.contains(c)) comunes << citado(c);
+                    const QString viejo = QStringLiteral("_orv_anterior_") + nombre;
+                    run(QStringLiteral("ALTER TABLE main.%1 RENAME TO %2").arg(citado(nombre), citado(viejo)));
+                    run(sql);
+                    run(QStringLiteral("INSERT INTO main.%1 (%2) SELECT %2 FROM main.%3")
+                            .arg(citado(nombre), comunes.join(','), citado(viejo)));
+                    run(QStringLiteral("DROP TABLE main.%1").arg(citado(viejo)));
+                    continue;
+                }
+                const Recordset hay = ejecutarSql(
+                    QStringLiteral("SELECT sql FROM main.sqlite_master WHERE type = ? AND name = ? COLLATE NOCASE"),
+                    {tipo, nombre});
+                if (!hay.vacio() && hay.valor(0, 0).str() == sql) continue;
+                if (!hay.vacio()) run(QStringLiteral("DROP %1 main.%2").arg(tipo.toUpper(), citado(nombre)));
+                run(sql);
+            }
+            run(QStringLiteral("CREATE TABLE IF NOT EXISTS _orvanta_meta (clave TEXT PRIMARY KEY, valor TEXT)"));
+            ejecutarSql(QStringLiteral("INSERT OR REPLACE INTO _orvanta_meta VALUES ('huella', ?)"), {cat.huella});
+            run(QStringLiteral("COMMIT"));
+        } catch (...) {
+            sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+            throw;
+        }
+    } catch (const DbError& e) {
+        sqlite3_exec(m_db, "PRAGMA legacy_alter_table=OFF", nullptr, nullptr, nullptr);
+        if (adjunta) sqlite3_exec(m_db, "DETACH DATABASE orv_nueva", nullptr, nullptr, nullptr);
+        borrarBase(nueva);
+        throw DbError(QStringLiteral("El servidor local %1 fue hecho por otra version del programa y no se pudo "
+                                     "poner al dia (%2). No se modifico; sus datos siguen en %3.")
+                          .arg(m_nombre, e.texto(), QDir::toNativeSeparators(m_archivo)));
+    }
+    sqlite3_exec(m_db, "PRAGMA legacy_alter_table=OFF", nullptr, nullptr, nullptr);
+    sqlite3_exec(m_db, "DETACH DATABASE orv_nueva", nullptr, nullptr, nullptr);
+    // Statements prepared on the old schema are prepared again.
+    for (auto it = m_cache.begin(); it != m_cache.end(); ++it)
+        for (sqlite3_stmt* st : it.value()) sqlite3_finalize(st);
+    m_cache.clear();
+    m_meta.clear();
+    m_planes.clear();
+    m_ultimoPlan = nullptr;
+    borrarBase(nueva);
+}
+
+Servidor::~Servidor() {
+    cerrarBase();
+    cerrarCerrojo(m_uso);
 }
 
 QString Servidor::plantilla() const {
@@ -429,11 +750,10 @@ void Servidor::crear() {
         for (const auto& d : cat.demo)
             if (d.servidores.isEmpty() || d.servidores.contains(m_nombre, Qt::CaseInsensitive)) run(d.sql);
         run(QStringLiteral("CREATE TABLE IF NOT EXISTS _orvanta_meta (clave TEXT PRIMARY KEY, valor TEXT)"));
-        sqlite3_stmt* st = preparar(QStringLiteral("INSERT OR REPLACE INTO _orvanta_meta VALUES ('huella', ?)"));
-        const QByteArray h = cat.huella.toUtf8();
-        sqlite3_bind_text(st, 1, h.constData(), int(h.size()), SQLITE_TRANSIENT);
-        sqlite3_step(st);
-        sqlite3_reset(st);
+        // The fingerprint of the family files, and a digest of the demo rows
+        // (the data is untouched while the digest holds).
+        ejecutarSql(QStringLiteral("INSERT OR REPLACE INTO _orvanta_meta VALUES ('huella', ?), ('contenido', ?)"),
+                    {cat.huella, contenido()});
         run(QStringLiteral("COMMIT"));
     } catch (...) {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -447,7 +767,7 @@ sqlite3_stmt* Servidor::preparar(const QString& sql, const char**) {
     const QByteArray u = sql.toUtf8();
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(m_db, u.constData(), int(u.size()), &st, nullptr) != SQLITE_OK)
-        throw DbError(mensaje(m_db));
+        throw DbError(mensajeDe(m_db, m_nombre));
     m_cache.insert(sql, {st});
     return st;
 }
@@ -567,7 +887,7 @@ Recordset Servidor::correr(sqlite3_stmt* st, const QVariantList& positional, int
         rows.append(std::move(row));
     }
     if (rc != SQLITE_DONE) {
-        const QString msg = mensaje(m_db);
+        const QString msg = mensajeDe(m_db, m_nombre);
         sqlite3_reset(st);
         throw DbError(msg);
     }
@@ -597,7 +917,7 @@ void Servidor::ejecutarPreparacion(const QString& sql) {
             sqlite3_stmt* st = nullptr;
             const char* tail = nullptr;
             if (sqlite3_prepare_v2(m_db, p, int(end - p), &st, &tail) != SQLITE_OK) {
-                const QString msg = mensaje(m_db);
+                const QString msg = mensajeDe(m_db, m_nombre);
                 for (sqlite3_stmt* s : stmts) sqlite3_finalize(s);
                 throw DbError(msg);
             }
@@ -691,7 +1011,7 @@ Recordset Servidor::execute(const Command& command) {
     }
     const bool outer = m_depth == 0;
     if (outer && sqlite3_exec(m_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw DbError(mensaje(m_db));
+        throw DbError(mensajeDe(m_db, m_nombre));
     ++m_depth;
     try {
         Recordset rs = command.esProcedimiento()
@@ -699,7 +1019,7 @@ Recordset Servidor::execute(const Command& command) {
                            : ejecutarSql(TraducirTSql(command.sentencia()), command.valores());
         --m_depth;
         if (outer && sqlite3_exec(m_db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
-            const QString msg = mensaje(m_db);
+            const QString msg = mensajeDe(m_db, m_nombre);
             sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
             throw DbError(msg);
         }

@@ -57,7 +57,10 @@ Recordset Fila(const QStringList& columns, const QVariantList& values);
 
 class Servidor : public orv::Backend {
 public:
-    // Opens (creating and filling with demo data when new) the server's file.
+    // Opens the server's file: a missing one is made with demo data; one made
+    // by other family files gets the new schema and keeps its rows (untouched
+    // demo data, with no other copy of the program using it, is made again);
+    // a damaged one is reported with DbError and left as it is.
     Servidor(const QString& nombre, const QString& archivo);
     ~Servidor() override;
     Servidor(const Servidor&) = delete;
@@ -96,6 +99,15 @@ private:
     Recordset correrTodas(const QVector<sqlite3_stmt*>& stmts, const QVariantList& positional,
                           const QVariantMap& named, const Command* call);
     void crear();
+    void abrirYRevisar(bool solo);
+    void abrirBase(const QString& archivo = QString());
+    void cerrarBase();
+    QString construirDemo(const QString& sufijo);
+    void instalarNueva();
+    QStringList tablas(const QString& esquema);
+    QString contenido();
+    bool intacta();
+    void traerAdelante();
     QString plantilla() const;
     void guardarPlantilla();
 
@@ -109,6 +121,7 @@ private:
     int m_generacion = -1;
     QString m_ultimoNombre, m_ultimaOpcion;                   // procedure and option -> what runs
     int m_depth = 0;
+    int m_uso = -1;  // the shared lock held while the server is open
 };
 
 // Registers the embedded server with the database layer; the data folder is
@@ -127,9 +140,22 @@ void CerrarServidores();
 // T-SQL forms of inline statements, turned into SQLite's.
 QString TraducirTSql(const QString& sql);
 
-// Password hashing of the user table: salted PBKDF2-HMAC-SHA256.
+// Password hashing of the user table: salted PBKDF2-HMAC-SHA256 with
+// IteracionesClave() rounds (ORVANTA_CLAVE_ITERACIONES, 600,000 when not set;
+// tests set fewer). A stored hash names its own rounds.
+int IteracionesClave();
 QString HashClave(const QString& clave);
+// A malformed stored hash is false, after as long a check as a real one.
 bool VerificarClave(const QString& clave, const QString& guardada);
+// A stored hash weaker than the setting: made again at the next login.
+bool ClaveDebeRehacerse(const QString& guardada);
+// A hash of no one's password, checked for an unknown user so that the
+// answer takes as long as for a known one.
+QString HashFicticio();
+
+// A family file given by the program rather than by localserver/families/
+// (a copy of the program with other family files); before the first server opens.
+void AgregarFamilia(const QString& archivo, const QByteArray& texto);
 
 // Procedures in C++, registered by each family's file (families.cpp).
 void RegistrarProcedimiento(const QString& nombre, const QString& opcion, ProcedimientoCpp fn);

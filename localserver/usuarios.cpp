@@ -35,8 +35,15 @@ void RegistrarUsuarios() {
     RegistrarProcedimiento(QStringLiteral("ruxGetUsuarios"), QStringLiteral("03"), [](Llamada& ll) {
         const QStringList cols{QStringLiteral("Error"), QStringLiteral("Usuario"), QStringLiteral("ResetPassword")};
         const Recordset u = Usuario(ll, QStringLiteral("IdUsuario"));
-        if (u.vacio() || !VerificarClave(ll.str(QStringLiteral("Contrasena")), u.valor(0, "Clave").str()))
+        const QString clave = ll.str(QStringLiteral("Contrasena"));
+        // An unknown user is checked against a hash of no one's: the answer
+        // takes as long, so user names cannot be told apart by its time.
+        const QString guardada = u.vacio() ? HashFicticio() : u.valor(0, "Clave").str();
+        if (!VerificarClave(clave, guardada) || u.vacio())
             return Fila(cols, {QStringLiteral("Usuario o contraseña incorrectos"), QString(), 0});
+        if (ClaveDebeRehacerse(guardada))
+            ll.exec(QStringLiteral("UPDATE Usuarios SET Clave = ? WHERE IdUsuario = ?"),
+                    {HashClave(clave), u.valor(0, "IdUsuario").str()});
         if (u.valor(0, "Activo").entero() == 0)
             return Fila(cols, {QStringLiteral("El usuario esta inactivo, consulte con el administrador del sistema"),
                                QString(), 0});
@@ -50,9 +57,9 @@ void RegistrarUsuarios() {
         const QStringList cols{QStringLiteral("ERROR")};
         const Recordset u = Usuario(ll, QStringLiteral("IDUSUARIO"));
         const QString nueva = ll.str(QStringLiteral("NUEVA"));
-        if (u.vacio() || u.valor(0, "Activo").entero() == 0 || nueva.isEmpty() ||
-            !VerificarClave(ll.str(QStringLiteral("CLAVE")), u.valor(0, "Clave").str()))
-            return Fila(cols, {0});
+        const bool vale = VerificarClave(ll.str(QStringLiteral("CLAVE")),
+                                         u.vacio() ? HashFicticio() : u.valor(0, "Clave").str());
+        if (!vale || u.vacio() || u.valor(0, "Activo").entero() == 0 || nueva.isEmpty()) return Fila(cols, {0});
         ll.exec(QStringLiteral("UPDATE Usuarios SET Clave = ?, ResetPassword = 0 WHERE IdUsuario = ?"),
                 {HashClave(nueva), u.valor(0, "IdUsuario").str()});
         return Fila(cols, {1});

@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QTranslator>
+#include <QDir>
+#include <QFile>
 
 #include "core/login.h"
 #include "core/session.h"
 #include "core/zcommon.h"
 #include "localserver/server.h"
 #include "platform/office/entrega.h"
+#include "platform/base/paths.h"
 #include "platform/db/recordset.h"
 #include "platform/ui/seam.h"
 
@@ -58,6 +61,25 @@ QTranslator* CargarTraduccionQt(QApplication& app) {
     return t;
 }
 
+bool AvisarCarpetaSoloLectura() {
+    static bool dicho = false;
+    if (dicho) return false;
+    // A real write tells: the mode bits do not (another user's folder, a
+    // read-only mount).
+    const QString prueba = ArchivoPrograma(QStringLiteral(".orvanta-escritura-%1").arg(QCoreApplication::applicationPid()));
+    QFile f(prueba);
+    bool escribe = f.open(QIODevice::WriteOnly);
+    if (escribe) f.remove();
+    QFile ini(ArchivoPrograma(QStringLiteral("Pelk.ini")));
+    if (escribe && ini.exists()) escribe = ini.open(QIODevice::ReadWrite | QIODevice::Append);
+    if (escribe) return false;
+    dicho = true;
+    MsgError(QStringLiteral("No se puede escribir en la carpeta del programa (%1): los cambios de empresas y de "
+                            "configuracion (Pelk.ini) no se guardaran.")
+                 .arg(QDir::toNativeSeparators(CarpetaPrograma())));
+    return true;
+}
+
 int SubMain(QApplication& app) {
     // The program ends only through TerminarPrograma (the menu closed,
     // "Salir", an update, a refused version ...).
@@ -70,6 +92,7 @@ int SubMain(QApplication& app) {
     }
     // The workbooks of earlier hand-overs to the spreadsheet program.
     office::LimpiarEntregasAnteriores();
+    AvisarCarpetaSoloLectura();
     app.setWindowIcon(zCommon::instancia()->ListaDeIconos.Imagen(1));
     QStringList argumentos = QCoreApplication::arguments();
     argumentos.removeFirst();

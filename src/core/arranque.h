@@ -16,6 +16,11 @@ int SubMain(QApplication& app);
 // login window shown (which logs in by itself with -u, -p and -c).
 void IniciarPrograma(const QString& lineaComandos);
 
+// When the program folder cannot be written (Pelk.ini and the other
+// settings would not be kept), says so with MsgError, once per run; true
+// when it said so.
+bool AvisarCarpetaSoloLectura();
+
 // Reads the switches -u, -p, -c (also /u, /p, /c, any letter case) of the
 // command-line text into UsuarioCmd, ClaveCmd and ConexionCmd; sets
 // IngresoAutomatico to 1 when all three are non-empty. The text is split at

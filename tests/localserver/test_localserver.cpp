@@ -1,4 +1,7 @@
 // The embedded server through the same routines a window uses.
+#include <QElapsedTimer>
+#include <climits>
+
 #include "localserver/server.h"
 #include "platform/db/conexion.h"
 #include "support/harness.h"
@@ -179,6 +182,72 @@ private slots:
         QVERIFY(localserver::VerificarClave("ana123", h));
         QVERIFY(!localserver::VerificarClave("Ana123", h));
         QVERIFY(!localserver::VerificarClave("ana123", "ana123"));
+    }
+
+    void hashRoundsFollowTheSetting_data() {
+        QTest::addColumn<QByteArray>("valor");
+        QTest::addColumn<int>("rondas");
+        QTest::newRow("not set") << QByteArray() << 600000;
+        QTest::newRow("cheap, for tests") << QByteArray("1000") << 1000;
+        QTest::newRow("zero") << QByteArray("0") << 600000;
+        QTest::newRow("not a number") << QByteArray("mucho") << 600000;
+    }
+    void hashRoundsFollowTheSetting() {
+        QFETCH(QByteArray, valor);
+        const QByteArray antes = qgetenv("ORVANTA_CLAVE_ITERACIONES");
+        if (valor.isNull())
+            qunsetenv("ORVANTA_CLAVE_ITERACIONES");
+        else
+            qputenv("ORVANTA_CLAVE_ITERACIONES", valor);
+        const int rondas = localserver::IteracionesClave();
+        qputenv("ORVANTA_CLAVE_ITERACIONES", antes);
+        QTEST(rondas, "rondas");
+    }
+
+    // User names cannot be found by timing: an unknown user's answer takes
+    // as long as a wrong password's.
+    void anUnknownUserTakesAsLongAsAKnownOne() {
+        Fixture f;
+        const QByteArray antes = qgetenv("ORVANTA_CLAVE_ITERACIONES");
+        qputenv("ORVANTA_CLAVE_ITERACIONES", "200000");
+        f.tabla("UPDATE Usuarios SET Clave = ? WHERE IdUsuario = 'ana'", {localserver::HashClave("ana123")});
+        auto login = [](const QString& usuario) {
+            QElapsedTimer t;
+            t.start();
+            const Recordset rs = Ejecutar(Command::proc("ruxGetUsuarios").p("Opcion", "03").p("IdUsuario", usuario)
+                                              .p("Contrasena", "equivocada").p("Modulo", "QV"));
+            const qint64 ms = t.nsecsElapsed();
+            return rs["Error"].str().isEmpty() ? qint64(-1) : ms;
+        };
+        login("nadie");  // the dummy hash is made once
+        qint64 conocido = LLONG_MAX, desconocido = LLONG_MAX;
+        for (int i = 0; i < 3; ++i) {
+            conocido = qMin(conocido, login("ana"));
+            desconocido = qMin(desconocido, login("nadie"));
+        }
+        qputenv("ORVANTA_CLAVE_ITERACIONES", antes);
+        QVERIFY(conocido > 0 && desconocido > 0);
+        QVERIFY2(desconocido * 2 > conocido, qPrintable(QString("%1 ns / %2 ns").arg(desconocido).arg(conocido)));
+    }
+
+    // A hash weaker than the setting is made again at the next good login.
+    void aWeakStoredHashIsMadeAgainAtLogin() {
+        Fixture f;
+        const QByteArray antes = qgetenv("ORVANTA_CLAVE_ITERACIONES");
+        qputenv("ORVANTA_CLAVE_ITERACIONES", "1000");
+        f.tabla("UPDATE Usuarios SET Clave = ? WHERE IdUsuario = 'ana'", {localserver::HashClave("ana123")});
+        qputenv("ORVANTA_CLAVE_ITERACIONES", "2000");
+        auto login = [](const QString& clave) {
+            return Ejecutar(Command::proc("ruxGetUsuarios").p("Opcion", "03").p("IdUsuario", "ana")
+                                .p("Contrasena", clave).p("Modulo", "QV"))["Error"].str();
+        };
+        auto guardada = [&] { return f.tabla("SELECT Clave FROM Usuarios WHERE IdUsuario='ana'").valor(0, 0).str(); };
+        QVERIFY(!login("otra").isEmpty());
+        QVERIFY(guardada().startsWith("pbkdf2-sha256$1000$"));  // a wrong password changes nothing
+        QCOMPARE(login("ana123"), QString());
+        QVERIFY(guardada().startsWith("pbkdf2-sha256$2000$"));
+        QCOMPARE(login("ana123"), QString());
+        qputenv("ORVANTA_CLAVE_ITERACIONES", antes);
     }
 };
 

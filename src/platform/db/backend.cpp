@@ -7,6 +7,13 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QSqlDriver>
+#include <QSqlResult>
+#include <QFileInfo>
+#include <sql.h>
+#include <sqlext.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/base/paths.h"
 #include "platform/db/conexion.h"
@@ -34,6 +41,8 @@ public:
         if (observador()) observador()(m_servidor, command);
         return m_inner->execute(command);
     }
+    void tiempoComando(int segundos) override { m_inner->tiempoComando(segundos); }
+    bool enlacePerdido() override { return m_inner->enlacePerdido(); }
 
 private:
     std::shared_ptr<Backend> m_inner;
@@ -55,11 +64,19 @@ QString sinSecretos(QString text) {
 
 class OdbcBackend : public Backend {
 public:
-    explicit OdbcBackend(const QString& connectionString) {
+    OdbcBackend(const QString& connectionString, int tiempoConexion) {
         static QAtomicInt counter;
         m_name = QStringLiteral("orv-odbc-%1").arg(counter.fetchAndAddRelaxed(1));
         QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
         db.setDatabaseName(connectionString);
+        // Opening never waits without a limit: a silent server would freeze
+        // the program. The caller's time-out also bounds the link's other
+        // requests; with none, they keep no limit.
+        QString opciones = QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1")
+                               .arg(tiempoConexion > 0 ? tiempoConexion : EsperaConexion());
+        if (tiempoConexion > 0) opciones += QStringLiteral(";SQL_ATTR_CONNECTION_TIMEOUT=%1").arg(tiempoConexion);
+        db.setConnectOptions(opciones);
+        m_tiempo = tiempoConexion;
         if (!db.open()) {
             const QString msg = sinSecretos(db.lastError().text());
             db = QSqlDatabase();
@@ -94,6 +111,8 @@ public:
             binds = command.valores();
         }
         if (!q.prepare(text)) throw DbError(sinSecretos(q.lastError().text()));
+        if (SQLHANDLE st = manejador(q.result()->handle()))
+            SQLSetStmtAttr(st, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(m_tiempo)), 0);
         for (const QVariant& v : binds) {
             if (!v.isValid() || v.isNull())
                 q.addBindValue(QVariant(QMetaType(QMetaType::QString)));
@@ -122,8 +141,26 @@ public:
         return Recordset(cols, std::move(rows));
     }
 
+    void tiempoComando(int segundos) override { m_tiempo = qMax(0, segundos); }
+
+    bool enlacePerdido() override {
+        QSqlDatabase db = QSqlDatabase::database(m_name, false);
+        if (!db.isOpen()) return true;
+        SQLHANDLE dbc = manejador(db.driver()->handle());
+        if (!dbc) return false;
+        SQLUINTEGER muerta = SQL_CD_FALSE;
+        if (!SQL_SUCCEEDED(SQLGetConnectAttr(dbc, SQL_ATTR_CONNECTION_DEAD, &muerta, 0, nullptr))) return true;
+        return muerta == SQL_CD_TRUE;
+    }
+
 private:
+    static SQLHANDLE manejador(const QVariant& v) {
+        if (!v.isValid() || v.metaType().sizeOf() != sizeof(SQLHANDLE)) return nullptr;
+        return *static_cast<const SQLHANDLE*>(v.constData());
+    }
+
     QString m_name;
+    int m_tiempo = 0;
 };
 
 }  // namespace
@@ -149,7 +186,7 @@ void RegistrarServidorLocal(FabricaServidorLocal fabrica) { fabricaLocal() = std
 
 void ObservarComandos(ObservadorComandos o) { observador() = std::move(o); }
 
-std::shared_ptr<Backend> BackendPara(const QString& cadena) {
+std::shared_ptr<Backend> BackendPara(const QString& cadena, int tiempoConexion) {
     auto& p = pool();
     auto it = p.find(cadena);
     if (it != p.end()) return it.value();
@@ -161,11 +198,19 @@ std::shared_ptr<Backend> BackendPara(const QString& cadena) {
     } else {
         if (d.servidor.trimmed().isEmpty())
             throw DbError(QStringLiteral("No se indico el servidor de la base de datos."));
-        inner = AbrirOdbc(CadenaOdbc(d, ClaveBaseDatos()));
+        inner = AbrirOdbc(CadenaOdbc(d, ClaveBaseDatos()), tiempoConexion);
     }
     auto b = std::make_shared<Observado>(inner, d.servidor);
     p.insert(cadena, b);
     return b;
+}
+
+void OlvidarConexion(const QString& cadena) { pool().remove(cadena); }
+
+int EsperaConexion() {
+    bool ok = false;
+    const int s = qEnvironmentVariableIntValue("ORVANTA_ESPERA_CONEXION", &ok);
+    return ok && s > 0 ? s : 15;
 }
 
 void OlvidarConexiones() {
@@ -174,22 +219,33 @@ void OlvidarConexiones() {
     pool().clear();
 }
 
-std::shared_ptr<Backend> AbrirOdbc(const QString& odbcConnectionString) {
-    return std::make_shared<OdbcBackend>(odbcConnectionString);
+std::shared_ptr<Backend> AbrirOdbc(const QString& odbcConnectionString, int tiempoConexion) {
+    return std::make_shared<OdbcBackend>(odbcConnectionString, tiempoConexion);
 }
 
 QString CadenaOdbc(const DestinoConexion& d, const QString& password) {
     const QString driver = qEnvironmentVariable("ORVANTA_ODBC_DRIVER", QStringLiteral("FreeTDS"));
-    // Braces keep a value with ';' or blanks in one piece.
+    // Braces keep a value with ';' or blanks in one piece (only then: not
+    // every driver reads them).
     auto braced = [](const QString& v) {
+        static const QRegularExpression especial(QStringLiteral("[;{}=]|^\\s|\\s$"));
+        if (!v.contains(especial)) return v;
         QString e = v;
         e.replace('}', QStringLiteral("}}"));
         return '{' + e + '}';
     };
-    return QStringLiteral("DRIVER=") + braced(driver) + QStringLiteral(";SERVER=") + braced(d.servidor) +
+    QString servidor = d.servidor;
+    QString puerto = QStringLiteral("1433");
+    static const QRegularExpression conPuerto(QStringLiteral("^(.*\\S)\\s*,\\s*(\\d{1,5})\\s*$"));
+    const auto m = conPuerto.match(servidor);
+    if (m.hasMatch()) {
+        servidor = m.captured(1);
+        puerto = m.captured(2);
+    }
+    return QStringLiteral("DRIVER=") + braced(driver) + QStringLiteral(";SERVER=") + braced(servidor) +
            QStringLiteral(";DATABASE=") + braced(d.catalogo) + QStringLiteral(";UID=") +
            braced(d.usuario) + QStringLiteral(";PWD=") + braced(password) +
-           QStringLiteral(";TDS_Version=7.4;Port=1433");
+           QStringLiteral(";TDS_Version=7.4;Port=") + puerto;
 }
 
 QString ClaveBaseDatos() {
@@ -199,6 +255,21 @@ QString ClaveBaseDatos() {
         qEnvironmentVariable("ORVANTA_DB_PASSWORD_FILE", ArchivoPrograma(QStringLiteral("db.secret")));
     QFile f(path);
     if (!f.exists()) return QString();
+    // Another user's file, or one in a folder others may write, could hand
+    // this program a password of their choosing.
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0 || st.st_uid != ::geteuid())
+        throw DbError(QStringLiteral("El archivo de la clave de la base de datos debe pertenecer al usuario que "
+                                     "ejecuta el programa: ") +
+                      path);
+    const QString carpeta = QFileInfo(path).absolutePath();
+    struct stat sc {};
+    if (::stat(QFile::encodeName(carpeta).constData(), &sc) != 0 ||
+        (sc.st_uid != ::geteuid() && sc.st_uid != 0) ||
+        ((sc.st_mode & (S_IWGRP | S_IWOTH)) && !(sc.st_mode & S_ISVTX)))
+        throw DbError(QStringLiteral("La carpeta del archivo de la clave de la base de datos no debe poder ser "
+                                     "modificada por otros usuarios: ") +
+                      carpeta);
     const auto perms = f.permissions();
     if (perms & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
                  QFileDevice::WriteOther))

@@ -17,29 +17,53 @@ QString ArmarCadenaConexion(const QString& catalogo, const QString& servidor) {
            QStringLiteral(";Network Library=dbmssocn");
 }
 
-void Conexion_::abrir(const QString& cadena) {
+void Conexion_::abrir(const QString& cadena, int tiempo) {
     // Opening the same connection string again, as every command does,
     // takes the kept connection without looking it up.
     if (m_ultimo && cadena == m_cadena) {
         m_backend = m_ultimo;
-        return;
+    } else {
+        m_backend.reset();
+        m_backend = BackendPara(cadena, tiempo);
+        m_ultimo = m_backend;
+        m_cadena = cadena;
     }
-    m_backend.reset();
-    m_backend = BackendPara(cadena);
-    m_ultimo = m_backend;
-    m_cadena = cadena;
+    m_backend->tiempoComando(tiempo);
 }
+
+namespace {
+// A command failed: when its link is gone, the kept connection goes too.
+void revisarEnlace(Backend& b, const QString& cadena) {
+    bool perdido = false;
+    try {
+        perdido = b.enlacePerdido();
+    } catch (...) {
+        perdido = true;
+    }
+    if (perdido) {
+        OlvidarConexion(cadena);
+        if (Conexion.cadena() == cadena) Conexion.olvidar();
+        if (ConexionCentral.cadena() == cadena) ConexionCentral.olvidar();
+    }
+}
+}  // namespace
 
 Recordset Conexion_::Execute(const Command& command) {
     if (!m_backend) throw ConexionCerrada();
-    return m_backend->execute(command);
+    std::shared_ptr<Backend> b = m_backend;
+    try {
+        return b->execute(command);
+    } catch (const DbError&) {
+        revisarEnlace(*b, m_cadena);
+        throw;
+    }
 }
 
-void AbrirConexion(const QString& /*modoCursor*/, int /*tiempo*/) {
-    // Results are always read whole on the client, so the cursor mode and the
-    // time-out change nothing here.
+void AbrirConexion(const QString& /*modoCursor*/, int tiempo) {
+    // Results are always read whole on the client, so the cursor mode
+    // changes nothing here.
     try {
-        Conexion.abrir(CadenaConexion);
+        Conexion.abrir(CadenaConexion, tiempo);
     } catch (const DbError& e) {
         Conexion.cerrar();
         MsgError(e.texto());
@@ -52,9 +76,9 @@ void AbrirConexionCentral(const QString& /*modoCursor*/) { ConexionCentral.abrir
 
 void CerrarConexionCentral() { ConexionCentral.cerrar(); }
 
-void AbrirConexionServidor(const QString& /*modoCursor*/, int /*tiempo*/, const QString& cadena) {
+void AbrirConexionServidor(const QString& /*modoCursor*/, int tiempo, const QString& cadena) {
     Conexion.cerrar();
-    Conexion.abrir(cadena);
+    Conexion.abrir(cadena, tiempo);
 }
 
 Recordset Ejecutar(const Command& command) {
@@ -66,7 +90,14 @@ Recordset Ejecutar(const Command& command) {
 }
 
 Recordset EjecutarEn(const QString& cadena, const Command& command) {
-    return BackendPara(cadena)->execute(command);
+    std::shared_ptr<Backend> b = BackendPara(cadena);
+    b->tiempoComando(0);
+    try {
+        return b->execute(command);
+    } catch (const DbError&) {
+        revisarEnlace(*b, cadena);
+        throw;
+    }
 }
 
 }  // namespace orv

@@ -10,8 +10,12 @@ class Conexion_ {
 public:
     bool abierta() const { return bool(m_backend); }
     // Runs a command; raises DbError on a database error or when closed.
+    // When the link to the server is gone, the kept connection is dropped
+    // (the next opening makes a new one); the command is not run again.
     Recordset Execute(const Command& command);
-    void abrir(const QString& cadena);  // raises DbError
+    // Raises DbError. `tiempo`: seconds for opening and for each command
+    // (0: commands keep no limit, opening is bounded by EsperaConexion()).
+    void abrir(const QString& cadena, int tiempo = 0);
     void cerrar() { m_backend.reset(); }
     // Forgets the kept connection too (the pool was emptied).
     void olvidar() { m_backend.reset(); m_ultimo.reset(); m_cadena.clear(); }

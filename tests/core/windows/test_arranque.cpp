@@ -7,7 +7,11 @@
 #include "core/session.h"
 #include "core/version.h"
 #include "core/zcommon.h"
+#include "platform/base/paths.h"
 #include "support/testmain.h"
+
+#include <QTemporaryDir>
+#include <unistd.h>
 
 using namespace orv;
 using namespace orvtest;
@@ -197,6 +201,28 @@ private slots:
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancelar"));
         QApplication::removeTranslator(t);
         delete t;
+    }
+
+    // A program folder that cannot be written: said once, not at every write.
+    void aReadOnlyProgramFolderIsSaidOnce() {
+        Fixture f("");
+        QVERIFY(!AvisarCarpetaSoloLectura());  // writable: nothing said
+        QTemporaryDir dir;
+        QString carpeta = dir.path();
+        if (::geteuid() == 0)
+            carpeta = "/proc/self";  // root writes anywhere else
+        else
+            QFile::setPermissions(carpeta, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        EstablecerCarpetaPrograma(carpeta);
+        const bool dicho = AvisarCarpetaSoloLectura();
+        const bool otraVez = AvisarCarpetaSoloLectura();
+        EstablecerCarpetaPrograma(f.carpeta());
+        QFile::setPermissions(dir.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+        QVERIFY(dicho);
+        QVERIFY(!otraVez);
+        QCOMPARE(f.seam.mensajes.size(), 1);
+        QVERIFY(f.seam.mensajes[0].texto.contains(QDir::toNativeSeparators(carpeta)));
+        QVERIFY(f.seam.mensajes[0].texto.contains("Pelk.ini"));
     }
 };
 

@@ -1,11 +1,46 @@
 // The ODBC backend against a real ODBC driver (SQLite's), and the recordset.
+#include <QElapsedTimer>
+#include <QSqlDatabase>
+#include <QSqlDriver>
 #include <QTemporaryDir>
+#include <netinet/in.h>
+#include <sql.h>
+#include <sqlext.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/db/backend.h"
+#include "platform/db/conexion.h"
 #include "platform/db/recordset.h"
+#include "support/harness.h"
 #include "support/testmain.h"
 
 using namespace orv;
+
+namespace {
+// Sets environment variables for a test and puts them back after it.
+struct Entorno {
+    QList<QPair<const char*, QByteArray>> antes;
+    void poner(const char* n, const QByteArray& v) {
+        antes.append({n, qgetenv(n)});
+        qputenv(n, v);
+    }
+    ~Entorno() {
+        for (auto it = antes.rbegin(); it != antes.rend(); ++it)
+            if (it->second.isNull()) qunsetenv(it->first); else qputenv(it->first, it->second);
+    }
+};
+
+// Cuts the link of every ODBC connection of the program, under its feet.
+void cortarEnlaces() {
+    for (const QString& n : QSqlDatabase::connectionNames()) {
+        if (!n.startsWith("orv-odbc-")) continue;
+        const QVariant h = QSqlDatabase::database(n, false).driver()->handle();
+        SQLDisconnect(*static_cast<const SQLHANDLE*>(h.constData()));
+    }
+}
+}  // namespace
 
 class TestOdbc : public QObject {
     Q_OBJECT
@@ -51,6 +86,94 @@ private slots:
         const QString odbc = CadenaOdbc(d, "a;b}c");
         QVERIFY(odbc.contains("SERVER={ srv01 }"));
         QVERIFY(odbc.contains("PWD={a;b}}c}"));
+        QVERIFY(odbc.endsWith("Port=1433"));
+        d.servidor = "10.0.0.5,1444";  // SQL Server's own way of naming a port
+        QVERIFY(CadenaOdbc(d, "x").contains("SERVER=10.0.0.5;"));
+        QVERIFY(CadenaOdbc(d, "x").endsWith("Port=1444"));
+    }
+
+    // The link drops: the failing command shows its error, is not run again,
+    // and the next command opens a new connection.
+    void aLostLinkIsOpenedAgainOnTheNextCommand() {
+        Entorno e;
+        e.poner("ORVANTA_ODBC_DRIVER", "SQLite3");
+        e.poner("ORVANTA_DB_PASSWORD", "x");
+        OlvidarConexiones();
+        CadenaConexion = ArmarCadenaConexion(dir.filePath("enlace.db"), "srv");
+        Ejecutar(Command::sql("CREATE TABLE e (n INTEGER)"));
+        Ejecutar(Command::sql("INSERT INTO e VALUES (1)"));
+        cortarEnlaces();
+        QVERIFY_THROWS_EXCEPTION(DbError, Ejecutar(Command::sql("INSERT INTO e VALUES (2)")));
+        Ejecutar(Command::sql("INSERT INTO e VALUES (3)"));
+        QCOMPARE(Ejecutar(Command::sql("SELECT group_concat(n) FROM e")).valor(0, 0).str(), QString("1,3"));
+        // The same through a connection of its own.
+        cortarEnlaces();
+        QVERIFY_THROWS_EXCEPTION(DbError, EjecutarEn(CadenaConexion, Command::sql("SELECT COUNT(*) FROM e")));
+        QCOMPARE(EjecutarEn(CadenaConexion, Command::sql("SELECT COUNT(*) FROM e")).valor(0, 0).i(), 2);
+        // A plain database error keeps the connection.
+        const auto antes = BackendPara(CadenaConexion);
+        QVERIFY_THROWS_EXCEPTION(DbError, Ejecutar(Command::sql("SELECT * FROM no_existe")));
+        QCOMPARE(BackendPara(CadenaConexion), antes);
+        OlvidarConexiones();
+    }
+
+    // A server that accepts the connection and never answers: opening gives
+    // up after the caller's time-out, or after the setting when it gives none.
+    void anUnreachableServerAnswersInTime() {
+        const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        QCOMPARE(::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a), 0);
+        QCOMPARE(::listen(s, 8), 0);  // the system accepts; no one answers
+        socklen_t len = sizeof a;
+        ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &len);
+        Entorno e;
+        e.poner("ORVANTA_ODBC_DRIVER", "FreeTDS");
+        e.poner("ORVANTA_DB_PASSWORD", "x");
+        e.poner("ORVANTA_ESPERA_CONEXION", "2");
+        orvtest::ScriptedSeam seam;
+        Seam* previo = Seam::install(&seam);
+        OlvidarConexiones();
+        CadenaConexion = ArmarCadenaConexion("OrvantaOne", QString("127.0.0.1,%1").arg(ntohs(a.sin_port)));
+        for (int tiempo : {0, 1}) {
+            seam.limpiar();
+            QElapsedTimer t;
+            t.start();
+            AbrirConexion(tiempo ? "S" : "", tiempo);
+            const qint64 ms = t.elapsed();
+            QVERIFY(!Conexion.abierta());
+            QCOMPARE(seam.mensajes.size(), 1);
+            QCOMPARE(seam.mensajes[0].titulo, QString("Error"));
+            QVERIFY2(ms < (tiempo ? 1 : 2) * 1000 + 2500, qPrintable(QString::number(ms)));
+        }
+        Seam::install(previo);
+        ::close(s);
+        OlvidarConexiones();
+    }
+
+    // The database password's file: another user's file, or one in a folder
+    // others may write, is refused.
+    void thePasswordFileMustBeTheUsers() {
+        Entorno e;
+        e.poner("ORVANTA_DB_PASSWORD", "");
+        const QString carpeta = dir.filePath("clave");
+        QDir().mkpath(carpeta);
+        ::chmod(QFile::encodeName(carpeta).constData(), 0700);
+        const QString archivo = carpeta + "/db.secret";
+        QFile f(archivo);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("s3creta\n");
+        f.close();
+        QFile::setPermissions(archivo, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        e.poner("ORVANTA_DB_PASSWORD_FILE", archivo.toUtf8());
+        QCOMPARE(ClaveBaseDatos(), QString("s3creta"));
+        ::chmod(QFile::encodeName(carpeta).constData(), 0777);
+        QVERIFY_THROWS_EXCEPTION(DbError, ClaveBaseDatos());
+        ::chmod(QFile::encodeName(carpeta).constData(), 0700);
+        if (::geteuid() != 0) QSKIP("giving the file to another user needs root");
+        QCOMPARE(::chown(QFile::encodeName(archivo).constData(), 65534, 65534), 0);
+        QVERIFY_THROWS_EXCEPTION(DbError, ClaveBaseDatos());
     }
 };
 
