@@ -14,12 +14,16 @@ void RegistrarUsuarios();   // usuarios.cpp: users, menu, permissions, version
 void RegistrarConsultas();  // consultas.cpp: the lookups' catalogs
 void RegistrarOrdenes();    // ordenes.cpp: purchase orders
 void RegistrarOrdenesEditor();  // ordenes_editor.cpp: an order's lines
+void RegistrarOrdenesConsulta();  // ordenes_consulta.cpp: statuses, imports, intercompany
+void RegistrarPlantillasZandor();  // plantillas_zandor.cpp: the customer template
 
 void RegistrarFamilias() {
     RegistrarUsuarios();
     RegistrarConsultas();
     RegistrarOrdenes();
     RegistrarOrdenesEditor();
+    RegistrarOrdenesConsulta();
+    RegistrarPlantillasZandor();
 }
 
 void PrepararCarpeta() {

@@ -3,6 +3,7 @@
 #include "core/registrar.h"
 #include "lookup/registrar.h"
 #include "orders/registrar.h"
+#include "orders/query/registrar.h"
 
 namespace orv {
 
@@ -13,6 +14,7 @@ void RegistrarTodasLasVentanas() {
     RegistrarVentanasCore();
     RegistrarVentanasLookup();
     RegistrarVentanasOrders();
+    RegistrarVentanasOrdersQuery();
 }
 
 }  // namespace orv
