@@ -15,6 +15,8 @@ void RegistrarConsultas();  // consultas.cpp: the lookups' catalogs
 void RegistrarOrdenes();    // ordenes.cpp: purchase orders
 void RegistrarOrdenesEditor();  // ordenes_editor.cpp: an order's lines
 void RegistrarSeguimientos();   // seguimientos.cpp: the import follow-up board
+void RegistrarOrdenesConsulta();  // ordenes_consulta.cpp: statuses, imports, intercompany
+void RegistrarPlantillasZandor();  // plantillas_zandor.cpp: the customer template
 
 void RegistrarFamilias() {
     RegistrarUsuarios();
@@ -22,6 +24,8 @@ void RegistrarFamilias() {
     RegistrarOrdenes();
     RegistrarOrdenesEditor();
     RegistrarSeguimientos();
+    RegistrarOrdenesConsulta();
+    RegistrarPlantillasZandor();
 }
 
 void PrepararCarpeta() {

@@ -16,7 +16,8 @@
 -- Purchase statuses. Color is a Windows colour number (&H00BBGGRR&).
 CREATE TABLE IF NOT EXISTS StatusCompra (
   IdStatus INTEGER PRIMARY KEY AUTOINCREMENT, Descripcion TEXT NOT NULL, Valor INTEGER NOT NULL DEFAULT 0,
-  Color INTEGER NOT NULL DEFAULT 16777215, IdUsuario TEXT
+  Color INTEGER NOT NULL DEFAULT 16777215, IdUsuario TEXT,
+  Activo INTEGER NOT NULL DEFAULT 1
 );
 -- The statuses given to an order, one after another.
 CREATE TABLE IF NOT EXISTS ORDEN_COMPRA_STATUS (

@@ -7,6 +7,7 @@
 #include "orders/registrar.h"
 #include "requisitions/registrar.h"
 #include "quotations/registrar.h"
+#include "orders/query/registrar.h"
 
 namespace orv {
 
@@ -21,6 +22,7 @@ void RegistrarTodasLasVentanas() {
     RegistrarVentanasCatalogs();
     RegistrarVentanasQuotations();
     RegistrarVentanasFollowup();
+    RegistrarVentanasOrdersQuery();
 }
 
 }  // namespace orv

@@ -28,7 +28,7 @@ private slots:
         QCOMPARE(IdCliente, 1);
         QCOMPARE(ContaLargoCuentas, 12);
         QCOMPARE(ContaFormatoCuentas, QStringLiteral("#-#-##-##-###"));
-        QCOMPARE(XFTP, QStringLiteral("ftp.orvanta.local"));
+        QCOMPARE(XFTP, QStringLiteral("local:documentos"));  // the demo keeps its documents offline
         QCOMPARE(FMode, QStringLiteral("N"));
         QCOMPARE(Nit, QStringLiteral("1234567-8"));
         QCOMPARE(StrucAP, QStringLiteral("N"));

@@ -1,0 +1,13 @@
+#pragma once
+// With ORV_CAPTURA naming a folder, a window is left there as a picture.
+#include <QApplication>
+#include <QDir>
+#include <QWidget>
+
+inline void Captura(QWidget* w, const QString& nombre) {
+    const QString carpeta = qEnvironmentVariable("ORV_CAPTURA");
+    if (carpeta.isEmpty() || !w) return;
+    QDir().mkpath(carpeta);
+    QApplication::processEvents();
+    w->grab().save(QDir(carpeta).filePath(nombre + QStringLiteral(".png")));
+}

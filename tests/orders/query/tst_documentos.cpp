@@ -1,0 +1,258 @@
+// The documents of an order: the list with its web addresses, the checks of
+// "Cargar", the upload to the local store of the demo and to an FTP server on
+// loopback with its notice rows, rename, delete and opening a document.
+#include <QDir>
+#include <QPointer>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include "core/sistema.h"
+#include "orders/query/frmCon_OrdenesCon.h"
+#include "orders/query/frmCon_OrdenesConDocs.h"
+#include "platform/base/paths.h"
+#include "platform/ui/controls/listview.h"
+#include "servidor_ftp.h"
+#include "support/harness.h"
+#include "support/testmain.h"
+#include "captura.h"
+
+using namespace orv;
+using namespace orvtest;
+
+namespace {
+
+// The documents of an order, opened from the query as "Transf." opens them.
+frmCon_OrdenesConDocs* Documentos(Fixture& f, qint64 numero) {
+    auto* consulta = f.abrir<frmCon_OrdenesCon>("frmCon_OrdenesCon");
+    auto* docs = Ventanas::obtener<frmCon_OrdenesConDocs>("frmCon_OrdenesConDocs");
+    docs->Tag = QString::number(numero);
+    consulta->AbrirHija(docs);
+    esperarActiva(docs);
+    return docs;
+}
+
+QString Archivo(Fixture& f, const QString& nombre, qint64 bytes) {
+    const QString ruta = QDir(f.carpeta()).filePath(nombre);
+    QFile a(ruta);
+    a.open(QIODevice::WriteOnly);
+    a.write(QByteArray(bytes, 'x'));
+    return ruta;
+}
+
+void Cargar(frmCon_OrdenesConDocs* w, Fixture& f, const QString& ruta, const QString& descripcion) {
+    f.seam.archivos.enqueue(ruta);
+    QTest::mouseClick(ctl<QPushButton>(w, "btExaminar"), Qt::LeftButton);
+    ctl<QLineEdit>(w, "tDescripcion")->setText(descripcion);
+    QTest::mouseClick(ctl<QPushButton>(w, "btCargar"), Qt::LeftButton);
+}
+
+QAction* Opcion(QWidget* w, const char* nombre) { return w->findChild<QAction*>(QString::fromLatin1(nombre)); }
+
+qint64 Siguiente(Fixture& f) {
+    return f.tabla("SELECT CORRELATIVO FROM Correlativos WHERE TIPO = 'DocOc'").valor(0, 0).entero() + 1;
+}
+
+}  // namespace
+
+class TestDocumentosOrden : public QObject {
+    Q_OBJECT
+private slots:
+    // The list, with the web address under the host "oc"; the rewrite of
+    // XHTTP happens once; a double click opens the stored file of the local
+    // store, or the address when the file is not there.
+    void listaYApertura() {
+        Fixture f;
+        XHTTP = "docs.orvanta.local/docs";
+        auto* w = Documentos(f, 1013);
+        QCOMPARE(XHTTP, QStringLiteral("oc.orvanta.local/oc"));
+        auto* lv = w->lista();
+        QCOMPARE(lv->ListItems(), 2);
+        QCOMPARE(lv->Item(1)->text(0), QStringLiteral("1401"));
+        QCOMPARE(ListView::SubItem(lv->Item(1), 1), QStringLiteral("FACTURA PROFORMA"));
+        QCOMPARE(ListView::SubItem(lv->Item(1), 2), QStringLiteral("http://oc.orvanta.local/oc/1013/1401.pdf"));
+        QCOMPARE(ListView::SubItem(lv->Item(2), 3), QStringLiteral("luis"));
+        QVERIFY(!ctl<QPushButton>(w, "cNotifica")->isEnabled());
+        w->close();
+        QVERIFY(esperarActiva(Ventanas::cargada("frmCon_OrdenesCon")));
+        w = Documentos(f, 1013);
+        QCOMPARE(XHTTP, QStringLiteral("oc.orvanta.local/oc"));
+
+        const QString carpeta = ArchivoPrograma("data/documentos/1013");
+        QDir().mkpath(carpeta);
+        QFile(QDir(carpeta).filePath("1402.jpg")).open(QIODevice::WriteOnly);
+        w->lista()->setSelectedItem(w->lista()->Item(2));
+        w->AbrirDocumento();
+        w->lista()->setSelectedItem(w->lista()->Item(1));
+        w->AbrirDocumento();
+        QCOMPARE(f.seam.documentos, QStringList({QDir(carpeta).absoluteFilePath("1402.jpg"),
+                                                 "http://oc.orvanta.local/oc/1013/1401.pdf"}));
+    }
+
+    // Without a store the window says so and gives the query back.
+    void sinAlmacen() {
+        Fixture f;
+        XFTP.clear();
+        QPointer<QWidget> w = Documentos(f, 1013);
+        QTRY_VERIFY(w.isNull() || !w->isVisible());
+        QCOMPARE(f.seam.textos(), QStringList({"Su equipo no esta configurado para manejo de documentos"}));
+        QCOMPARE(f.seam.mensajes.first().titulo, QStringLiteral("Error"));
+        QVERIFY(Ventanas::cargada("frmCon_OrdenesCon")->isEnabled());
+    }
+
+    // The checks of "Cargar", in their order; a file of exactly 512000 bytes
+    // passes.
+    void chequeos() {
+        Fixture f;
+        auto* w = Documentos(f, 1014);
+        QTest::mouseClick(ctl<QPushButton>(w, "btCargar"), Qt::LeftButton);
+        Cargar(w, f, Archivo(f, "grande.pdf", 512001), "GRANDE");
+        Cargar(w, f, Archivo(f, "justo.pdf", 512000), "   ");
+        QCOMPARE(f.seam.textos(), QStringList({"Debe seleccionar un archivo",
+                                               "No puede cargar archivos de mas de 512KB, Restructure su archivo",
+                                               "Debe Ingresar una descripcion al nombre"}));
+        QCOMPARE(f.seam.mensajes.first().titulo, QString::fromLatin1(kTituloAplicacion));
+        QCOMPARE(f.seam.dialogos.first().filter, QStringLiteral("Documentos Permitidos (*.jpg *.gif *.pdf)"));
+        QFile::remove(QDir(f.carpeta()).filePath("justo.pdf"));
+        QTest::mouseClick(ctl<QPushButton>(w, "btCargar"), Qt::LeftButton);  // gone: nothing
+        QCOMPARE(f.seam.mensajes.size(), 3);
+        QVERIFY(f.comandosCon("ruxGetCorrelativo").isEmpty());
+    }
+
+    // The demo's local store: the file stored as number, dot and extension
+    // in the order's folder, the record with the description as typed, and
+    // the notice to both addresses.
+    void subirLocal() {
+        Fixture f;
+        const qint64 doc = Siguiente(f);
+        auto* w = Documentos(f, 1014);
+        f.olvidarComandos();
+        Cargar(w, f, Archivo(f, "foto embalaje.jpeg", 512000), " EMBALAJE ");
+        QVERIFY(f.seam.mensajes.isEmpty());
+        const QString nombre = QString::number(doc) + ".jpeg";
+        QVERIFY(QFile::exists(ArchivoPrograma("data/documentos/1014/" + nombre)));
+        QCOMPARE(QFileInfo(ArchivoPrograma("data/documentos/1014/" + nombre)).size(), 512000);
+        const QStringList c = f.comandos();
+        const QString comprador = f.tabla("SELECT u.Email FROM ORDEN_COMPRA o JOIN Usuarios u ON u.IdUsuario = o.IDUSUARIO WHERE o.NUMERO = 1014").valor(0, 0).str();
+        const QString proveedor = f.tabla("SELECT p.EMAIL FROM ORDEN_COMPRA o JOIN Proveedores p ON p.IDPROVEEDOR = o.IDPROVEEDOR WHERE o.NUMERO = 1014").valor(0, 0).str();
+        QVERIFY(!comprador.isEmpty() && !proveedor.isEmpty());
+        QCOMPARE(c.filter("ruxSetOrdenesCompra"),
+                 QStringList({"Exec ruxSetOrdenesCompra @Opcion='04', @Numero=1014, @IdDocumento=" + QString::number(doc) +
+                                  ", @Descripcion=' EMBALAJE ', @NombreArchivo='" + nombre + "', @IdUsuario='ana'",
+                              "Exec ruxSetOrdenesCompra @Opcion='08', @EMail='" + comprador + "', @VEMail='" + proveedor +
+                                  "', @Numero=1014, @NombreArchivo='" + nombre + "'"}));
+        QCOMPARE(f.tabla("SELECT COUNT(*) FROM SISTEMA_RUX.WEB_MAIL_QUERYS WHERE BODY LIKE ?", {"%" + nombre + "%"}).valor(0, 0).entero(), 2);
+        QCOMPARE(w->lista()->ListItems(), 2);
+        QCOMPARE(ctl<QLineEdit>(w, "tOrigen")->text(), QString());
+        Captura(w, "documentos");
+        QCOMPARE(ctl<QProgressBar>(w, "pbUpload")->value(), 0);
+
+        // A description already used is refused after the number was drawn.
+        Cargar(w, f, Archivo(f, "otra.pdf", 10), "embalaje");
+        QCOMPARE(f.seam.textos(), QStringList({"YA EXISTE UN DOCUMENTO CON ESA DESCRIPCION EN LA ORDEN."}));
+        QCOMPARE(Siguiente(f), doc + 2);
+        QCOMPARE(w->lista()->ListItems(), 2);
+    }
+
+    // A supplier without a well-formed address gets no notice: '07' to the
+    // buyer alone.
+    void avisoSoloComprador() {
+        Fixture f;
+        f.tabla("UPDATE Proveedores SET EMAIL = 'sin correo' WHERE IDPROVEEDOR = (SELECT IDPROVEEDOR FROM ORDEN_COMPRA WHERE NUMERO = 1014)");
+        auto* w = Documentos(f, 1014);
+        f.olvidarComandos();
+        Cargar(w, f, Archivo(f, "a.pdf", 100), "CARTA");
+        const QString comprador = f.tabla("SELECT u.Email FROM ORDEN_COMPRA o JOIN Usuarios u ON u.IdUsuario = o.IDUSUARIO WHERE o.NUMERO = 1014").valor(0, 0).str();
+        QCOMPARE(f.comandosCon("@Opcion='07'"),
+                 QStringList({"Exec ruxSetOrdenesCompra @Opcion='07', @EMail='" + comprador + "', @Numero=1014"}));
+        QVERIFY(f.comandosCon("@Opcion='08'").isEmpty());
+    }
+
+    // A real FTP server on loopback: the folder of the order, the file, the
+    // progress, and the session always ended; a refused login shows the
+    // server's text, never the password, and draws no number.
+    void subirFtp() {
+        Fixture f;
+        QTemporaryDir raiz;
+        ServidorFtp srv(raiz.path(), "ocdocs", "Clave123");
+        qputenv("ORVANTA_DOCS_PASSWORD", "Clave123");
+        XFTP = QStringLiteral("127.0.0.1:%1").arg(srv.puerto());
+        const qint64 doc = Siguiente(f);
+        auto* w = Documentos(f, 1014);
+        QList<int> progreso;
+        connect(ctl<QProgressBar>(w, "pbUpload"), &QProgressBar::valueChanged, [&](int v) { progreso << v; });
+        Cargar(w, f, Archivo(f, "scan.pdf", 300000), "ESCANEO");
+        QVERIFY2(f.seam.mensajes.isEmpty(), qPrintable(f.seam.textos().join("|")));
+        QFile guardado(QDir(raiz.path()).filePath("1014/" + QString::number(doc) + ".pdf"));
+        QVERIFY(guardado.exists());
+        QCOMPARE(guardado.size(), 300000);
+        QVERIFY(progreso.contains(100));
+        QTRY_VERIFY(srv.comandos().contains("QUIT"));
+        const QStringList c = srv.comandos();
+        QVERIFY(c.indexOf("USER ocdocs") >= 0 && c.indexOf("PASS ***") == c.indexOf("USER ocdocs") + 1);
+        QVERIFY(c.contains("MKD 1014") && c.contains("CWD 1014"));
+        QVERIFY(c.contains("STOR " + QString::number(doc) + ".pdf"));
+        QCOMPARE(f.tabla("SELECT COUNT(*) FROM ORDEN_COMPRA_DOCUMENTOS WHERE IdDocumento = ?", {doc}).valor(0, 0).entero(), 1);
+
+        // A refused put: the server's text, no record, the session ended.
+        srv.rechazarStor = true;
+        Cargar(w, f, Archivo(f, "scan2.pdf", 10), "OTRO");
+        QCOMPARE(f.seam.textos(), QStringList({"553 no se permite"}));
+        QTRY_COMPARE(srv.comandos().count("QUIT"), 2);
+        QCOMPARE(f.tabla("SELECT COUNT(*) FROM ORDEN_COMPRA_DOCUMENTOS WHERE Numero = 1014").valor(0, 0).entero(), 2);
+
+        // A wrong password.
+        f.seam.limpiar();
+        qputenv("ORVANTA_DOCS_PASSWORD", "Otra999x");
+        f.olvidarComandos();
+        QTest::mouseClick(ctl<QPushButton>(w, "btCargar"), Qt::LeftButton);
+        QCOMPARE(f.seam.textos(), QStringList({"530 Login incorrect."}));
+        QVERIFY(!f.seam.textos().join(' ').contains("Otra999x"));
+        QVERIFY(f.comandosCon("ruxGetCorrelativo").isEmpty());
+        qunsetenv("ORVANTA_DOCS_PASSWORD");
+    }
+
+    // Rename: the same text sends nothing, Cancel sends an empty text that
+    // the server refuses, a long text is cut to 200 and trimmed. Delete asks
+    // first and removes the record only.
+    void renombrarYEliminar() {
+        Fixture f;
+        auto* w = Documentos(f, 1013);
+        auto* lv = w->lista();
+        f.olvidarComandos();
+        f.seam.entradas.enqueue("FACTURA PROFORMA");
+        f.seam.entradas.enqueue("");
+        f.seam.entradas.enqueue("  " + QString(199, 'N') + "XYZ");
+        for (int i = 0; i < 3; ++i) {
+            lv->setSelectedItem(lv->Item(1));
+            Opcion(w, "mnOpx0")->trigger();
+        }
+        QVERIFY(f.seam.textos().contains("DEBE INGRESAR UNA DESCRIPCION PARA EL DOCUMENTO."));
+        QCOMPARE(f.comandosCon("@Opcion='18'"),
+                 QStringList({"Exec ruxGetOrdenesCompra @Opcion='18', @Documento='', @Numero=1013, @IdDocumento=1401",
+                              "Exec ruxGetOrdenesCompra @Opcion='18', @Documento='" + QString(198, 'N') +
+                                  "', @Numero=1013, @IdDocumento=1401"}));
+        QCOMPARE(ListView::SubItem(lv->Item(1), 1), QString(198, 'N'));
+
+        const QString carpeta = ArchivoPrograma("data/documentos/1013");
+        QDir().mkpath(carpeta);
+        QFile(QDir(carpeta).filePath("1402.jpg")).open(QIODevice::WriteOnly);
+        f.seam.respuestas.enqueue(MsgResult::No);
+        lv->setSelectedItem(lv->Item(2));
+        Opcion(w, "mnOpx1")->trigger();
+        QCOMPARE(lv->ListItems(), 2);
+        lv->setSelectedItem(lv->Item(2));
+        Opcion(w, "mnOpx1")->trigger();
+        QCOMPARE(f.seam.mensajes.last().titulo, QStringLiteral("Eliminar?"));
+        QCOMPARE(f.seam.mensajes.last().texto, QStringLiteral("Esta seguro de eliminar el documento"));
+        QCOMPARE(f.comandosCon("@Opcion='06'"), QStringList({"Exec ruxSetOrdenesCompra @Opcion='06', @IdDocumento=1402, @IdUsuario='ana'"}));
+        QCOMPARE(lv->ListItems(), 1);
+        QVERIFY(QFile::exists(QDir(carpeta).filePath("1402.jpg")));
+    }
+};
+
+ORV_TEST(TestDocumentosOrden)
+#include "tst_documentos.moc"
