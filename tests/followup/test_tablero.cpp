@@ -633,11 +633,11 @@ private slots:
         QCOMPARE(f.seam.documentos.size(), 1);
         const auto hoja = office::leerHoja(f.seam.documentos[0]);
         QCOMPARE(hoja.size(), filas);  // the heading row, every row but the hidden one
-        QVERIFY(hoja[0].value(0).toString().isEmpty());
-        QCOMPARE(hoja[0].value(1).toString(), QStringLiteral("ID"));
-        QCOMPARE(hoja[0].value(38).toString(), QStringLiteral("Fecha E. Cliente"));
-        QCOMPARE(hoja[1].value(2).toString(), w->vsData->TextMatrix(1, 2));
-        QCOMPARE(hoja[2].value(2).toString(), w->vsData->TextMatrix(3, 2));
+        QVERIFY(hoja[0][0].toString().isEmpty());
+        QCOMPARE(hoja[0][1].toString(), QStringLiteral("ID"));
+        QCOMPARE(hoja[0][38].toString(), QStringLiteral("Fecha E. Cliente"));
+        QCOMPARE(hoja[1][2].toString(), w->vsData->TextMatrix(1, 2));
+        QCOMPARE(hoja[2][2].toString(), w->vsData->TextMatrix(3, 2));
         // The heading row is current: the order commands wait for a row.
         w->Toolbar1->Pulsar(QStringLiteral("D"));
         QVERIFY(!Ventanas::cargada(QStringLiteral("frmMov_OrdenCompraLog")));

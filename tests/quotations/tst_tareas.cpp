@@ -173,7 +173,7 @@ private slots:
     void quantitiesPackagesAndCancel() {
         Fixture f;
         auto [detalle, grid, w] = abrirSolicitud(f);
-        elegir(w->IdUsuarioAsignada, "marta");
+        elegir(w->IdUsuarioAsignada, "luis");
         w->CantidadEmpaque->setFocus();
         QTest::keyClicks(w->CantidadEmpaque, "1a0");
         QCOMPARE(w->CantidadEmpaque->text(), QString("10"));

@@ -55,7 +55,7 @@ private slots:
                  QStringList({"Exec ruxGetStatusCompra @OPCION='D', @NUMERO=" + QString::number(n)}));
         QCOMPARE(g->Rows(), 4);
         QCOMPARE(g->TextMatrix(1, 2), QStringLiteral("01-nov-2026 03:04:05 PM"));
-        QCOMPARE(g->TextMatrix(3, 3), QStringLiteral("EMBARCADO"));
+        QCOMPARE(g->TextMatrix(3, 3), QStringLiteral("EN TRANSITO"));
         QCOMPARE(g->TextMatrix(2, 4), QStringLiteral("luis"));
         for (int r = 1; r <= 3; ++r)
             for (int c = 1; c <= 4; ++c) QCOMPARE(g->Cell(PropCelda::BackColor, r, c).value<QColor>(), Color(f, r));
@@ -97,8 +97,8 @@ private slots:
         esperarActiva(nuevo);
         QVERIFY(!w->isEnabled());
         auto* g = static_cast<frmMov_OrdenesStatNew*>(nuevo)->grilla();
-        QCOMPARE(g->Rows(), 4);  // 4, 5 and 6 follow EMBARCADO
-        QCOMPARE(g->TextMatrix(1, 2), QStringLiteral("EN PUERTO"));
+        QCOMPARE(g->Rows(), 5);  // 4 to 7 follow EN TRANSITO
+        QCOMPARE(g->TextMatrix(1, 2), QStringLiteral("ARRIBO A PUERTO"));
         QCOMPARE(g->Row(), 1);
         QCOMPARE(g->Cell(PropCelda::BackColor, 1, 2).value<QColor>(), Color(f, 4));
         Captura(nuevo, "status_nuevo");
@@ -114,7 +114,7 @@ private slots:
         QCOMPARE(f.comandos().value(0), "Exec ruxSetStatusCompra @NUMERO=" + QString::number(n) +
                                             ", @IDSTATUS=4, @IDUSUARIO='ana', @OBSERVACIONES='', @OPCION='D'");
         QCOMPARE(w->grilla()->Rows(), 4);
-        QCOMPARE(w->grilla()->TextMatrix(3, 3), QStringLiteral("EN PUERTO"));
+        QCOMPARE(w->grilla()->TextMatrix(3, 3), QStringLiteral("ARRIBO A PUERTO"));
         QCOMPARE(w->palette().color(QPalette::Window), Color(f, 4));
     }
 
@@ -122,7 +122,7 @@ private slots:
     // nothing and the history is read again all the same.
     void reglasDelServidor() {
         Fixture f;
-        const qint64 n = OrdenConHistorial(f, {{6, "EN BODEGA"}});
+        const qint64 n = OrdenConHistorial(f, {{7, "EN BODEGA"}});
         auto* w = Historial(f, n);
         QTest::mouseClick(ctl<QPushButton>(w, "cNuevo"), Qt::LeftButton);
         auto* nuevo = Ventanas::cargada("frmMov_OrdenesStatNew");
