@@ -113,10 +113,7 @@ SELECT IdEmpaque AS IDEMPAQUE, Descripcion AS DESCRIPCION FROM Empaques
  WHERE Activo = 1 AND Descripcion LIKE '%' || IFNULL(@CONSULTA, '') || '%'
  ORDER BY Descripcion;
 
--- @proc ruxGetMedidas A
-SELECT IdMedida AS IDMEDIDA, Descripcion AS DESCRIPCION FROM Medidas
- WHERE Activo = 1 AND (Descripcion LIKE '%' || IFNULL(@CONSULTA, '') || '%' OR Simbolo LIKE '%' || IFNULL(@CONSULTA, '') || '%')
- ORDER BY Descripcion;
+-- ruxGetMedidas 'A' is the quotations family's (units with their factor).
 
 -- @proc ruxGetContaCuentas 03
 SELECT IdCuenta, Cuenta, CASE Tipo WHEN 'M' THEN 'MAYOR' WHEN 'D' THEN 'DETALLE' ELSE IFNULL(Tipo, '') END AS TipoCuenta
