@@ -21,33 +21,58 @@ double suma(const QVector<double>& v) {
     return s;
 }
 
+// The shares of the lines in a base, worked out once for every expense
+// spread on it: the base (or its fallbacks), its total and its largest line.
+class Reparto {
+public:
+    Reparto(const QVector<double>& base, const QVector<double>& alterno) : m_n(int(base.size())) {
+        const QVector<double>* b = &base;
+        double total = suma(base);
+        if (total == 0 && alterno.size() == base.size()) {
+            b = &alterno;
+            total = suma(alterno);
+        }
+        m_iguales = total == 0;
+        if (m_iguales) return;
+        m_cuotas.resize(m_n);
+        for (int i = 0; i < m_n; ++i) {
+            m_cuotas[i] = (*b)[i] / total;
+            if (std::fabs((*b)[i]) > std::fabs((*b)[m_mayor])) m_mayor = i;
+        }
+    }
+
+    // Adds the parts of an amount of cents to `destino`, one per line.
+    void sumar(qint64 centavos, QVector<qint64>& destino) const {
+        if (m_n == 0 || centavos == 0) return;
+        qint64 repartido = 0;
+        if (m_iguales) {
+            const qint64 cada = centavos / m_n;
+            for (int i = 0; i < m_n; ++i) destino[i] += cada;
+            repartido = cada * m_n;
+        } else {
+            const double c = double(centavos);
+            for (int i = 0; i < m_n; ++i) {
+                const double x = c * m_cuotas[i];
+                const qint64 parte = x >= 0 ? qint64(x + 0.5) : -qint64(0.5 - x);
+                destino[i] += parte;
+                repartido += parte;
+            }
+        }
+        destino[m_mayor] += centavos - repartido;
+    }
+
+private:
+    int m_n;
+    int m_mayor = 0;
+    bool m_iguales = false;
+    QVector<double> m_cuotas;
+};
+
 }  // namespace
 
 QVector<qint64> RepartirCentavos(qint64 centavos, const QVector<double>& base, const QVector<double>& alterno) {
-    const int n = base.size();
-    QVector<qint64> partes(n, 0);
-    if (n == 0 || centavos == 0) return partes;
-    const QVector<double>* b = &base;
-    double total = suma(base);
-    if (total == 0 && alterno.size() == n) {
-        b = &alterno;
-        total = suma(alterno);
-    }
-    int mayor = 0;
-    qint64 repartido = 0;
-    if (total == 0) {
-        const qint64 cada = centavos / n;
-        for (int i = 0; i < n; ++i) partes[i] = cada;
-        repartido = cada * n;
-    } else {
-        for (int i = 0; i < n; ++i) {
-            const double x = (*b)[i];
-            partes[i] = std::llround(double(centavos) * x / total);
-            repartido += partes[i];
-            if (std::fabs(x) > std::fabs((*b)[mayor])) mayor = i;
-        }
-    }
-    partes[mayor] += centavos - repartido;
+    QVector<qint64> partes(base.size(), 0);
+    Reparto(base, alterno).sumar(centavos, partes);
     return partes;
 }
 
@@ -73,28 +98,37 @@ void RegistrarProrrateos() {
         double tasaLocal = tasa.RecordCount() > 0 ? tasa.valor(0, 0).num() : 0;
         if (tasaLocal <= 0) tasaLocal = 1;
 
+        // The lines, then the stock and current cost of their presentations
+        // (read once per presentation, not once per line).
         const Recordset lineas = ll.query(
-            QStringLiteral("SELECT d.IdTabla, d.Cantidad_D, d.Precio, d.Factor, d.Peso, IFNULL(e.Existencia, 0), "
-                           "IFNULL(a.CostoActual, 0) * IFNULL(pr.Factor, 1) "
-                           "FROM ProrrateosDet d "
-                           "LEFT JOIN Presentaciones pr ON pr.IdPresentacion = d.IdPresentacion "
-                           "LEFT JOIN Articulos a ON a.IdArticulo = d.IdArticulo "
-                           "LEFT JOIN (SELECT IdPresentacion, SUM(Cantidad) AS Existencia FROM ExistenciasLotes "
-                           "           GROUP BY IdPresentacion) e ON e.IdPresentacion = d.IdPresentacion "
-                           "WHERE d.IdProrrateo = ? ORDER BY d.IdTabla"),
+            QStringLiteral("SELECT IdTabla, Cantidad_D, Precio, Factor, Peso, IdPresentacion FROM ProrrateosDet "
+                           "WHERE IdProrrateo = ? ORDER BY IdTabla"),
             {numero});
         const int n = lineas.RecordCount();
         if (n == 0) return Recordset();
+        const Recordset presentaciones = ll.query(
+            QStringLiteral("SELECT p.IdPresentacion, IFNULL((SELECT SUM(e.Cantidad) FROM ExistenciasLotes e "
+                           "WHERE e.IdPresentacion = p.IdPresentacion), 0), "
+                           "IFNULL(a.CostoActual, 0) * IFNULL(p.Factor, 1) "
+                           "FROM Presentaciones p LEFT JOIN Articulos a ON a.IdArticulo = p.IdArticulo "
+                           "WHERE p.IdPresentacion IN (SELECT IdPresentacion FROM ProrrateosDet WHERE IdProrrateo = ?)"),
+            {numero});
+        QHash<qint64, QPair<double, double>> porPresentacion;  // stock, current cost
+        for (int i = 0; i < presentaciones.RecordCount(); ++i)
+            porPresentacion.insert(presentaciones.valor(i, 0).entero(),
+                                   {presentaciones.valor(i, 1).num(), presentaciones.valor(i, 2).num()});
         QVector<qint64> ids(n);
         QVector<double> cantidad(n), peso(n), valor(n), existencia(n), costoActual(n);
         QHash<qint64, int> fila;
+        fila.reserve(n);
         for (int i = 0; i < n; ++i) {
-            ids[i] = qint64(lineas.valor(i, 0).num());
+            ids[i] = lineas.valor(i, 0).entero();
             cantidad[i] = lineas.valor(i, 1).num();
             valor[i] = double(Centavos(cantidad[i] * lineas.valor(i, 2).num() * lineas.valor(i, 3).num())) / 100.0;
             peso[i] = lineas.valor(i, 4).num();
-            existencia[i] = lineas.valor(i, 5).num();
-            costoActual[i] = lineas.valor(i, 6).num();
+            const QPair<double, double> p = porPresentacion.value(lineas.valor(i, 5).entero());
+            existencia[i] = p.first;
+            costoActual[i] = p.second;
             fila.insert(ids[i], i);
         }
 
@@ -104,28 +138,24 @@ void RegistrarProrrateos() {
             QStringLiteral("SELECT upper(Tipo_Gasto), upper(IFNULL(Tipo_Prorrateo, 'V')), Valor * Factor, IdAfecta "
                            "FROM ProrrateosGastos WHERE IdProrrateo = ? ORDER BY IdTabla"),
             {numero});
+        const Reparto porValor(valor, QVector<double>()), porPeso(peso, valor), porValorOIguales(valor, valor);
         for (int g = 0; g < gastos.RecordCount(); ++g) {
             const QString tipo = gastos.valor(g, 0).str();
-            const bool porPeso = gastos.valor(g, 1).str() == QLatin1String("P");
+            const bool enPeso = gastos.valor(g, 1).str() == QLatin1String("P");
             const qint64 monto = Centavos(gastos.valor(g, 2).num());
             if (tipo == QLatin1String("D")) {
                 const auto it = fila.constFind(qint64(gastos.valor(g, 3).num()));
-                if (it != fila.constEnd()) {
+                if (it != fila.constEnd())
                     directos[*it] += monto;
-                    continue;
-                }
-                // A direct expense whose line is gone is spread by value, so
-                // that no expense is lost.
-                const QVector<qint64> partes = RepartirCentavos(monto, valor, QVector<double>());
-                for (int i = 0; i < n; ++i) directos[i] += partes[i];
+                else  // its line is gone: spread by value, so that no expense is lost
+                    porValor.sumar(monto, directos);
                 continue;
             }
-            const QVector<qint64> partes = RepartirCentavos(monto, porPeso ? peso : valor, valor);
-            QVector<qint64>& destino =
-                tipo == QLatin1String("R") ? referencia : (porPeso ? globalesP : globalesV);
-            for (int i = 0; i < n; ++i) destino[i] += partes[i];
+            QVector<qint64>& destino = tipo == QLatin1String("R") ? referencia : (enPeso ? globalesP : globalesV);
+            (enPeso ? porPeso : porValorOIguales).sumar(monto, destino);
         }
 
+        // Each line written once, by one prepared statement.
         const QString actualizar = QStringLiteral(
             "UPDATE ProrrateosDet SET Total = ?, Gastos_D = ?, Gastos_GV = ?, Gastos_GP = ?, Gastos_R = ?, "
             "Total_Gastos = ?, Nuevo_Costo = ?, Existencia = ?, C_A = ?, C_C = ?, C_P = ? WHERE IdTabla = ?");
