@@ -43,10 +43,10 @@ TasasProrrateo::TasasProrrateo(const QString& clase) : Ventana(clase) {
     setFixedSize(tw(7000), tw(4300));
     Label1 = new QLabel(QStringLiteral("Moneda Prorrateo:"), this);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(tw(120), tw(150), tw(1600), tw(285));
+    Label1->setGeometry(tw(120), tw(150), tw(1900), tw(285));
     lMoneda = new QLabel(this);
     lMoneda->setObjectName(QStringLiteral("lMoneda"));
-    lMoneda->setGeometry(tw(1800), tw(150), tw(5000), tw(285));
+    lMoneda->setGeometry(tw(2040), tw(150), tw(4800), tw(285));
 
     vsData = new Grid(QStringLiteral("vsData"), this);
     vsData->setCols(7);
