@@ -41,7 +41,7 @@ void RegistrarConsultas() {
     });
 
     // A customs declaration linked to an apportionment: refused when either
-    // does not exist, the apportionment is closed, or the declaration belongs
+    // does not exist, the apportionment is costed or closed, or the declaration belongs
     // to another apportionment already.
     RegistrarProcedimiento(QStringLiteral("ruxSetProrrateos"), QStringLiteral("01"), [](Llamada& ll) {
         const QVariant prorrateo = ll.param(QStringLiteral("IdProrrateo"));
@@ -49,7 +49,7 @@ void RegistrarConsultas() {
         const Recordset p =
             ll.query(QStringLiteral("SELECT Estado FROM Prorrateos WHERE IdProrrateo = ?"), {prorrateo});
         if (p.RecordCount() == 0) return error(QStringLiteral("El prorrateo no existe"));
-        if (p.valor(0, 0).str() == QLatin1String("C"))
+        if (p.valor(0, 0).str() == QLatin1String("C") || p.valor(0, 0).str() == QLatin1String("F"))
             return error(QStringLiteral("El prorrateo esta cerrado, no se puede modificar"));
         const Recordset d = ll.query(QStringLiteral("SELECT Dua FROM Duas WHERE IdDua = ?"), {dua});
         if (d.RecordCount() == 0) return error(QStringLiteral("La DUA no existe"));

@@ -5,12 +5,8 @@
 -- the order the list shows them.
 
 -- @schema
--- Apportionments (landed-cost): only what linking a customs declaration needs;
--- the apportionment editor extends this table.
-CREATE TABLE IF NOT EXISTS Prorrateos (
-  IdProrrateo INTEGER PRIMARY KEY, Fecha TEXT, Descripcion TEXT, IdDua INTEGER,
-  Estado TEXT NOT NULL DEFAULT 'A', IdUsuario TEXT
-);
+-- The apportionments (Prorrateos), whose declaration the lookup links, are
+-- the apportionment family's (prorrateos.sql).
 -- Follow-up data of a purchase order (one row per order number), as the
 -- follow-up board edits it cell by cell.
 CREATE TABLE IF NOT EXISTS ORDEN_COMPRA_SEGUIMIENTO (
@@ -20,10 +16,6 @@ CREATE TABLE IF NOT EXISTS ORDEN_COMPRA_SEGUIMIENTO (
 );
 
 -- @demo
-INSERT INTO Prorrateos (IdProrrateo, Fecha, Descripcion, IdDua, Estado, IdUsuario) VALUES
-  (1, '2024-09-20', 'IMPORTACION ARROZ SEPTIEMBRE', 1, 'C', 'ana'),
-  (2, '2024-10-18', 'IMPORTACION ACEITE Y LECHE', NULL, 'A', 'ana'),
-  (3, '2024-11-22', 'IMPORTACION HERRAMIENTA CHINA', NULL, 'A', 'ana');
 
 -- @proc ruxGetProveedores B
 SELECT IDPROVEEDOR, NOMBRE FROM Proveedores

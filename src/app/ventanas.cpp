@@ -1,6 +1,7 @@
 #include "app/ventanas.h"
 
 #include "catalogs/registrar.h"
+#include "costing/registrar.h"
 #include "core/registrar.h"
 #include "followup/registrar.h"
 #include "lookup/registrar.h"
@@ -23,6 +24,7 @@ void RegistrarTodasLasVentanas() {
     RegistrarVentanasQuotations();
     RegistrarVentanasFollowup();
     RegistrarVentanasOrdersQuery();
+    RegistrarVentanasCosting();
 }
 
 }  // namespace orv
