@@ -261,36 +261,39 @@ ORDER BY a.IdArticulo, p.IdPresentacion;
 
 -- @proc ruxGetArticulosCuotas 04
 -- The quota of the presentation's article for the order's year, and what the
--- orders in states A, H, S and P of that year take of it (quantity x factor).
+-- orders in states A, H, S and P of that year take of it (quantity x factor);
+-- only an active quota counts, with the orders of the types it names.
 WITH q AS (
-  SELECT c.IdCuota, c.Cuota, c.Anio FROM ArticulosCuotas c
+  SELECT c.IdCuota, c.Cuota, CAST(strftime('%Y', o.FECHA) AS INTEGER) AS Anio, c.TipoOrden FROM ArticulosCuotas c
   JOIN ArticulosCuotasDet cd ON cd.IdCuota = c.IdCuota
   JOIN Presentaciones p ON p.IdArticulo = cd.IdArticulo AND p.IdPresentacion = @IdPresentacion
-  JOIN ORDEN_COMPRA o ON o.NUMERO = @IdOC AND c.Anio = CAST(strftime('%Y', o.FECHA) AS INTEGER)
-  WHERE c.Activo = 1 ORDER BY c.IdCuota LIMIT 1
+  JOIN ORDEN_COMPRA o ON o.NUMERO = @IdOC AND IFNULL(c.Anio, CAST(strftime('%Y', o.FECHA) AS INTEGER)) = CAST(strftime('%Y', o.FECHA) AS INTEGER)
+  WHERE c.Activo = 1 AND instr(',' || c.TipoOrden || ',', ',' || o.TIPO || ',') > 0 ORDER BY c.IdCuota LIMIT 1
 )
 SELECT IFNULL((SELECT SUM(d.CANTIDAD * IFNULL(p.Factor, 1)) FROM q
                JOIN ArticulosCuotasDet cd ON cd.IdCuota = q.IdCuota
                JOIN ORDEN_COMPRA_DET d ON d.IDARTICULO = cd.IdArticulo
                JOIN ORDEN_COMPRA o ON o.NUMERO = d.NUMERO AND o.ESTADO IN ('A', 'H', 'S', 'P')
                                   AND CAST(strftime('%Y', o.FECHA) AS INTEGER) = q.Anio
+                                  AND instr(',' || q.TipoOrden || ',', ',' || o.TIPO || ',') > 0
                LEFT JOIN Presentaciones p ON p.IdPresentacion = d.IDPRESENTACION), 0) AS Consumida,
   IFNULL((SELECT Cuota FROM q), 0) AS Cuota;
 
 -- @proc ruxGetArticulosCuotas 05
 WITH l AS (SELECT NUMERO, IDPRESENTACION FROM ORDEN_COMPRA_DET WHERE IDTABLA = @IdTabla),
 q AS (
-  SELECT c.IdCuota, c.Cuota, c.Anio FROM ArticulosCuotas c
+  SELECT c.IdCuota, c.Cuota, CAST(strftime('%Y', o.FECHA) AS INTEGER) AS Anio, c.TipoOrden FROM ArticulosCuotas c
   JOIN ArticulosCuotasDet cd ON cd.IdCuota = c.IdCuota
   JOIN l
   JOIN Presentaciones p ON p.IdArticulo = cd.IdArticulo AND p.IdPresentacion = l.IDPRESENTACION
-  JOIN ORDEN_COMPRA o ON o.NUMERO = l.NUMERO AND c.Anio = CAST(strftime('%Y', o.FECHA) AS INTEGER)
-  WHERE c.Activo = 1 ORDER BY c.IdCuota LIMIT 1
+  JOIN ORDEN_COMPRA o ON o.NUMERO = l.NUMERO AND IFNULL(c.Anio, CAST(strftime('%Y', o.FECHA) AS INTEGER)) = CAST(strftime('%Y', o.FECHA) AS INTEGER)
+  WHERE c.Activo = 1 AND instr(',' || c.TipoOrden || ',', ',' || o.TIPO || ',') > 0 ORDER BY c.IdCuota LIMIT 1
 )
 SELECT IFNULL((SELECT SUM(d.CANTIDAD * IFNULL(p.Factor, 1)) FROM q
                JOIN ArticulosCuotasDet cd ON cd.IdCuota = q.IdCuota
                JOIN ORDEN_COMPRA_DET d ON d.IDARTICULO = cd.IdArticulo
                JOIN ORDEN_COMPRA o ON o.NUMERO = d.NUMERO AND o.ESTADO IN ('A', 'H', 'S', 'P')
                                   AND CAST(strftime('%Y', o.FECHA) AS INTEGER) = q.Anio
+                                  AND instr(',' || q.TipoOrden || ',', ',' || o.TIPO || ',') > 0
                LEFT JOIN Presentaciones p ON p.IdPresentacion = d.IDPRESENTACION), 0) AS Consumida,
   IFNULL((SELECT Cuota FROM q), 0) AS Cuota;

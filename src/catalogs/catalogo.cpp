@@ -192,6 +192,7 @@ void ListaCatalogo::AbrirEditor(bool nuevo) {
         PasarFila(editor, lvData->selectedItem());
     }
     if (!nuevo || m_d.deshabilitarEnNuevo) setEnabled(false);
+    AntesDeMostrar(editor, nuevo);
     editor->Mostrar();
 }
 

@@ -107,6 +107,12 @@ protected:
     // The catalog's own toolbar keys and its delete ("E"); nothing by default.
     virtual void Accion(const QString& clave) { Q_UNUSED(clave); }
     virtual void Eliminar() {}
+    // Runs right before the editor shows, for a new record and a stored one:
+    // what a catalog hands its editor besides the row; nothing by default.
+    virtual void AntesDeMostrar(Ventana* editor, bool nuevo) {
+        Q_UNUSED(editor);
+        Q_UNUSED(nuevo);
+    }
 
     // The text a column shows for a field of a row.
     QString TextoColumna(const ColumnaLista& c, const Recordset& rs) const;

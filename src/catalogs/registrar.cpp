@@ -1,6 +1,10 @@
 #include "catalogs/registrar.h"
 
 #include "catalogs/frmCat_AFiscal.h"
+#include "catalogs/frmCat_Aranceles.h"
+#include "catalogs/frmCat_Cuotas.h"
+#include "catalogs/frmCat_Duas.h"
+#include "catalogs/frmCat_Status.h"
 #include "catalogs/frmCat_Documentos.h"
 #include "catalogs/frmCat_Requisitos.h"
 #include "catalogs/frmCat_TC.h"
@@ -20,6 +24,17 @@ void RegistrarVentanasCatalogs() {
     ORV_VENTANA(frmCat_DocumentosData);
     ORV_VENTANA(frmCat_AFiscalCon);
     ORV_VENTANA(frmCat_AFiscalData);
+    ORV_VENTANA(frmCat_DuasCon);
+    ORV_VENTANA(frmCat_DuasData);
+    ORV_VENTANA(frmCat_DuasTipos);
+    ORV_VENTANA(frmCat_ArancelCon);
+    ORV_VENTANA(frmCat_ArancelesData);
+    ORV_VENTANA(frmCat_ArancelArticulos);
+    ORV_VENTANA(frmCat_ArticulosCuotasCon);
+    ORV_VENTANA(frmCat_ArticulosCuotasData);
+    ORV_VENTANA(frmCat_ArticulosCuotasArt);
+    ORV_VENTANA(frmCat_StatusCon);
+    ORV_VENTANA(frmCat_StatusData);
 }
 
 }  // namespace orv

@@ -24,6 +24,14 @@ QString ScriptedSeam::input(const QString& prompt, const QString& title, const Q
     return entradas.isEmpty() ? QString() : entradas.dequeue();
 }
 
+bool ScriptedSeam::colorDialog(long& color) {
+    ++dialogosColor;
+    const long c = colores.isEmpty() ? -1 : colores.dequeue();
+    if (c < 0) return false;
+    color = c;
+    return true;
+}
+
 QString ScriptedSeam::fileDialog(const orv::FileDialogRequest& request) {
     dialogos.append(request);
     return archivos.isEmpty() ? QString() : archivos.dequeue();

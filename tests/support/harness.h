@@ -30,6 +30,8 @@ public:
     QQueue<orv::MsgResult> respuestas;  // answers to Yes/No boxes; Yes when empty
     QQueue<QString> entradas;           // answers to input boxes; "" when empty
     QQueue<QString> archivos;           // answers to file dialogs; "" (cancel) when empty
+    QQueue<long> colores;               // answers to colour dialogs; a negative one or none cancels
+    int dialogosColor = 0;              // colour dialogs shown
     QList<orv::FileDialogRequest> dialogos;
     bool imprimir = true;               // answer of the printer dialog
     QStringList documentos;             // files and addresses opened
@@ -49,6 +51,7 @@ public:
     bool startProgram(const QString& program, const QStringList& arguments, bool minimized) override;
     bool otherCopyRunning() override { return otraCopia; }
     [[noreturn]] void endProgram(int code) override;
+    bool colorDialog(long& color) override;
 
     QStringList textos() const;  // the messages' texts, in order
     void limpiar() { mensajes.clear(); }

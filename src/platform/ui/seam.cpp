@@ -1,6 +1,7 @@
 #include "platform/ui/seam.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -92,6 +93,13 @@ QString DesktopSeam::fileDialog(const FileDialogRequest& r) {
     return QFileDialog::getOpenFileName(dialogParent(), r.title, r.defaultName, r.filter);
 }
 
+bool DesktopSeam::colorDialog(long& color) {
+    const QColor c = QColorDialog::getColor(Qt::white, dialogParent());
+    if (!c.isValid()) return false;
+    color = long(c.red()) + 256L * c.green() + 65536L * c.blue();
+    return true;
+}
+
 bool DesktopSeam::printDialog(QPrinter& printer) {
     QPrintDialog dialog(&printer, dialogParent());
     return dialog.exec() == QDialog::Accepted;
@@ -151,6 +159,13 @@ bool Preguntar(const QString& text, const QString& title, MsgIcon icon) {
 QString InputBox(const QString& prompt, const QString& title, const QString& defaultText) {
     return Seam::instance().input(
         prompt, title.isEmpty() ? QString::fromLatin1(kTituloAplicacion) : title, defaultText);
+}
+
+bool ElegirColor(long& color) {
+    long elegido = color;
+    if (!Seam::instance().colorDialog(elegido)) return false;
+    color = elegido;
+    return true;
 }
 
 void TerminarPrograma(int code) {

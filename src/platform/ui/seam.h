@@ -53,6 +53,12 @@ public:
     virtual bool otherCopyRunning() = 0;
     // Ends the program at once: no window's closing handler runs.
     [[noreturn]] virtual void endProgram(int code) = 0;
+    // The colour dialog: true with the chosen colour as a Windows colour
+    // number (red + 256 x green + 65536 x blue), false when cancelled.
+    virtual bool colorDialog(long& color) {
+        (void)color;
+        return false;
+    }
 
     static Seam& instance();
     // Installs another seam (tests); returns the previous one.
@@ -71,6 +77,7 @@ public:
     bool startProgram(const QString& program, const QStringList& arguments, bool minimized) override;
     bool otherCopyRunning() override;
     [[noreturn]] void endProgram(int code) override;
+    bool colorDialog(long& color) override;
 };
 
 // The input box of the desktop: wide enough for its whole title beside the
@@ -93,5 +100,7 @@ bool Preguntar(const QString& text, const QString& title, MsgIcon icon = MsgIcon
 QString InputBox(const QString& prompt, const QString& title = QString(),
                  const QString& defaultText = QString());
 [[noreturn]] void TerminarPrograma(int code = 0);
+// The colour dialog; false (and the colour unchanged) when cancelled.
+bool ElegirColor(long& color);
 
 }  // namespace orv
