@@ -1,10 +1,14 @@
 #include "catalogs/registrar.h"
 
 #include "catalogs/frmCat_AFiscal.h"
+#include "catalogs/frmCat_Compradores.h"
 #include "catalogs/frmCat_Documentos.h"
+#include "catalogs/frmCat_GestorAduanal.h"
+#include "catalogs/frmCat_PAF.h"
 #include "catalogs/frmCat_Requisitos.h"
 #include "catalogs/frmCat_TC.h"
 #include "catalogs/frmCat_TP.h"
+#include "catalogs/frmCat_Transportes.h"
 #include "platform/ui/ventana.h"
 
 namespace orv {
@@ -20,6 +24,19 @@ void RegistrarVentanasCatalogs() {
     ORV_VENTANA(frmCat_DocumentosData);
     ORV_VENTANA(frmCat_AFiscalCon);
     ORV_VENTANA(frmCat_AFiscalData);
+    ORV_VENTANA(frmCat_TransportesCon);
+    ORV_VENTANA(frmCat_TransportesData);
+    ORV_VENTANA(frmCat_TransportesAg);
+    ORV_VENTANA(frmCat_TransportesCN);
+    ORV_VENTANA(frmCat_PAFCon);
+    ORV_VENTANA(frmCat_PAFData);
+    ORV_VENTANA(frmCat_GestorAduanalCon);
+    ORV_VENTANA(frmCat_GestorAduanalData);
+    ORV_VENTANA(frmCat_GestorAduanalCto);
+    ORV_VENTANA(frmCat_CompradoresCon);
+    ORV_VENTANA(frmCat_CompradoresNew);
+    ORV_VENTANA(frmCat_CompradoresData);
+    ORV_VENTANA(frmCat_CompradoresNotificaciones);
 }
 
 }  // namespace orv
