@@ -111,9 +111,7 @@ UPDATE Compradores SET IdUsuarioCrea = 'ana', FechaCrea = '2024-01-08 08:00:00',
   eMail = CASE IdUsuario WHEN 'ana' THEN 'amorales@orvanta.com.gt' WHEN 'luis' THEN 'lcastillo@orvanta.com.gt'
     WHEN 'marta' THEN 'mgiron@orvanta.com.gt' END;
 UPDATE Compradores SET IdUsuarioModifica = 'ana', FechaModifica = '2024-07-19 14:05:30' WHERE IdUsuario = 'marta';
-INSERT OR IGNORE INTO CompradoresNotificaciones (IdUsuario, EMAIL) VALUES
-  ('ana', 'gerencia.compras@orvanta.com.gt'), ('luis', 'bodega.central@orvanta.com.gt'),
-  ('marta', 'compras@orvanta.com.gt');
+INSERT OR IGNORE INTO CompradoresNotificaciones (IdUsuario, EMAIL) VALUES ('marta', 'compras@orvanta.com.gt');
 
 -- ------------------------------------------------------------ carriers
 -- @proc ruxGetTransportesCompra B

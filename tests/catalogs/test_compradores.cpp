@@ -195,7 +195,7 @@ private slots:
         QVERIFY(!l->isEnabled());
         QCOMPARE(n->windowTitle(), QStringLiteral("LUIS FERNANDO CASTILLO"));
         QCOMPARE(f.comandos(), QStringList{QStringLiteral("Exec ruxGetCompradores @Opcion='03', @IdComprador='luis'")});
-        QCOMPARE(ColumnaGrid(n->vsData, 1), (QStringList{"bodega.central@orvanta.com.gt", "importaciones@orvanta.com.gt"}));
+        QCOMPARE(ColumnaGrid(n->vsData, 1), QStringList{"importaciones@orvanta.com.gt"});
 
         Clic(n->cmdMas);  // cancelled: an empty answer
         QCOMPARE(f.seam.textos(), (QStringList{QStringLiteral("eMail"), QStringLiteral("Ingrese un email Válido")}));
@@ -208,10 +208,10 @@ private slots:
         QCOMPARE(f.seam.textos(), QStringList{QStringLiteral("eMail")});
         QCOMPARE(f.comandos().value(0), QStringLiteral("Exec ruxSetCompradores @Opcion='04', @IdComprador='luis', @IdUsuario='ana',"
                                                        " @eMail='Jefe.Bodega@Orvanta.com'"));
-        QCOMPARE(n->vsData->Rows(), 4);
+        QCOMPARE(n->vsData->Rows(), 3);
         f.seam.entradas.enqueue(QStringLiteral("jefe.bodega@orvanta.com"));
         Clic(n->cmdMas);
-        QCOMPARE(n->vsData->Rows(), 4);  // once
+        QCOMPARE(n->vsData->Rows(), 3);  // once
         QVERIFY(ColumnaGrid(n->vsData, 1).contains(QStringLiteral("Jefe.Bodega@Orvanta.com")));
 
         QVERIFY(Fila(n->vsData, QStringLiteral("importaciones@orvanta.com.gt"), 1));
