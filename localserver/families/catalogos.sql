@@ -18,9 +18,10 @@ CREATE TABLE Paf (
   IdPaf INTEGER PRIMARY KEY AUTOINCREMENT, Paf TEXT NOT NULL, IdPais TEXT COLLATE NOCASE,
   Tipo TEXT NOT NULL DEFAULT 'P', Activo INTEGER NOT NULL DEFAULT 1
 );
--- Carriers: Tipo 'M' maritime, 'A' air, 'T' land; Local 1 for local carriers.
+-- Carriers, keyed by the code the user types: Tipo holds the coverage letters
+-- ('A' air, 'M' maritime, 'T' land); Local 1 for local carriers.
 CREATE TABLE TransportesCompra (
-  IdTransporte INTEGER PRIMARY KEY AUTOINCREMENT, Nombre TEXT NOT NULL, Nit TEXT, Direccion TEXT,
+  IdTransporte TEXT PRIMARY KEY COLLATE NOCASE, Nombre TEXT NOT NULL, Nit TEXT, Direccion TEXT,
   Telefono TEXT, Email TEXT, Contacto TEXT, IdPais TEXT COLLATE NOCASE, Tipo TEXT, Local INTEGER DEFAULT 0,
   Activo INTEGER NOT NULL DEFAULT 1
 );

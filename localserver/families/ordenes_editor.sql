@@ -31,7 +31,7 @@ CREATE TABLE ORDEN_COMPRA_REQUISITOS (
 CREATE TABLE ORDEN_COMPRA_FLETES (
   IdTabla INTEGER PRIMARY KEY AUTOINCREMENT,
   Numero INTEGER NOT NULL,
-  IdTransporte INTEGER,
+  IdTransporte TEXT COLLATE NOCASE,
   IdMoneda TEXT COLLATE NOCASE,
   DestinoCubierto TEXT,
   TipoFlete TEXT NOT NULL DEFAULT 'T',
@@ -193,7 +193,7 @@ SELECT IdRequisito AS IDREQUISITO, Descripcion_E AS DESCRIPCION_E, Descripcion_I
 FROM RequisitosCompra WHERE Activo = 1 ORDER BY IdRequisito;
 
 -- @proc ruxGetTransportesCompra A
-SELECT Nombre, IdTransporte FROM TransportesCompra WHERE Activo = 1 ORDER BY Nombre;
+SELECT Nombre, IdTransporte, IFNULL(Tipo, '') AS TIPO FROM TransportesCompra WHERE Activo = 1 ORDER BY Nombre;
 
 -- @proc ruxGetArticulos 19
 -- Articles that match the search and are bought from the supplier.

@@ -5,10 +5,14 @@
 #include "catalogs/frmCat_Cuotas.h"
 #include "catalogs/frmCat_Duas.h"
 #include "catalogs/frmCat_Status.h"
+#include "catalogs/frmCat_Compradores.h"
 #include "catalogs/frmCat_Documentos.h"
+#include "catalogs/frmCat_GestorAduanal.h"
+#include "catalogs/frmCat_PAF.h"
 #include "catalogs/frmCat_Requisitos.h"
 #include "catalogs/frmCat_TC.h"
 #include "catalogs/frmCat_TP.h"
+#include "catalogs/frmCat_Transportes.h"
 #include "platform/ui/ventana.h"
 
 namespace orv {
@@ -35,6 +39,19 @@ void RegistrarVentanasCatalogs() {
     ORV_VENTANA(frmCat_ArticulosCuotasArt);
     ORV_VENTANA(frmCat_StatusCon);
     ORV_VENTANA(frmCat_StatusData);
+    ORV_VENTANA(frmCat_TransportesCon);
+    ORV_VENTANA(frmCat_TransportesData);
+    ORV_VENTANA(frmCat_TransportesAg);
+    ORV_VENTANA(frmCat_TransportesCN);
+    ORV_VENTANA(frmCat_PAFCon);
+    ORV_VENTANA(frmCat_PAFData);
+    ORV_VENTANA(frmCat_GestorAduanalCon);
+    ORV_VENTANA(frmCat_GestorAduanalData);
+    ORV_VENTANA(frmCat_GestorAduanalCto);
+    ORV_VENTANA(frmCat_CompradoresCon);
+    ORV_VENTANA(frmCat_CompradoresNew);
+    ORV_VENTANA(frmCat_CompradoresData);
+    ORV_VENTANA(frmCat_CompradoresNotificaciones);
 }
 
 }  // namespace orv
