@@ -26,7 +26,7 @@ INSERT INTO Prorrateos (IdProrrateo, Fecha, Descripcion, IdDua, Estado, IdUsuari
   (3, '2024-11-22', 'IMPORTACION HERRAMIENTA CHINA', NULL, 'A', 'ana');
 
 -- @proc ruxGetProveedores B
-SELECT IDPROVEEDOR, NOMBRE FROM Proveedores
+SELECT IDPROVEEDOR, NOMBRE, IFNULL(RazonSocial, '') AS RazonSocial, IFNULL(NIT, '') AS Nit FROM Proveedores
  WHERE Activo = 1 AND (NOMBRE LIKE '%' || IFNULL(@CONSULTA, '') || '%' OR IDPROVEEDOR LIKE '%' || IFNULL(@CONSULTA, '') || '%')
  ORDER BY NOMBRE;
 
