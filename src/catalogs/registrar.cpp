@@ -9,6 +9,10 @@
 #include "catalogs/frmCat_Documentos.h"
 #include "catalogs/frmCat_GestorAduanal.h"
 #include "catalogs/frmCat_PAF.h"
+#include "catalogs/frmCat_ArticulosLotes.h"
+#include "catalogs/frmCat_Documentos.h"
+#include "catalogs/frmCat_Gastos.h"
+#include "catalogs/frmCat_Proveedores.h"
 #include "catalogs/frmCat_Requisitos.h"
 #include "catalogs/frmCat_TC.h"
 #include "catalogs/frmCat_TP.h"
@@ -52,6 +56,14 @@ void RegistrarVentanasCatalogs() {
     ORV_VENTANA(frmCat_CompradoresNew);
     ORV_VENTANA(frmCat_CompradoresData);
     ORV_VENTANA(frmCat_CompradoresNotificaciones);
+    ORV_VENTANA(frmCat_ProveedoresNCon);
+    ORV_VENTANA(frmCat_ProveedoresNData);
+    ORV_VENTANA(frmCat_GastosCon);
+    ORV_VENTANA(frmCat_GastosData);
+    ORV_VENTANA(frmCat_GastosGrupos);
+    ORV_VENTANA(frmCat_GastosGruposDet);
+    ORV_VENTANA(frmCat_GastosGruposUsuarios);
+    ORV_VENTANA(frmCat_ArticulosLotesData);
 }
 
 }  // namespace orv

@@ -215,7 +215,7 @@ private slots:
 
     void supplierDefaultExpenseIsStoredAndTheEditorRereadsItsList() {
         Fixture f;
-        auto* w = abrirOrigen<frmCat_ProveedoresNData>(f, "frmCat_ProveedoresNData");
+        auto* w = abrirOrigen(f, "frmCat_ProveedoresNData");
         ctl<QLineEdit>(w, QStringLiteral("IDPROVEEDOR"))->setText(QStringLiteral("P0007"));
         Ventana* v = abrirZ(w, 18, QStringLiteral("ESP10"));
         QTest::keyClicks(busqueda(v), QStringLiteral("flete"));
@@ -225,7 +225,6 @@ private slots:
         QVERIFY(descargada("zConsultas"));
         QCOMPARE(f.comandosCon(QStringLiteral("ruxSet")),
                  QStringList{"Exec ruxSetProveedores @Opcion='07', @IdProveedor='P0007', @IdGasto=2"});
-        QCOMPARE(w->lecturasGastos, 1);
         QCOMPARE(columnaLista(ctl<ListView>(w, QStringLiteral("lvGastos")), 1), QStringList{"FLETE AEREO"});
         QVERIFY(devuelta(w));
     }

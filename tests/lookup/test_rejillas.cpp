@@ -1,5 +1,7 @@
 // The grid pick lists: accounting accounts (zCuentasConta) and the grid
 // lookup of the e-invoice fields and the apportionment expenses (zConsultas2).
+#include <QTabWidget>
+
 #include "lookup/zconsultas2.h"
 #include "lookup/zcuentasconta.h"
 #include "support/testmain.h"
@@ -27,6 +29,11 @@ class TestRejillas : public QObject {
         FormaOrigen = origen;
         ControlDestino = destino;
         ControlDestino2 = destino2;
+        // A target on a tab of the opener: the user shows that tab first.
+        for (QWidget* a = destino ? destino->parentWidget() : nullptr; a; a = a->parentWidget())
+            if (auto* t = qobject_cast<QTabWidget*>(a))
+                for (int i = 0; i < t->count(); ++i)
+                    if (t->widget(i)->isAncestorOf(destino)) t->setCurrentIndex(i);
         return abrirConsulta(origen, "zConsultas2");
     }
 

@@ -1,0 +1,674 @@
+#include "catalogs/frmCat_Proveedores.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStyle>
+#include <QTreeWidgetItem>
+#include <QVBoxLayout>
+
+#include "catalogs/cajacuenta.h"
+#include "core/datos.h"
+#include "core/session.h"
+#include "platform/base/valnumero.h"
+#include "platform/db/conexion.h"
+#include "platform/ui/consulta.h"
+#include "platform/ui/controls/datacombo.h"
+#include "platform/ui/controls/listview.h"
+#include "platform/ui/controls/maskededit.h"
+#include "platform/ui/controls/tabs.h"
+#include "platform/ui/controls/toolbar.h"
+
+namespace orv {
+
+namespace {
+
+const QString kEditor = QStringLiteral("frmCat_ProveedoresNData");
+const QString kLista = QStringLiteral("frmCat_ProveedoresNCon");
+
+// The boxes the supplier record fills as text: (box, column of the read).
+const QList<QPair<const char*, const char*>> kTextos = {
+    {"NOMBRE", "Nombre"}, {"RazonSocial", "RazonSocial"}, {"DIRECCION", "Direccion"}, {"ESTADO", "Estado"},
+    {"CIUDAD", "CIUDAD"}, {"IdPais", "IdPais"}, {"PAIS", "PAIS"}, {"CODIGO_POSTAL", "CODIGO_POSTAL"},
+    {"TELEFONOS", "Telefonos"}, {"EMAIL", "eMail"}, {"WEB_SITE", "WEB_SITE"}, {"V_NOMBRE", "V_NOMBRE"},
+    {"V_TELEFONO", "V_TELEFONO"}, {"V_MOVIL", "V_MOVIL"}, {"V_EMAIL", "V_EMAIL"}, {"Nit", "Nit"},
+    {"CardCode", "CardCode"}, {"FEIDTipoDocumento", "FEIDTipoDocumento"}, {"FETipoDocumento", "FETipoDocumento"},
+    {"FENumeroDocumento", "FENumeroDocumento"}, {"IdActividad", "IdActividad"}, {"Actividad", "Actividad"},
+    {"NRC", "NRC"}, {"FESVZip", "FESVZip"}};
+
+QString SN(const QCheckBox* c) { return c->isChecked() ? QStringLiteral("S") : QStringLiteral("N"); }
+
+QPushButton* Boton(const QString& nombre, const QString& texto, QWidget* parent) {
+    auto* b = new QPushButton(texto, parent);
+    b->setObjectName(nombre);
+    return b;
+}
+
+}  // namespace
+
+// ================================================================= list
+
+frmCat_ProveedoresNCon::frmCat_ProveedoresNCon()
+    : ListaCatalogo({
+          .clase = kLista,
+          .caption = QStringLiteral("Catalogo de Proveedores"),
+          .titulo = QString(),
+          .aspecto = AspectoLista::Barra,
+          .lectura = LecturaLista::AlBuscar,
+          .leer = [](const QString& consulta) {
+              return Command::proc(QStringLiteral("ruxGetProveedores")).p(QStringLiteral("Opcion"), "B").p(QStringLiteral("Consulta"), consulta);
+          },
+          .columnas = {{QStringLiteral("CODIGO"), QStringLiteral("IdProveedor"), 0},
+                       {QStringLiteral("NOMBRE"), QStringLiteral("Nombre"), 5000},
+                       {QStringLiteral("RAZON SOCIAL"), QStringLiteral("RazonSocial"), 5000},
+                       {QStringLiteral("NIT"), QStringLiteral("Nit"), 1440}},
+          .editor = kEditor,
+          .cajaId = QStringLiteral("IDPROVEEDOR"),
+          .marcador = QString(),  // the editor's code box shows its design text "Auto."
+          .barra = {{QStringLiteral("N"), QStringLiteral("Nuevo"), QStringLiteral("Agregar Rango")},
+                    {QStringLiteral("M"), QStringLiteral("Modificar"), QStringLiteral("Modificar Rango")},
+                    {QStringLiteral("E"), QStringLiteral("Eliminar"), QStringLiteral("Eliminar Rango")},
+                    {QStringLiteral("C"), QStringLiteral("Consultar"), QString()},
+                    {QStringLiteral("S"), QStringLiteral("Salir"), QStringLiteral("Menu Principal")}},
+          .largoConsulta = 100,
+          .tamano = QSize(12500, 6500),
+      }) {}
+
+void frmCat_ProveedoresNCon::ModificarProveedor() {
+    m_consulta = false;
+    Modificar();
+}
+
+void frmCat_ProveedoresNCon::ConsultarProveedor() {
+    m_consulta = true;
+    Modificar();
+    m_consulta = false;
+}
+
+void frmCat_ProveedoresNCon::Accion(const QString& clave) {
+    if (clave == QLatin1String("C")) ConsultarProveedor();
+}
+
+void frmCat_ProveedoresNCon::PasarFila(Ventana* editor, QTreeWidgetItem* fila) {
+    ListaCatalogo::PasarFila(editor, fila);
+    if (!m_consulta) return;
+    // A read-only consult: nothing of the supplier, its bank lines or its
+    // default expenses can be written.
+    for (const char* boton : {"btActualizar", "cNuevo", "cModificar", "cEliminar", "cGastosAdd", "cGastosDel"})
+        if (QWidget* b = editor->control(QLatin1String(boton))) b->hide();
+}
+
+// =============================================================== editor
+
+frmCat_ProveedoresNData::frmCat_ProveedoresNData() : Ventana(kEditor) {
+    setWindowTitle(QStringLiteral("Proveedores"));
+    setFont(QFont(QStringLiteral("Tahoma"), 9));
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(tw(180), tw(120), tw(180), tw(120));
+
+    auto caja = [this](const QString& nombre, int largo, QWidget* parent, bool bloqueada = false) {
+        auto* e = new QLineEdit(parent);
+        e->setObjectName(nombre);
+        if (largo > 0) e->setMaxLength(largo);
+        if (bloqueada) {
+            e->setReadOnly(true);
+            e->setFocusPolicy(Qt::ClickFocus);
+        }
+        return e;
+    };
+    auto etiqueta = [](const QString& texto, QWidget* parent) {
+        auto* l = new QLabel(texto, parent);
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        return l;
+    };
+
+    // Above the tabs: code, names, active flag and the two buttons.
+    auto* cabeza = new QGridLayout;
+    IDPROVEEDOR = caja(QStringLiteral("IDPROVEEDOR"), 5, this, true);
+    IDPROVEEDOR->setText(QStringLiteral("Auto."));
+    IDPROVEEDOR->setFixedWidth(tw(1200));
+    NOMBRE = caja(QStringLiteral("NOMBRE"), 100, this);
+    RazonSocial = caja(QStringLiteral("RazonSocial"), 100, this);
+    Activo = new QCheckBox(QStringLiteral("Proveedor Activo"), this);
+    Activo->setObjectName(QStringLiteral("Activo"));
+    btActualizar = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Grabar"), this);
+    btActualizar->setObjectName(QStringLiteral("btActualizar"));
+    btRegresar = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Salir"), this);
+    btRegresar->setObjectName(QStringLiteral("btRegresar"));
+    SinValidar(btRegresar);
+    cabeza->addWidget(etiqueta(QStringLiteral("Código:"), this), 0, 0);
+    cabeza->addWidget(IDPROVEEDOR, 0, 1, Qt::AlignLeft);
+    cabeza->addWidget(Activo, 0, 2);
+    cabeza->addWidget(etiqueta(QStringLiteral("Nombre Comercial:"), this), 1, 0);
+    cabeza->addWidget(NOMBRE, 1, 1, 1, 2);
+    cabeza->addWidget(etiqueta(QStringLiteral("Razón Social:"), this), 2, 0);
+    cabeza->addWidget(RazonSocial, 2, 1, 1, 2);
+    auto* botones = new QVBoxLayout;
+    botones->addWidget(btActualizar);
+    botones->addWidget(btRegresar);
+    botones->addStretch(1);
+    cabeza->addLayout(botones, 0, 3, 3, 1);
+    cabeza->setColumnStretch(2, 1);
+    raiz->addLayout(cabeza);
+
+    // The audit block.
+    auto* grupo = new QGroupBox(QStringLiteral("Informacion de Auditoria"), this);
+    auto* al = new QGridLayout(grupo);
+    auto auditoria = [grupo](const QString& nombre) {
+        auto* l = new QLabel(grupo);
+        l->setObjectName(nombre);
+        return l;
+    };
+    IdUsuarioCrea = auditoria(QStringLiteral("IdUsuarioCrea"));
+    FechaCrea = auditoria(QStringLiteral("FechaCrea"));
+    IdUsuarioModifica = auditoria(QStringLiteral("IdUsuarioModifica"));
+    FechaModifica = auditoria(QStringLiteral("FechaModifica"));
+    al->addWidget(etiqueta(QStringLiteral("Generado Por:"), grupo), 0, 0);
+    al->addWidget(IdUsuarioCrea, 0, 1);
+    al->addWidget(FechaCrea, 0, 2);
+    al->addWidget(etiqueta(QStringLiteral("Ultima Modificación:"), grupo), 1, 0);
+    al->addWidget(IdUsuarioModifica, 1, 1);
+    al->addWidget(FechaModifica, 1, 2);
+    al->setColumnStretch(2, 1);
+    raiz->addWidget(grupo);
+
+    SSTab1 = new Tabs(QStringLiteral("SSTab1"), this);
+    raiz->addWidget(SSTab1, 1);
+    auto pagina = [this](const QString& caption) {
+        QWidget* p = SSTab1->AgregarTab(caption);
+        auto* g = new QGridLayout(p);
+        g->setVerticalSpacing(tw(90));
+        return std::pair{p, g};
+    };
+    // A row of a tab: caption, box, and an optional second box beside it.
+    auto fila = [&](QGridLayout* g, int f, const QString& texto, QWidget* w, QWidget* w2 = nullptr) {
+        g->addWidget(etiqueta(texto, w->parentWidget()), f, 0);
+        if (w2) {
+            g->addWidget(w, f, 1);
+            g->addWidget(w2, f, 2);
+        } else {
+            g->addWidget(w, f, 1, 1, 2);
+        }
+    };
+
+    {  // Generales
+        auto [p, g] = pagina(QStringLiteral("Generales"));
+        fila(g, 0, QStringLiteral("DIRECCION:"), caja(QStringLiteral("DIRECCION"), 100, p));
+        fila(g, 1, QStringLiteral("ESTADO:"), caja(QStringLiteral("ESTADO"), 50, p));
+        fila(g, 2, QStringLiteral("CIUDAD:"), caja(QStringLiteral("CIUDAD"), 50, p));
+        auto* idPais = caja(QStringLiteral("IdPais"), 5, p, true);
+        idPais->setFixedWidth(tw(900));
+        fila(g, 3, QStringLiteral("PAIS:"), idPais, caja(QStringLiteral("PAIS"), 50, p, true));
+        fila(g, 4, QStringLiteral("ZIP / CP:"), caja(QStringLiteral("CODIGO_POSTAL"), 10, p));
+        fila(g, 5, QStringLiteral("TELEFONOS:"), caja(QStringLiteral("TELEFONOS"), 50, p));
+        fila(g, 6, QStringLiteral("PAGINA WEB:"), caja(QStringLiteral("WEB_SITE"), 200, p));
+        fila(g, 7, QStringLiteral("E-MAIL:"), caja(QStringLiteral("EMAIL"), 200, p));
+        TipoProveedor = new DataCombo(QStringLiteral("TipoProveedor"), p);
+        TipoProveedor->setSoloLista(true);
+        fila(g, 8, QStringLiteral("TIPO PROVEEDOR:"), TipoProveedor);
+        g->setColumnStretch(2, 1);
+        g->setRowStretch(9, 1);
+    }
+    {  // Contactos
+        auto [p, g] = pagina(QStringLiteral("Contactos"));
+        fila(g, 0, QStringLiteral("CONTACTO:"), caja(QStringLiteral("V_NOMBRE"), 100, p));
+        fila(g, 1, QStringLiteral("TELEFONO:"), caja(QStringLiteral("V_TELEFONO"), 50, p));
+        fila(g, 2, QStringLiteral("MOVIL:"), caja(QStringLiteral("V_MOVIL"), 50, p));
+        fila(g, 3, QStringLiteral("E-MAIL:"), caja(QStringLiteral("V_EMAIL"), 200, p));
+        g->setColumnStretch(2, 1);
+        g->setRowStretch(4, 1);
+    }
+    {  // Contable
+        auto [p, g] = pagina(QStringLiteral("Contable"));
+        lblCuentaPagos = new QLabel(p);
+        lblCuentaPagos->setObjectName(QStringLiteral("lblCuentaPagos"));
+        lblCuentaAnticipos = new QLabel(p);
+        lblCuentaAnticipos->setObjectName(QStringLiteral("lblCuentaAnticipos"));
+        CuentaPagos = CrearCajaCuenta(this, QStringLiteral("CuentaPagos"), lblCuentaPagos);
+        CuentaAnticipos = CrearCajaCuenta(this, QStringLiteral("CuentaAnticipos"), lblCuentaAnticipos);
+        CuentaPagos->setParent(p);
+        CuentaAnticipos->setParent(p);
+        CuentaPagos->setFixedWidth(tw(1800));
+        CuentaAnticipos->setFixedWidth(tw(1800));
+        fila(g, 0, QStringLiteral("Cuenta para Pagos:"), CuentaPagos, lblCuentaPagos);
+        fila(g, 1, QStringLiteral("Cuenta para Anticipos:"), CuentaAnticipos, lblCuentaAnticipos);
+        fila(g, 2, QStringLiteral("Numero de Id. Tributaria:"), caja(QStringLiteral("Nit"), 20, p));
+        chkRetenedor = new QCheckBox(p);
+        chkRetenedor->setObjectName(QStringLiteral("chkRetenedor"));
+        chkISR = new QCheckBox(p);
+        chkISR->setObjectName(QStringLiteral("chkISR"));
+        chkPC = new QCheckBox(p);
+        chkPC->setObjectName(QStringLiteral("chkPC"));
+        fila(g, 3, QStringLiteral("Agente Retenedor:"), chkRetenedor);
+        fila(g, 4, QStringLiteral("Retener ISR:"), chkISR);
+        fila(g, 5, QStringLiteral("Pequeño Contribuyente:"), chkPC);
+        fila(g, 6, QStringLiteral("Codigo SAP:"), caja(QStringLiteral("CardCode"), 15, p));
+        g->setColumnStretch(2, 1);
+        g->setRowStretch(7, 1);
+    }
+    {  // Transferencias: the bank lines
+        QWidget* p = SSTab1->AgregarTab(QStringLiteral("Transferencias"));
+        auto* v = new QVBoxLayout(p);
+        auto* b = new QHBoxLayout;
+        cNuevo = Boton(QStringLiteral("cNuevo"), QStringLiteral("Agregar"), p);
+        cModificar = Boton(QStringLiteral("cModificar"), QStringLiteral("Modificar"), p);
+        cEliminar = Boton(QStringLiteral("cEliminar"), QStringLiteral("Eliminar"), p);
+        b->addWidget(cNuevo);
+        b->addWidget(cModificar);
+        b->addWidget(cEliminar);
+        b->addStretch(1);
+        v->addLayout(b);
+        fList = new QWidget(p);
+        fList->setObjectName(QStringLiteral("fList"));
+        auto* lv = new QVBoxLayout(fList);
+        lv->setContentsMargins(0, 0, 0, 0);
+        lvData = new ListView(QStringLiteral("lvData"), fList);
+        lvData->AgregarColumna(QStringLiteral("ID"), 0, QStringLiteral("IdTabla"));
+        lvData->AgregarColumna(QStringLiteral("Banco"), 3000, QStringLiteral("Banco"));
+        lvData->AgregarColumna(QStringLiteral("Cuenta"), 3000, QStringLiteral("Cuenta"));
+        lvData->AgregarColumna(QStringLiteral("Nombre"), 3000, QStringLiteral("Nombre"));
+        lvData->AgregarColumna(QStringLiteral("Detalle"), 0, QStringLiteral("Detalle"));
+        lv->addWidget(lvData);
+        v->addWidget(fList, 1);
+        fData = new QWidget(p);
+        fData->setObjectName(QStringLiteral("fData"));
+        auto* gd = new QGridLayout(fData);
+        Banco = caja(QStringLiteral("Banco"), 50, fData);
+        Cuenta = caja(QStringLiteral("Cuenta"), 50, fData);
+        NombreCuenta = caja(QStringLiteral("NombreCuenta"), 50, fData);
+        Detalle = new QPlainTextEdit(fData);
+        Detalle->setObjectName(QStringLiteral("Detalle"));
+        Detalle->setTabChangesFocus(true);
+        gd->addWidget(etiqueta(QStringLiteral("Banco:"), fData), 0, 0);
+        gd->addWidget(Banco, 0, 1);
+        gd->addWidget(etiqueta(QStringLiteral("No. Cta:"), fData), 1, 0);
+        gd->addWidget(Cuenta, 1, 1);
+        gd->addWidget(etiqueta(QStringLiteral("Nombre:"), fData), 2, 0);
+        gd->addWidget(NombreCuenta, 2, 1);
+        gd->addWidget(etiqueta(QStringLiteral("Detalle:"), fData), 3, 0, Qt::AlignTop | Qt::AlignRight);
+        gd->addWidget(Detalle, 3, 1);
+        cGrabar = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QString(), fData);
+        cGrabar->setObjectName(QStringLiteral("cGrabar"));
+        cGrabar->setToolTip(QStringLiteral("Guardar Cambios"));
+        cCancelar = new QPushButton(style()->standardIcon(QStyle::SP_ArrowBack), QString(), fData);
+        cCancelar->setObjectName(QStringLiteral("cCancelar"));
+        cCancelar->setToolTip(QStringLiteral("Cancelar y Regresar al Listado"));
+        auto* bd = new QVBoxLayout;
+        bd->addWidget(cGrabar);
+        bd->addWidget(cCancelar);
+        bd->addStretch(1);
+        gd->addLayout(bd, 0, 2, 4, 1);
+        v->addWidget(fData, 1);
+        fData->hide();
+    }
+    {  // Cuenta por Pagar: the default expenses
+        QWidget* p = SSTab1->AgregarTab(QStringLiteral("Cuenta por Pagar"));
+        auto* v = new QVBoxLayout(p);
+        auto* titulo = new QLabel(QStringLiteral("Listado de Gastos por Defecto"), p);
+        QFont f = titulo->font();
+        f.setBold(true);
+        titulo->setFont(f);
+        v->addWidget(titulo);
+        auto* explica = new QLabel(
+            QStringLiteral("En esta lista debera ingresar los gastos que nos factura este proveedor para facilitar la "
+                           "validacion de documentos, si no le igresa gastos el sistema mostrara todos."),
+            p);
+        explica->setWordWrap(true);
+        v->addWidget(explica);
+        auto* h = new QHBoxLayout;
+        lvGastos = new ListView(QStringLiteral("lvGastos"), p);
+        lvGastos->AgregarColumna(QStringLiteral("IdGasto"), 0, QStringLiteral("IdGasto"));
+        lvGastos->AgregarColumna(QStringLiteral("Gasto"), 5000, QStringLiteral("Gasto"));
+        h->addWidget(lvGastos, 1);
+        auto* bg = new QVBoxLayout;
+        cGastosAdd = Boton(QStringLiteral("cGastosAdd"), QStringLiteral("Agregar"), p);
+        cGastosDel = Boton(QStringLiteral("cGastosDel"), QStringLiteral("Eliminar"), p);
+        bg->addWidget(cGastosAdd);
+        bg->addWidget(cGastosDel);
+        bg->addStretch(1);
+        h->addLayout(bg);
+        v->addLayout(h, 1);
+    }
+    {  // FE Salvador
+        auto [p, g] = pagina(QStringLiteral("FE Salvador"));
+        fila(g, 0, QStringLiteral("NRC:"), caja(QStringLiteral("NRC"), 20, p));
+        auto* tipoDoc = caja(QStringLiteral("FEIDTipoDocumento"), 5, p, true);
+        tipoDoc->setFixedWidth(tw(900));
+        fila(g, 1, QStringLiteral("Tipo Documento:"), tipoDoc, caja(QStringLiteral("FETipoDocumento"), 0, p, true));
+        fila(g, 2, QStringLiteral("Numero Documento:"), caja(QStringLiteral("FENumeroDocumento"), 50, p));
+        auto* actividad = caja(QStringLiteral("IdActividad"), 5, p, true);
+        actividad->setFixedWidth(tw(900));
+        fila(g, 3, QStringLiteral("Actividad:"), actividad, caja(QStringLiteral("Actividad"), 0, p, true));
+        auto* zip = caja(QStringLiteral("FESVZip"), 12, p, true);
+        zip->setFixedWidth(tw(1400));
+        fila(g, 4, QStringLiteral("Codigo Dept./Muni:"), zip);
+        g->setColumnStretch(2, 1);
+        g->setRowStretch(5, 1);
+    }
+    resize(tw(10500), tw(8200));
+
+    on(btActualizar, &QPushButton::clicked, [this] { Grabar(); });
+    on(btRegresar, &QPushButton::clicked, [this] { close(); });
+    on(TipoProveedor, &DataCombo::ItemChange, [this](int fila) { SetTag(TipoProveedor, TipoProveedor->Columns(fila, 1)); });
+    // The tax flags: a small taxpayer neither withholds nor is withheld.
+    on(chkPC, &QCheckBox::toggled, [this](bool marcado) {
+        if (!marcado) return;
+        chkISR->setChecked(false);
+        chkRetenedor->setChecked(false);
+    });
+    for (QCheckBox* c : {chkISR, chkRetenedor})
+        on(c, &QCheckBox::toggled, [this](bool marcado) {
+            if (marcado) chkPC->setChecked(false);
+        });
+    // Pick lists.
+    auto consulta = [this](const QString& control, std::function<void()> abrir) {
+        QWidget* w = Texto(control);
+        alDobleClic(w, abrir);
+        alTecla(w, FaseTecla::Abajo, [abrir](QKeyEvent* e) {
+            if (e->key() != Qt::Key_F1) return false;
+            abrir();
+            return true;
+        });
+    };
+    consulta(QStringLiteral("IdPais"), [this] {
+        AbrirConsulta(QStringLiteral("zConsultas"), 1, QStringLiteral("TXT"), Texto(QStringLiteral("IdPais")), Texto(QStringLiteral("PAIS")));
+    });
+    consulta(QStringLiteral("IdActividad"), [this] {
+        AbrirConsulta(QStringLiteral("zConsultas2"), 8, QStringLiteral("TEXT"), Texto(QStringLiteral("IdActividad")),
+                      Texto(QStringLiteral("Actividad")));
+    });
+    consulta(QStringLiteral("FEIDTipoDocumento"), [this] {
+        AbrirConsulta(QStringLiteral("zConsultas2"), 10, QStringLiteral("TEXT"), Texto(QStringLiteral("FEIDTipoDocumento")),
+                      Texto(QStringLiteral("FETipoDocumento")));
+    });
+    consulta(QStringLiteral("FESVZip"), [this] {
+        AbrirConsulta(QStringLiteral("zConsultas2"), 9, QStringLiteral("TEXT0"), Texto(QStringLiteral("FESVZip")), nullptr);
+    });
+    // Bank lines and default expenses.
+    on(cNuevo, &QPushButton::clicked, [this] { AgregarBanco(); });
+    on(cModificar, &QPushButton::clicked, [this] { ModificarBanco(); });
+    on(cEliminar, &QPushButton::clicked, [this] { EliminarBanco(); });
+    on(cGrabar, &QPushButton::clicked, [this] { GrabarBanco(); });
+    on(cCancelar, &QPushButton::clicked, [this] {
+        fData->hide();
+        fList->show();
+    });
+    on(cGastosAdd, &QPushButton::clicked, [this] { AgregarGasto(); });
+    on(cGastosDel, &QPushButton::clicked, [this] { EliminarGasto(); });
+    on(SSTab1, &Tabs::currentChanged, [this](int i) {
+        if (i == 4) getGastosProv();
+    });
+}
+
+QLineEdit* frmCat_ProveedoresNData::Texto(const QString& nombre) const { return control<QLineEdit>(nombre); }
+
+void frmCat_ProveedoresNData::Cargar() {
+    LlenarComboLista(TipoProveedor, QStringLiteral("nTipoProveedor"), QStringLiteral("TipoProveedor"),
+                     Command::proc(QStringLiteral("ruxGetProveedores")).p(QStringLiteral("Opcion"), "09"));
+    CuentaPagos->setMask(ContaFormatoCuentas);
+    CuentaAnticipos->setMask(ContaFormatoCuentas);
+    m_cargado = false;
+    SSTab1->setTab(0);
+}
+
+void frmCat_ProveedoresNData::Activar() {
+    if (NuevoRegistro == 0 && !m_cargado) {
+        GetProveedor();
+        m_cargado = true;
+    }
+    if (NuevoRegistro == -1) {
+        SSTab1->setTabVisible(3, false);
+        SSTab1->setTabVisible(4, false);
+    }
+}
+
+void frmCat_ProveedoresNData::AlCerrar() { Devolver(Ventanas::cargada(kLista)); }
+
+void frmCat_ProveedoresNData::AbrirConsulta(const QString& lista, short tipo, const QString& modo, QWidget* destino,
+                                            QWidget* destino2) {
+    TipoConsulta = tipo;
+    ModoConsulta = modo;
+    FormaOrigen = this;
+    ControlDestino = destino;
+    ControlDestino2 = destino2;
+    AbrirHija(Ventanas::obtener(lista));
+}
+
+void frmCat_ProveedoresNData::GetProveedor() {
+    IDPROVEEDOR->setReadOnly(true);
+    const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxGetProveedores"))
+                                      .p(QStringLiteral("Opcion"), "03")
+                                      .p(QStringLiteral("IdProveedor"), IDPROVEEDOR->text()));
+    if (rs.vacio()) return;
+    for (const auto& [caja, columna] : kTextos) Texto(QLatin1String(caja))->setText(rs[QLatin1String(columna)].str());
+    m_fax = rs[QStringLiteral("Fax")].str();
+    Activo->setChecked(rs[QStringLiteral("Activo")].str() == QLatin1String("S"));
+    chkRetenedor->setChecked(rs[QStringLiteral("Retenedor")].str() == QLatin1String("S"));
+    chkISR->setChecked(rs[QStringLiteral("ISR")].str() == QLatin1String("S"));
+    chkPC->setChecked(rs[QStringLiteral("PCont")].str() == QLatin1String("S"));
+    CuentaAnticipos->setText(rs[QStringLiteral("CuentaAnticipos")].str());
+    lblCuentaAnticipos->setText(rs[QStringLiteral("cCuentaAnticipos")].str());
+    CuentaPagos->setText(rs[QStringLiteral("CuentaPagos")].str());
+    lblCuentaPagos->setText(rs[QStringLiteral("cCuentaPagos")].str());
+    const QString na = QStringLiteral("N/A");
+    IdUsuarioCrea->setText(rs[QStringLiteral("IdUsuarioCrea")].esNulo() ? na : rs[QStringLiteral("IdUsuarioCrea")].str());
+    FechaCrea->setText(FechaAuditoria(rs[QStringLiteral("FechaCrea")], na));
+    IdUsuarioModifica->setText(rs[QStringLiteral("IdUsuarioModifica")].esNulo() ? na : rs[QStringLiteral("IdUsuarioModifica")].str());
+    FechaModifica->setText(FechaAuditoria(rs[QStringLiteral("FechaModifica")], na));
+    TipoProveedor->setText(rs[QStringLiteral("nTipoProveedor")].str());
+    SetTag(TipoProveedor, rs[QStringLiteral("TipoProveedor")].str());
+    GetCuentasBancarias();
+}
+
+Command frmCat_ProveedoresNData::Escritura(const QString& opcion) const {
+    auto t = [this](const char* caja) { return Texto(QLatin1String(caja))->text(); };
+    Command c = Command::proc(QStringLiteral("ruxSetProveedores"));
+    c.p(QStringLiteral("Opcion"), opcion)
+        .p(QStringLiteral("IDPROVEEDOR"), IDPROVEEDOR->text())
+        .p(QStringLiteral("NOMBRE"), NOMBRE->text())
+        .p(QStringLiteral("DIRECCION"), t("DIRECCION"))
+        .p(QStringLiteral("ESTADO"), t("ESTADO"))
+        .p(QStringLiteral("CIUDAD"), t("CIUDAD"))
+        .p(QStringLiteral("IDPAIS"), t("IdPais"))
+        .p(QStringLiteral("CODIGO_POSTAL"), t("CODIGO_POSTAL"))
+        .p(QStringLiteral("TELEFONOS"), t("TELEFONOS"))
+        .p(QStringLiteral("FAX"), m_fax)
+        .p(QStringLiteral("WEB_SITE"), t("WEB_SITE"))
+        .p(QStringLiteral("EMAIL"), t("EMAIL"))
+        .p(QStringLiteral("V_NOMBRE"), t("V_NOMBRE"))
+        .p(QStringLiteral("V_TELEFONO"), t("V_TELEFONO"))
+        .p(QStringLiteral("V_MOVIL"), t("V_MOVIL"))
+        .p(QStringLiteral("V_EMAIL"), t("V_EMAIL"))
+        .p(QStringLiteral("IDUSUARIO"), UsuarioActual)
+        .p(QStringLiteral("CuentaPagos"), ValorCuenta(CuentaPagos))
+        .p(QStringLiteral("CuentaAnticipos"), ValorCuenta(CuentaAnticipos))
+        .p(QStringLiteral("RazonSocial"), RazonSocial->text())
+        .p(QStringLiteral("Nit"), t("Nit"))
+        .p(QStringLiteral("Retenedor"), SN(chkRetenedor))
+        .p(QStringLiteral("ISR"), SN(chkISR))
+        .p(QStringLiteral("PCont"), SN(chkPC))
+        .p(QStringLiteral("Activo"), SN(Activo))
+        .p(QStringLiteral("TipoProveedor"), static_cast<qint64>(ValNumero(orv::Tag(TipoProveedor))))
+        .p(QStringLiteral("CardCode"), t("CardCode"))
+        .p(QStringLiteral("NRC"), t("NRC"))
+        .p(QStringLiteral("FEIdTipoDocumento"), t("FEIDTipoDocumento"))
+        .p(QStringLiteral("FENumeroDocumento"), t("FENumeroDocumento"))
+        .p(QStringLiteral("IdActividad"), t("IdActividad"))
+        .p(QStringLiteral("FESVZip"), t("FESVZip"));
+    return c;
+}
+
+void frmCat_ProveedoresNData::Grabar() {
+    const struct {
+        QString valor;
+        const char* mensaje;
+    } requeridos[] = {
+        {IDPROVEEDOR->text(), "El Codigo es un campo Obligatorio"},
+        {NOMBRE->text(), "El Nombre Comercial es un campo obligatorio"},
+        {Texto(QStringLiteral("Nit"))->text(), "El Numero de indentificacion tributaria es Obligatorio"},
+        {Texto(QStringLiteral("IdPais"))->text(), "El pais es un campo obligatorio"},
+    };
+    for (const auto& r : requeridos) {
+        if (!r.valor.trimmed().isEmpty()) continue;
+        MsgBox(QString::fromUtf8(r.mensaje), QStringLiteral("Error"), MsgIcon::Information);
+        return;
+    }
+    // An account that the catalog does not know stops the save.
+    if (!CuentaAlGrabar(CuentaAnticipos, lblCuentaAnticipos)) return;
+    if (!CuentaAlGrabar(CuentaPagos, lblCuentaPagos)) return;
+
+    const bool nuevo = NuevoRegistro == -1;
+    // A new supplier takes its code once: a retry after a refusal keeps it.
+    if (nuevo && !m_codigoPedido) {
+        const Recordset rs = PedirIdCentral(Command::proc(QStringLiteral("ruxSetProveedores")).p(QStringLiteral("Opcion"), "06"));
+        const QString codigo = rs.vacio() ? QString() : rs[QStringLiteral("IdProveedor")].str();
+        if (codigo.isEmpty()) return;
+        IDPROVEEDOR->setText(codigo);
+        m_codigoPedido = true;
+    }
+    auto error = [](const Recordset& rs) {
+        return rs.tieneColumna(QStringLiteral("Error")) && !rs.vacio() ? rs[QStringLiteral("Error")].str() : QString();
+    };
+    const QString opcion = nuevo ? QStringLiteral("04") : QStringLiteral("05");
+    if (EsSucursal()) {
+        // The central server first; a new supplier it already holds (a retry)
+        // is changed there.
+        AbrirConexionCentral();
+        const Recordset central = ConexionCentral.Execute(Escritura(nuevo && m_centralGrabado ? QStringLiteral("05") : opcion));
+        CerrarConexionCentral();
+        const QString e = error(central);
+        if (!e.isEmpty()) {
+            MsgBox(e, QStringLiteral("Error"), MsgIcon::Information);
+            return;
+        }
+        if (nuevo) m_centralGrabado = true;
+    }
+    const QString e = error(Ejecutar(Escritura(opcion)));
+    if (!e.isEmpty()) {
+        MsgBox(e, QStringLiteral("Error"), MsgIcon::Information);
+        return;
+    }
+    Ejecutar(Command::proc(QStringLiteral("ruxSetProveedores"))
+                 .p(QStringLiteral("Opcion"), "09")
+                 .p(QStringLiteral("IdProveedor"), IDPROVEEDOR->text())
+                 .p(QStringLiteral("CuentaAnticipos"), ValorCuenta(CuentaAnticipos))
+                 .p(QStringLiteral("CuentaPagos"), ValorCuenta(CuentaPagos)));
+    if (auto* lista = dynamic_cast<frmCat_ProveedoresNCon*>(Ventanas::cargada(kLista))) {
+        lista->Consulta->setText(NOMBRE->text());
+        QMetaObject::invokeMethod(lista, "GetProvCat", Qt::DirectConnection);
+    }
+    close();
+}
+
+// ------------------------------------------------------------ bank lines
+
+void frmCat_ProveedoresNData::GetCuentasBancarias() {
+    fData->hide();
+    lvData->Clear();
+    const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxGetProveedores"))
+                                      .p(QStringLiteral("Opcion"), "G")
+                                      .p(QStringLiteral("IdProveedor"), IDPROVEEDOR->text()));
+    for (int i = 0; i < rs.RecordCount(); ++i)
+        lvData->AgregarItem(rs.valor(i, QStringLiteral("IdTabla")).str(),
+                            {rs.valor(i, QStringLiteral("Banco")).str(), rs.valor(i, QStringLiteral("Cuenta")).str(),
+                             rs.valor(i, QStringLiteral("Nombre")).str(), rs.valor(i, QStringLiteral("Detalle")).str()});
+    fList->show();
+}
+
+void frmCat_ProveedoresNData::AgregarBanco() {
+    m_modoBanco = -1;
+    Banco->clear();
+    Cuenta->clear();
+    NombreCuenta->clear();
+    Detalle->clear();
+    fList->hide();
+    fData->show();
+    Banco->setFocus();
+}
+
+void frmCat_ProveedoresNData::ModificarBanco() {
+    QTreeWidgetItem* fila = lvData->selectedItem();
+    if (lvData->ListItems() == 0 || !fila) return;
+    m_modoBanco = 0;
+    Banco->setText(ListView::SubItem(fila, 1));
+    Cuenta->setText(ListView::SubItem(fila, 2));
+    NombreCuenta->setText(ListView::SubItem(fila, 3));
+    Detalle->setPlainText(ListView::SubItem(fila, 4));
+    fData->show();
+    fList->hide();
+    Banco->setFocus();
+}
+
+void frmCat_ProveedoresNData::GrabarBanco() {
+    if (Banco->text().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("El Banco es obligatorio"), QStringLiteral("Error"), MsgIcon::Information);
+        return;
+    }
+    if (Detalle->toPlainText().trimmed().isEmpty()) {
+        MsgBox(QStringLiteral("Ingrese un Detalle Valido"), QStringLiteral("Error"), MsgIcon::Information);
+        return;
+    }
+    Command c = Command::proc(QStringLiteral("ruxSetProveedores"));
+    if (m_modoBanco == -1) {
+        c.p(QStringLiteral("Opcion"), "G").p(QStringLiteral("IdProveedor"), IDPROVEEDOR->text());
+    } else {
+        QTreeWidgetItem* fila = lvData->selectedItem();
+        c.p(QStringLiteral("Opcion"), "H").p(QStringLiteral("IdTabla"), IdSinComillas(fila ? ListView::SubItem(fila, 0) : QString()));
+    }
+    c.p(QStringLiteral("Banco"), Banco->text())
+        .p(QStringLiteral("Detalle"), Detalle->toPlainText())
+        .p(QStringLiteral("Cuenta"), Cuenta->text())
+        .p(QStringLiteral("NombreCuenta"), NombreCuenta->text());
+    const Recordset rs = Ejecutar(c);
+    fData->hide();
+    fList->show();
+    GetCuentasBancarias();
+    if (rs.tieneColumna(QStringLiteral("Error")) && !rs.vacio() && !rs[QStringLiteral("Error")].str().isEmpty())
+        MsgBox(rs[QStringLiteral("Error")].str(), QStringLiteral("Error"), MsgIcon::Information);
+}
+
+void frmCat_ProveedoresNData::EliminarBanco() {
+    QTreeWidgetItem* fila = lvData->selectedItem();
+    if (lvData->ListItems() == 0 || !fila) return;
+    if (!Preguntar(QStringLiteral("Esta seguro de eliminar el registro seleccionado?"), QStringLiteral("Eliminar"))) return;
+    Ejecutar(Command::proc(QStringLiteral("ruxSetProveedores"))
+                 .p(QStringLiteral("Opcion"), "I")
+                 .p(QStringLiteral("IdTabla"), IdSinComillas(ListView::SubItem(fila, 0))));
+    GetCuentasBancarias();
+}
+
+// ------------------------------------------------------ default expenses
+
+void frmCat_ProveedoresNData::getGastosProv() {
+    lvGastos->Clear();
+    const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxGetProveedores"))
+                                      .p(QStringLiteral("Opcion"), "06")
+                                      .p(QStringLiteral("IdProveedor"), IDPROVEEDOR->text()));
+    for (int i = 0; i < rs.RecordCount(); ++i)
+        lvGastos->AgregarItem(rs.valor(i, QStringLiteral("IdGasto")).str(), {rs.valor(i, QStringLiteral("Gasto")).str()});
+}
+
+void frmCat_ProveedoresNData::AgregarGasto() {
+    TipoConsulta = 18;
+    FormaOrigen = this;
+    ModoConsulta = QStringLiteral("ESP10");
+    AbrirHija(Ventanas::obtener(QStringLiteral("zConsultas")));
+}
+
+void frmCat_ProveedoresNData::EliminarGasto() {
+    QTreeWidgetItem* fila = lvGastos->selectedItem();
+    if (lvGastos->ListItems() == 0 || !fila) return;
+    Ejecutar(Command::proc(QStringLiteral("ruxSetProveedores"))
+                 .p(QStringLiteral("Opcion"), "08")
+                 .p(QStringLiteral("IdProveedor"), IDPROVEEDOR->text())
+                 .p(QStringLiteral("IdGasto"), IdSinComillas(ListView::SubItem(fila, 0))));
+    getGastosProv();
+}
+
+}  // namespace orv
