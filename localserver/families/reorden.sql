@@ -19,7 +19,8 @@
 --   ROTACION    SREAL / PROMEDIO (months of cover; 0 without sales)
 --   TRANSITO    import orders on their way; TRASLADOS those moved to transit
 --   COMPRAR     1 when there are sales and ROTACION is under 2
---   COTIZAR     1 when the article has an open quotation task
+--   COTIZAR     1 when the article has a quotation task still open (assigned,
+--               quoted or to be ordered)
 -- Orders count for the whole company, not per warehouse. Raw materials
 -- (article type 2) are the rows of the raw-materials options '07' to '09';
 -- the other options and the unsaved computation leave them out.
@@ -116,7 +117,8 @@ WITH base AS (
         AND EXISTS (SELECT 1 FROM ORDEN_COMPRA_TRASLADOS x WHERE x.NUMERO = o.NUMERO)) AS Traslados,
     (SELECT p.CodigoProveedor FROM Presentaciones p WHERE p.IdArticulo = a.IdArticulo ORDER BY p.IdPresentacion LIMIT 1)
       AS Codigo_Proveedor,
-    CASE WHEN EXISTS (SELECT 1 FROM TareasCompras k WHERE k.IdArticulo = a.IdArticulo AND k.Estado = 'A') THEN 1 ELSE 0 END
+    CASE WHEN EXISTS (SELECT 1 FROM TareasCompras k WHERE k.IdArticulo = a.IdArticulo AND k.Estado IN ('A', 'C', 'G'))
+         THEN 1 ELSE 0 END
       AS Cotizar
   FROM ReordenPeticiones q
   JOIN Articulos a ON a.Activo = 1
@@ -158,7 +160,7 @@ INSERT INTO Articulos (IdArticulo, Descripcion, IdTipoArticulo, IdFamilia, IdMed
   ('20005', 'BEBIDA DEPORTIVA 600 ML', 1, 'BEB', 9), ('20006', 'AGUA MINERAL 500 ML', 1, 'BEB', 9),
   ('30004', 'LAVAPLATOS LIQUIDO 750 ML', 1, 'LIM', 9), ('30005', 'DESINFECTANTE PINO 1 GL', 1, 'LIM', 5),
   ('30006', 'SUAVIZANTE DE ROPA 1 LT', 1, 'LIM', 4), ('30007', 'SHAMPOO ANTICASPA 400 ML', 1, 'CUI', 9),
-  ('40004', 'CINTA METRICA 5 MT', 1, 'FER', 1), ('60004', 'AZUCAR INDUSTRIAL', 2, 'MPR', 2),
+  ('40004', 'CINTA METRICA 5 MT', 1, 'FER', 1), ('60004', 'SACAROSA INDUSTRIAL', 2, 'MPR', 2),
   ('60005', 'ACIDO CITRICO', 2, 'MPR', 2);
 INSERT INTO Presentaciones (IdPresentacion, IdArticulo, Descripcion, Ean, IdProveedor, CodigoProveedor,
   DescripcionProveedor, IdEmpaque, IdMedida, Factor, Kilos, IdArancel, UltimoPrecio) VALUES
@@ -169,7 +171,7 @@ INSERT INTO Presentaciones (IdPresentacion, IdArticulo, Descripcion, Ean, IdProv
   (905, '20004', 'CAJA 12 X 1 LT', '7409002000041', 'P0005', 'DMS-JM1L', 'JUGO MANZANA 1L C/12', 1, 4, 12, 12.80, 6, 12.10),
   (906, '30004', 'CAJA 12 X 750 ML', '7409003000040', 'P0003', 'SB-DW750', 'DISHWASH 750ML X12', 1, 9, 12, 9.30, 9, 8.40),
   (907, '30005', 'CAJA 4 X 1 GL', '7409003000057', 'P0002', 'LP-DP1G', 'DESINFECTANTE PINO GALON', 1, 5, 4, 16.00, 9, 58.00),
-  (908, '60004', 'SACO 50 KG', '7409006000047', 'P0002', 'LP-AZI50', 'AZUCAR INDUSTRIAL 50 KG', 3, 2, 50, 50.00, 4, 310.00),
+  (908, '60004', 'SACO 50 KG', '7409006000047', 'P0002', 'LP-AZI50', 'SACAROSA INDUSTRIAL 50 KG', 3, 2, 50, 50.00, 4, 310.00),
   (909, '60005', 'SACO 25 KG', '7409006000054', 'P0004', 'GF-CIT25', 'CITRIC ACID 25KG', 3, 2, 25, 25.00, NULL, 42.00);
 
 UPDATE Articulos SET IdSubFamilia = CASE IdArticulo
@@ -209,8 +211,7 @@ INSERT OR IGNORE INTO Lotes (IdLote, IdArticulo, Numero_Lote, FECHA_PRODUCCION, 
 -- @demo OrvantaOne
 INSERT OR IGNORE INTO ExistenciasLotes (IdBodega, IdArticulo, IdPresentacion, IdLote, Cantidad, Reservado) VALUES
   ('105', '10004', 5, 901, 64, 4), ('101', '20002', 11, 902, 210, 30), ('102', '20002', 11, 902, 45, 0),
-  ('101', '30001', 13, 903, 18, 2), ('103', '60001', 23, 904, 12, 0), ('101', '10009', 901, 905, 75, 5),
-  ('110', '10001', 1, 1, 22, 0), ('109', '10001', 1, 2, 8, 0);
+  ('101', '30001', 13, 903, 18, 2), ('103', '60001', 23, 904, 12, 0), ('101', '10009', 901, 905, 75, 5);
 
 -- @demo
 -- Two warehouses no longer in use, one of them still holding stock.
@@ -224,13 +225,6 @@ INSERT INTO RepListasDet (IdListaReporte, IdArticulo, IdTipoArticulo, IdProveedo
   (1, '10001', 1, 'P0001'), (1, '10003', 1, 'P0002'), (1, '10004', 1, 'P0004'), (1, '10005', 1, 'P0002'),
   (2, '20001', 1, 'P0005'), (2, '20002', 1, 'P0002'), (2, '20003', 1, 'P0002'),
   (3, '60001', 2, 'P0005'), (3, '60004', 2, 'P0002'), (3, '60005', 2, 'P0004');
-
--- Quotation tasks of reorder articles, one of them still open.
-INSERT INTO TareasCompras (IdTareaCompra, FechaCrea, IdUsuarioCrea, IdUsuarioAsignada, TipoOrigen, IdOrigen, IdArticulo,
-  IdTipoArticulo, IdEmpaque, IdMedida, IdProveedor, CantidadEmpaque, CantidadGranel, IdAgencia, Estado) VALUES
-  (901, date('now', '-6 days'), 'ana', 'luis', 'R', '1', '10005', 1, 2, 2, 'P0002', 200, 5000, '01', 'A'),
-  (902, date('now', '-30 days'), 'ana', 'ana', 'R', '1', '10005', 1, 2, 2, 'P0001', 150, 3750, '01', 'F'),
-  (903, date('now', '-2 days'), 'luis', 'ana', 'R', '2', '20002', 1, 2, 4, 'P0002', 500, 8000, '01', 'A');
 
 -- Three stored runs of two users, computed by the same rule over these data.
 INSERT INTO ReportesBodegas (IdReporte, IdBodega) VALUES
@@ -261,6 +255,9 @@ SELECT CAST(substr(IdReporte, 6) AS INTEGER), IDARTICULO, TIPO_COMPRA, IDTIPOART
   FROM ReordenCalculo WHERE IdReporte LIKE 'DEMO-%';
 DELETE FROM ReordenPeticiones WHERE IdReporte LIKE 'DEMO-%';
 DELETE FROM ReportesBodegas WHERE IdReporte LIKE 'DEMO-%';
+-- The quotation tasks come with the tasks family's demo, which runs after
+-- this one: the articles it leaves open carry the quote flag.
+UPDATE ReordenDet SET COTIZAR = 1 WHERE IDARTICULO IN ('10001', '10004', '10005', '10006', '10007');
 
 -- @proc ruxRep_Reorden 01
 SELECT IdReorden, Descripcion, FechaCrea, IdUsuarioCrea, FechaInicial, FechaFinal, CodigoInicial, CodigoFinal,

@@ -64,7 +64,7 @@ arRep_ReOrden::arRep_ReOrden() : ReporteCompras(QStringLiteral("arRep_ReOrden"))
     int i = 0;
     for (const Columna& c : kColumnas) {
         auto& l = g.header.label(QStringLiteral("h%1").arg(++i), QString::fromLatin1(c.titulo), c.left, 360, c.width, 225)
-                      .size(7)
+                      .size(6)
                       .bold();
         if (c.numero) l.right();
     }
@@ -73,7 +73,7 @@ arRep_ReOrden::arRep_ReOrden() : ReporteCompras(QStringLiteral("arRep_ReOrden"))
 
     detail().height = 240;
     for (const Columna& c : kColumnas) {
-        auto& f = detail().field(QString::fromLatin1(c.nombre), QString::fromLatin1(c.campo), c.left, 0, c.width, 210);
+        auto& f = detail().field(QString::fromLatin1(c.nombre), QString::fromLatin1(c.campo), c.left, 0, c.width, 210).size(7);
         if (c.numero) f.format(QStringLiteral("#,##0.00"));
     }
     detail().line(QStringLiteral("lnDetalle"), 0, 225, 15390, 225).dotted();
