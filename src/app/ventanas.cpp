@@ -9,6 +9,7 @@
 #include "requisitions/registrar.h"
 #include "quotations/registrar.h"
 #include "orders/query/registrar.h"
+#include "planning/registrar.h"
 
 namespace orv {
 
@@ -25,6 +26,7 @@ void RegistrarTodasLasVentanas() {
     RegistrarVentanasFollowup();
     RegistrarVentanasOrdersQuery();
     RegistrarVentanasCosting();
+    RegistrarVentanasPlanning();
 }
 
 }  // namespace orv

@@ -69,7 +69,10 @@ struct Solicitud {
 
 // What "Agregar" of the article detail does, for soy oil on row 2 of the grid.
 Solicitud abrirSolicitud(Fixture& f) {
-    if (!Ventanas::registrada("frmRep_ReordenDetalle")) {
+    // The stand-ins take the place of the planning's own windows in this program.
+    static bool suplentes = false;
+    if (!suplentes) {
+        suplentes = true;
         Ventanas::registrar("frmRep_ReordenDetalle", [] { return new ReordenDetalle; });
         Ventanas::registrar("frmRep_ReordenGrid", [] { return new ReordenGrid; });
     }
