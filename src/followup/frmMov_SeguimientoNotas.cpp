@@ -87,6 +87,8 @@ void frmMov_SeguimientoNotas::GetNotas() {
                                             : FormatoFecha(fecha.fechaHora(), QStringLiteral("dd-MMM-yyyy HH:MM:SS AMPM")),
                              rs.valor(r, "IDUSUARIO").str(), rs.valor(r, "NOTAS").str()});
     }
+    // The date column shows its whole text, AM/PM included.
+    lvData->resizeColumnToContents(1);
     if (lvData->ListItems() > 0) {
         QTreeWidgetItem* item = lvData->selectedItem() ? lvData->selectedItem() : lvData->Item(1);
         Notas->setPlainText(ListView::SubItem(item, 3));

@@ -120,6 +120,11 @@ void frmMov_SeguimientosGData::Cargar() {
 
 void frmMov_SeguimientosGData::Activar() {
     if (m_nuevo || m_leido) return;
+    // Without a request to change there is nothing to read: a new request.
+    if (ValNumero(Tag) == 0) {
+        m_nuevo = true;
+        return;
+    }
     m_leido = true;
     LeerGasto();
 }

@@ -364,6 +364,43 @@ private slots:
         QVERIFY(Ventanas::cargada(QStringLiteral("frmMov_SeguimientosGData")));
     }
 
+    void theModifyModeTakesOnlyNewOrChangingRequests() {
+        Fixture f;
+        const Orden o = importacion(f);
+        auto* lista = gastosDe(f, o);
+        // Asking authorization: refused, and the editor closes.
+        NuevoRegistro = 0;
+        Ventana* w = Ventanas::obtener(QStringLiteral("frmMov_SeguimientosGData"));
+        w->Tag = QString::number(pedido(f, o.numero, "S"));
+        lista->AbrirHija(w);
+        QTRY_VERIFY(!Ventanas::cargada(QStringLiteral("frmMov_SeguimientosGData")));
+        QCOMPARE(f.seam.textos(), QStringList{QString::fromUtf8("SOLO PUEDE MODIFICAR GASTOS CON STATUS N ó P")});
+        QCOMPARE(f.seam.mensajes[0].icono, MsgIcon::Critical);
+        QVERIFY(esperarActiva(lista));
+
+        // New: read, changed and stored with 'P'.
+        const qint64 id = pedido(f, o.numero, "N");
+        NuevoRegistro = 0;
+        auto* ed = Ventanas::obtener<frmMov_SeguimientosGData>(QStringLiteral("frmMov_SeguimientosGData"));
+        ed->Tag = QString::number(id);
+        lista->AbrirHija(ed);
+        QVERIFY(esperarActiva(ed));
+        QCOMPARE(ed->IdGasto->text(), QStringLiteral("FLETE MARITIMO"));
+        QCOMPARE(orv::Tag(ed->IDPROVEEDOR), QStringLiteral("P0008"));
+        QCOMPARE(ed->Valor->text(), QStringLiteral("1,851.00"));
+        QVERIFY(ed->cbMoneda->currentText().startsWith(QStringLiteral("USD   - ")));
+        QCOMPARE(orv::Tag(ed->TipoPago), QStringLiteral("1"));
+        ed->Valor->setText(QStringLiteral("1900"));
+        f.olvidarComandos();
+        clic(ed, "btActualizar");
+        QVERIFY(f.comandosCon(QStringLiteral("ruxSetSeguimientos")).value(0).startsWith(
+            QStringLiteral("Exec ruxSetSeguimientos @OPCION='P', @IDTABLA=%1, @NUMERO=%2").arg(id).arg(o.numero)));
+        QVERIFY(f.comandosCon(QStringLiteral("ruxGetCorrelativo")).isEmpty());
+        QCOMPARE(f.tabla("SELECT VALOR, ESTADO FROM Seguimientos_GD WHERE IDTABLA = ?", {id}).valor(0, 0).num(), 1900.0);
+        QCOMPARE(estadoDe(f, id), QStringLiteral("P"));
+        QVERIFY(esperarActiva(lista));
+    }
+
     void anAuthorizedBatchPrintsItsSheet() {
         Fixture f;
         const Orden o = importacion(f);
