@@ -534,7 +534,7 @@ void frmMov_SeguimientoCon::AbrirHijaDeFila(const QString& clase, const QString&
 
 void frmMov_SeguimientoCon::AbrirDocumentos() {
     if (!HayFilaActual()) return;
-    AbrirHijaDeFila(QStringLiteral("frmMov_SeguimientoDocData"), QString());
+    AbrirHijaDeFila(QStringLiteral("frmMov_SeguimientoDocumentos"), QString());
 }
 
 // The whole grid from cell A1: the fixed first column, the heading row and

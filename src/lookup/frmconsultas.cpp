@@ -36,7 +36,7 @@ const QList<ListaCodigo>& listas() {
          "ruxGetTPCompra", "B", "OPCION", "CONSULTA", {"IDTP", "DESCRIPCION", "INICIALES"}, true},
         {{6, 30}, "Consulta de Paises", {{"CODIGO", 0}, {"PAIS", 3500}}, "ruxGetPaises", "C", "OPCION", "CONSULTA",
          {"IDPAIS", "NOMBRE"}, false},
-        {{11}, "Consulta de Documentos de Compra", {{"ID", 0}, {"DOCUMENTO", 5000}}, "ruxGetDocumentosCompra", "B",
+        {{11, 43}, "Consulta de Documentos de Compra", {{"ID", 0}, {"DOCUMENTO", 5000}}, "ruxGetDocumentosCompra", "B",
          "OPCION", "CONSULTA", {"IDDOCUMENTO", "DESCRIPCION"}, true},
         {{17, 20, 23}, "Documento", {{"ID", 0}, {"Documento", 5000}}, nullptr, nullptr, nullptr, nullptr,
          {"IDDOCGASTO", "DESCRIPCION"}, true},
@@ -86,6 +86,7 @@ const QList<Destino>& destinos() {
         {38, "frmMov_CotArtData", "IdEmpaque", -1, 0, "EmpaqueDescripcion", 1},
         {39, "frmMov_CotArtData", "IdMedida", -1, 0, "MedidaDescripcion", 1},
         {40, "frmMov_SeguimientosGData", "IdGasto", 0, 1, nullptr, -1},
+        {43, "frmMov_SeguimientoDocData", "Documento", 0, 1, nullptr, -1},
         {42, "frmMov_SeguimientosGData", "IdProveedor", 0, 1, nullptr, -1},
     };
     return d;
