@@ -17,6 +17,7 @@ void RegistrarOrdenesEditor();  // ordenes_editor.cpp: an order's lines
 void RegistrarSeguimientos();   // seguimientos.cpp: the import follow-up board
 void RegistrarOrdenesConsulta();  // ordenes_consulta.cpp: statuses, imports, intercompany
 void RegistrarPlantillasZandor();  // plantillas_zandor.cpp: the customer template
+void RegistrarWmsIngresos();  // wms_ingresos.cpp: warehouse receipts and check lists
 
 void RegistrarFamilias() {
     RegistrarUsuarios();
@@ -26,6 +27,7 @@ void RegistrarFamilias() {
     RegistrarSeguimientos();
     RegistrarOrdenesConsulta();
     RegistrarPlantillasZandor();
+    RegistrarWmsIngresos();
 }
 
 void PrepararCarpeta() {

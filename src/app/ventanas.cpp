@@ -8,6 +8,7 @@
 #include "requisitions/registrar.h"
 #include "quotations/registrar.h"
 #include "orders/query/registrar.h"
+#include "receipts/registrar.h"
 
 namespace orv {
 
@@ -23,6 +24,7 @@ void RegistrarTodasLasVentanas() {
     RegistrarVentanasQuotations();
     RegistrarVentanasFollowup();
     RegistrarVentanasOrdersQuery();
+    RegistrarVentanasReceipts();
 }
 
 }  // namespace orv
