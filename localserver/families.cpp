@@ -19,6 +19,7 @@ void RegistrarSeguimientos();   // seguimientos.cpp: the import follow-up board
 void RegistrarOrdenesConsulta();  // ordenes_consulta.cpp: statuses, imports, intercompany
 void RegistrarPlantillasZandor();  // plantillas_zandor.cpp: the customer template
 void RegistrarProrrateos();  // prorrateos.cpp: the spreading of an apportionment's expenses
+void RegistrarWmsIngresos();  // wms_ingresos.cpp: warehouse receipts and check lists
 
 void RegistrarFamilias() {
     RegistrarUsuarios();
@@ -29,6 +30,7 @@ void RegistrarFamilias() {
     RegistrarOrdenesConsulta();
     RegistrarPlantillasZandor();
     RegistrarProrrateos();
+    RegistrarWmsIngresos();
 }
 
 void PrepararCarpeta() {

@@ -10,6 +10,7 @@
 #include "quotations/registrar.h"
 #include "orders/query/registrar.h"
 #include "planning/registrar.h"
+#include "receipts/registrar.h"
 
 namespace orv {
 
@@ -27,6 +28,7 @@ void RegistrarTodasLasVentanas() {
     RegistrarVentanasOrdersQuery();
     RegistrarVentanasCosting();
     RegistrarVentanasPlanning();
+    RegistrarVentanasReceipts();
 }
 
 }  // namespace orv
