@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "localserver/server.h"
+#include "medir.h"
 #include "platform/base/paths.h"
 #include "platform/db/conexion.h"
 
@@ -66,20 +67,9 @@ BENCHMARK(BM_ConsultaDirectaSqlite);
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    // Report the ratio of the two measures.
-    struct Ratio : benchmark::ConsoleReporter {
-        double routines = 0, direct = 0;
-        void ReportRuns(const std::vector<Run>& runs) override {
-            ConsoleReporter::ReportRuns(runs);
-            for (const Run& r : runs) {
-                if (r.benchmark_name().find("Rutinas") != std::string::npos) routines = r.GetAdjustedRealTime();
-                if (r.benchmark_name().find("Directa") != std::string::npos) direct = r.GetAdjustedRealTime();
-            }
-        }
-    } reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    if (reporter.direct > 0)
-        std::printf("ratio routines/direct = %.2f (goal < 1.5)\n", reporter.routines / reporter.direct);
+    orvbench::Tiempos tiempos;
+    benchmark::RunSpecifiedBenchmarks(&tiempos);
+    tiempos.informar("routines / direct", "BM_ProcedimientoPorRutinas", "BM_ConsultaDirectaSqlite", 1.5);
     localserver::CerrarServidores();
     delete g_dir;
     return 0;

@@ -1,13 +1,14 @@
 // The editable grid's subtotals: one total row per group of ten rows put in,
 // then cleared again, against filling the same rows into the grid. Measured
-// at 6,000 and 60,000 rows; prints the ratio to the fill (goal: under 2x) and
-// the time per row at both sizes (goal: linear, within 1.5x).
+// at 6,000 and 60,000 rows; prints the ratio to a refill of the filled grid
+// (goal: under 2x), to the first fill, and the time per row at both sizes
+// (goal: linear, within 1.5x).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <chrono>
 #include <cstdio>
 
+#include "medir.h"
 #include "platform/ui/controls/grid.h"
 
 using namespace orv;
@@ -57,17 +58,6 @@ void BM_SubtotalYLimpiar(benchmark::State& state) {
 }
 BENCHMARK(BM_SubtotalYLimpiar)->Arg(kPocas)->Arg(kMuchas)->Unit(benchmark::kMillisecond);
 
-template <class F>
-double mejorDe(int veces, F&& f) {
-    double mejor = 1e300;
-    for (int i = 0; i < veces; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        mejor = std::min(mejor, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return mejor;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -78,18 +68,31 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
+    // Best of three, in processor time (the grid works on one thread; wall
+    // time on a busy machine measures the other work too) and, for
+    // information, in wall time.
     double porFila[2] = {0, 0};
     const int tamanos[2] = {kPocas, kMuchas};
     for (int i = 0; i < 2; ++i) {
         Grid g;
         Nueva(g);
-        const double llenar = mejorDe(3, [&] { Llenar(g, tamanos[i]); });
-        const double subtotal = mejorDe(3, [&] { Subtotales(g); });
+        // The first fill creates the grid's rows; a refill finds the grid
+        // full, as the subtotals do (the goal's baseline).
+        const double primera = orvbench::mejorCpuDe(1, [&] { Llenar(g, tamanos[i]); });
+        const double llenar = orvbench::mejorCpuDe(3, [&] { Llenar(g, tamanos[i]); });
+        const double subtotal = orvbench::mejorCpuDe(3, [&] { Subtotales(g); });
+        const double llenarReloj = orvbench::mejorDe(3, [&] { Llenar(g, tamanos[i]); });
+        const double subtotalReloj = orvbench::mejorDe(3, [&] { Subtotales(g); });
         porFila[i] = subtotal / tamanos[i];
-        std::printf("%d rows: fill %.1f ms, subtotals put in and cleared %.1f ms: %.2fx the fill (goal: under 2x)\n",
-                    tamanos[i], llenar, subtotal, subtotal / llenar);
+        std::printf("%d rows, processor time: first fill %.1f ms, refill %.1f ms, subtotals put in and cleared "
+                    "%.1f ms: %.2fx the refill (goal: under 2x) %s, %.2fx the first fill\n",
+                    tamanos[i], primera, llenar, subtotal, subtotal / llenar, subtotal / llenar < 2 ? "OK" : "OVER GOAL",
+                    subtotal / primera);
+        std::printf("%d rows, wall time: refill %.1f ms, subtotals %.1f ms: %.2fx\n", tamanos[i], llenarReloj,
+                    subtotalReloj, subtotalReloj / llenarReloj);
     }
-    std::printf("subtotals per row: %.2f us at %d rows, %.2f us at %d rows: %.2fx (goal: within 1.5x)\n",
-                1000 * porFila[0], kPocas, 1000 * porFila[1], kMuchas, porFila[1] / porFila[0]);
+    const double lineal = porFila[1] / porFila[0];
+    std::printf("subtotals per row: %.2f us at %d rows, %.2f us at %d rows: %.2fx (goal: within 1.5x) %s\n",
+                1000 * porFila[0], kPocas, 1000 * porFila[1], kMuchas, lineal, lineal < 1.5 ? "OK" : "OVER GOAL");
     return 0;
 }

@@ -5,6 +5,7 @@
 // The ratio (of CPU times, steadier than wall time on a busy machine; both
 // write the same bytes to disk) is printed after the runs. The grid hand-over (EscribirGrilla,
 // texts of a grid turned into numbers) is timed too, for information.
+#include "medir.h"
 #include "platform/office/entrega.h"
 #include "platform/office/libro.h"
 
@@ -111,30 +112,13 @@ BENCHMARK(SoloLibxlsxwriter)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(Workbook)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(EscribirGrilla)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
-// Keeps the time per iteration of each run, to print the ratio at the end.
-class Informe : public benchmark::ConsoleReporter {
-public:
-    std::map<std::string, double> tiempos;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (!r.error_occurred && r.iterations > 0) tiempos[r.run_name.function_name] = r.GetAdjustedCPUTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    Informe informe;
-    benchmark::RunSpecifiedBenchmarks(&informe);
-    const auto base = informe.tiempos.find("SoloLibxlsxwriter");
-    const auto nuestro = informe.tiempos.find("Workbook");
-    if (base != informe.tiempos.end() && nuestro != informe.tiempos.end() && base->second > 0) {
-        const double ratio = nuestro->second / base->second;
-        std::printf("\nWorkbook / libxlsxwriter alone: %.3f (goal: under %.1f) %s\n", ratio, kMeta,
-                    ratio < kMeta ? "OK" : "OVER GOAL");
-    }
+    orvbench::Tiempos tiempos;
+    benchmark::RunSpecifiedBenchmarks(&tiempos);
+    tiempos.informar("\nWorkbook / libxlsxwriter alone", "Workbook", "SoloLibxlsxwriter", kMeta, true);
     return 0;
 }

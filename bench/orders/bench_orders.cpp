@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "app/ventanas.h"
+#include "medir.h"
 #include "core/session.h"
 #include "localserver/server.h"
 #include "orders/frmMov_OrdenesCon.h"
@@ -133,20 +134,9 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Preparar();
     benchmark::Initialize(&argc, argv);
-    // Timing of each side, then the ratio.
-    struct Reporte : benchmark::ConsoleReporter {
-        double lista = 0, directo = 0;
-        void ReportRuns(const std::vector<Run>& runs) override {
-            for (const Run& r : runs) {
-                if (r.benchmark_name().find("BM_ListaOrdenes") == 0) lista = r.GetAdjustedRealTime();
-                if (r.benchmark_name().find("BM_SqliteDirecto") == 0) directo = r.GetAdjustedRealTime();
-            }
-            ConsoleReporter::ReportRuns(runs);
-        }
-    } reporte;
-    benchmark::RunSpecifiedBenchmarks(&reporte);
-    if (reporte.directo > 0)
-        std::printf("Relacion lista / SQLite directo: %.2fx (meta: menos de 2x)\n", reporte.lista / reporte.directo);
+    orvbench::Tiempos tiempos;
+    benchmark::RunSpecifiedBenchmarks(&tiempos);
+    tiempos.informar("order list / SQLite straight", "BM_ListaOrdenes", "BM_SqliteDirecto", 2.0);
     benchmark::Shutdown();
     return 0;
 }

@@ -7,9 +7,9 @@
 #include <QGuiApplication>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <chrono>
 #include <cstdio>
 
+#include "medir.h"
 #include "platform/report/reporte.h"
 #include "platform/report/salida.h"
 
@@ -129,17 +129,6 @@ void BM_SoloPdf(benchmark::State& state) {
 }
 BENCHMARK(BM_SoloPdf)->Unit(benchmark::kMillisecond);
 
-template <class F>
-double mejorDe(int veces, F&& f) {
-    double mejor = 1e300;
-    for (int i = 0; i < veces; ++i) {
-        const auto t0 = std::chrono::steady_clock::now();
-        f();
-        mejor = std::min(mejor, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
-    }
-    return mejor;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -155,8 +144,8 @@ int main(int argc, char** argv) {
     r.dcRepo.set(filas());
     r.run();
     const QString pdf = carpeta().filePath("parte.pdf");
-    const double paginar = mejorDe(3, [&] { r.run(); });
-    const double dibujar = mejorDe(3, [&] { EscribirPdf(r.document(), pdf); });
+    const double paginar = orvbench::mejorDe(3, [&] { r.run(); });
+    const double dibujar = orvbench::mejorDe(3, [&] { EscribirPdf(r.document(), pdf); });
     std::printf("\n%d lines, %d pages: layout %.1f ms, PDF drawing %.1f ms\n", kLineas,
                 r.document().pageCount(), paginar, dibujar);
     std::printf("engine layout share of the total: %.1f%% (goal: under 30%%)\n",
@@ -166,7 +155,7 @@ int main(int argc, char** argv) {
     Listado pocas;
     pocas.dcRepo.set(filas(kLineasPocas));
     pocas.run();
-    const double paginarPocas = mejorDe(5, [&] { pocas.run(); });
+    const double paginarPocas = orvbench::mejorDe(5, [&] { pocas.run(); });
     const double porLineaPocas = paginarPocas / kLineasPocas, porLinea = paginar / kLineas;
     std::printf("layout per line: %.2f us at %d lines, %.2f us at %d lines: %.2fx (goal: within 1.5x)\n",
                 1000 * porLineaPocas, kLineasPocas, 1000 * porLinea, kLineas, porLinea / porLineaPocas);

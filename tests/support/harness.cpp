@@ -90,6 +90,9 @@ Fixture::Fixture(const QString& usuario) {
 Fixture::~Fixture() {
     orv::Ventanas::descargarTodas();
     QApplication::processEvents();
+    // Widgets closed with a deferred delete from the test itself (outside
+    // any event loop) are deleted now, before the next test.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     orv::ObservarComandos({});
     orv::Conexion.cerrar();
     orv::ConexionCentral.cerrar();

@@ -1,5 +1,7 @@
 #include "platform/base/valnumero.h"
 
+#include <QVarLengthArray>
+#include <charconv>
 #include <cmath>
 
 namespace orv {
@@ -12,10 +14,11 @@ bool esBlanco(QChar c) { return c == ' ' || c == '\t' || c == '\n'; }
 }  // namespace
 
 double ValNumero(const QString& input) {
-    QString s;
-    s.reserve(input.size());
+    // Built on the stack (no text is allocated): this runs for every cell
+    // of a grid's totals.
+    QVarLengthArray<QChar, 64> s;
     for (QChar c : input)
-        if (c != ',' && !esBlanco(c)) s += c;  // blanks are skipped anywhere, as commas are dropped
+        if (c != ',' && !esBlanco(c)) s.append(c);  // blanks are skipped anywhere, as commas are dropped
     int i = 0;
     const int n = int(s.size());
     if (n == 0) return 0;
@@ -41,15 +44,20 @@ double ValNumero(const QString& input) {
         if (v <= 0xFFFF && v > 0x7FFF) v -= 0x10000;
         return v;
     }
-    QString num;
-    if (s[i] == '+' || s[i] == '-') num += s[i++];
+    // The number's characters are ASCII: sign, digits, point, exponent.
+    QVarLengthArray<char, 64> num;
+    if (s[i] == '+' || s[i] == '-') {
+        if (s[i] == '-') num.append('-');  // from_chars takes no '+'
+        ++i;
+    }
     bool digits = false, point = false;
     while (i < n) {
         if (s[i].isDigit() && s[i].unicode() < 128) {
-            num += s[i++];
+            num.append(char(s[i++].unicode()));
             digits = true;
         } else if (s[i] == '.' && !point) {
-            num += s[i++];
+            num.append('.');
+            ++i;
             point = true;
         } else {
             break;
@@ -58,18 +66,21 @@ double ValNumero(const QString& input) {
     if (!digits) return 0;
     if (i < n && (s[i].toUpper() == 'E' || s[i].toUpper() == 'D')) {
         int j = i + 1;
-        QString exp = QStringLiteral("e");
-        if (j < n && (s[j] == '+' || s[j] == '-')) exp += s[j++];
+        QVarLengthArray<char, 16> exp;
+        exp.append('e');
+        if (j < n && (s[j] == '+' || s[j] == '-')) exp.append(char(s[j++].unicode()));
         bool expDigits = false;
         while (j < n && s[j].isDigit() && s[j].unicode() < 128) {
-            exp += s[j++];
+            exp.append(char(s[j++].unicode()));
             expDigits = true;
         }
-        if (expDigits) num += exp;
+        if (expDigits) num.append(exp.constData(), exp.size());
     }
-    bool ok = false;
-    const double v = num.toDouble(&ok);
-    return ok && std::isfinite(v) ? v : 0;
+    // Read without regard to the locale; a value past the range of a double
+    // (or too small for one) reads as no number.
+    double v = 0;
+    const auto [fin, error] = std::from_chars(num.constData(), num.constData() + num.size(), v);
+    return error == std::errc() && fin == num.constData() + num.size() && std::isfinite(v) ? v : 0;
 }
 
 double ValNumero(const QVariant& value) {

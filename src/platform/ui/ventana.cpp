@@ -29,6 +29,13 @@ QHash<QString, QPointer<Ventana>>& instancias() {
     return i;
 }
 
+// Every window the registry made that is still alive, also those that left
+// the registry (Desligar) or are closed and not yet deleted.
+QList<QPointer<Ventana>>& creadas() {
+    static QList<QPointer<Ventana>> c;
+    return c;
+}
+
 Ventana* ventanaDe(QObject* o) {
     auto* w = qobject_cast<QWidget*>(o);
     return w ? qobject_cast<Ventana*>(w->window()) : nullptr;
@@ -333,6 +340,8 @@ Ventana* Ventanas::obtener(const QString& clase) {
     if (f == fabricas().end()) return nullptr;
     Ventana* v = f.value()();
     inst.insert(clave(clase), v);
+    creadas().removeIf([](const QPointer<Ventana>& p) { return p.isNull(); });
+    creadas().append(v);
     v->cargarUnaVez();
     return v;
 }
@@ -349,10 +358,12 @@ void Ventanas::olvidar(Ventana* v) {
 }
 
 void Ventanas::descargarTodas() {
-    const auto all = instancias().values();
+    QList<QPointer<Ventana>> all = instancias().values();
+    all += creadas();
     instancias().clear();
+    creadas().clear();
     for (const QPointer<Ventana>& v : all) {
-        if (!v) continue;
+        if (!v) continue;  // gone already, or deleted with an earlier one
         v->m_cerrando = true;
         delete v.data();
     }

@@ -1,10 +1,12 @@
 #include "platform/ui/controls/grid.h"
 
 #include <QApplication>
+#include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <optional>
@@ -333,6 +335,16 @@ void Grid::setCell(PropCelda p, int r1, int c1, int r2, int c2, const QVariant& 
     c1 = qMax(0, c1);
     r2 = qMin(rowCount() - 1, r2);
     c2 = qMin(columnCount() - 1, c2);
+    // A colour becomes one brush for every cell of the block.
+    QVariant pincel;
+    if (p == PropCelda::BackColor || p == PropCelda::ForeColor) {
+        const QColor col = valor.value<QColor>();
+        if (col.isValid()) pincel = QVariant(QBrush(col));
+    }
+    if (r1 > r2 || c1 > c2) return;
+    // A block (a row's colour) tells the view once, not cell by cell.
+    std::optional<QSignalBlocker> callado;
+    if (r1 != r2 || c1 != c2) callado.emplace(model());
     for (int r = r1; r <= r2; ++r) {
         for (int c = c1; c <= c2; ++c) {
             if (p == PropCelda::Texto) {
@@ -347,9 +359,7 @@ void Grid::setCell(PropCelda p, int r1, int c1, int r2, int c2, const QVariant& 
             switch (p) {
             case PropCelda::BackColor:
             case PropCelda::ForeColor: {
-                const int rol = p == PropCelda::BackColor ? Qt::BackgroundRole : Qt::ForegroundRole;
-                const QColor col = valor.value<QColor>();
-                it->setData(rol, col.isValid() ? QVariant(QBrush(col)) : QVariant());
+                it->setData(p == PropCelda::BackColor ? Qt::BackgroundRole : Qt::ForegroundRole, pincel);
                 break;
             }
             case PropCelda::FontBold:
@@ -368,6 +378,10 @@ void Grid::setCell(PropCelda p, int r1, int c1, int r2, int c2, const QVariant& 
             default: break;
             }
         }
+    }
+    if (callado) {
+        callado.reset();
+        emit model()->dataChanged(model()->index(r1, c1), model()->index(r2, c2));
     }
 }
 
@@ -454,8 +468,13 @@ void Grid::AutoSize(int primera, int ultima) {
     if (primera > ultima) std::swap(primera, ultima);
     const int margen = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 6;
     const int ancholCheck = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + 4;
+    // The metrics of the grid's and the heading's fonts serve every cell
+    // that has no font of its own.
+    const QFontMetrics medidaCelda(font()), medidaEncabezado(horizontalHeader()->font());
     for (int c = qMax(0, primera); c <= ultima && c < columnCount(); ++c) {
         int ancho = 0;
+        // A text that repeats down the column (a date, a name) is measured once.
+        QHash<QString, int> medidos;
         for (int r = 0; r < rowCount(); ++r) {
             const bool encabezado = r == 0 && m_fixedRows > 0;
             if (encabezado ? m_fila0Oculta : isRowHidden(r)) continue;
@@ -467,9 +486,18 @@ void Grid::AutoSize(int primera, int ultima) {
             }
             const QString t = TextoMostrado(r, c);
             if (t.isEmpty()) continue;
-            QFont f = encabezado ? horizontalHeader()->font() : font();
-            if (it->data(Qt::FontRole).isValid()) f = it->font();
-            ancho = qMax(ancho, QFontMetrics(f).horizontalAdvance(t) + (encabezado ? 8 : 0));
+            const QVariant fuente = it->data(Qt::FontRole);
+            int medido = 0;
+            if (fuente.isValid()) {
+                medido = QFontMetrics(it->font()).horizontalAdvance(t);
+            } else if (encabezado) {
+                medido = medidaEncabezado.horizontalAdvance(t);
+            } else {
+                auto m = medidos.constFind(t);
+                if (m == medidos.cend()) m = medidos.insert(t, medidaCelda.horizontalAdvance(t));
+                medido = m.value();
+            }
+            ancho = qMax(ancho, medido + (encabezado ? 8 : 0));
         }
         const int px = ancho + margen;
         if (isColumnHidden(c)) m_columnas[c].anchoOculta = px;
@@ -771,43 +799,64 @@ namespace {
 
 // Lays the rows below the fixed ones out again in one pass: row i takes the
 // cells of the old row orden[i] (counted from the first movable row), or is a
-// new empty row for -1. Old rows left out are deleted.
-void reordenarFilas(QTableWidget& t, int desde, const QVector<int>& orden) {
+// new empty row for -1, whose row settings are nuevas[i] when given (nuevas
+// is empty or as long as orden). Old rows left out are deleted.
+// The cells only change places: the model's signal for each cell taken out
+// and put back (which makes the view work out every cell's rectangle) is held
+// back, and the view hears once of the whole block afterwards. The change of
+// the row count itself is signalled as usual.
+void reordenarFilas(QTableWidget& t, int desde, const QVector<int>& orden,
+                    const QVector<QTableWidgetItem*>& nuevas = {}) {
     const int viejas = t.rowCount() - desde;
     const int columnas = t.columnCount();
+    QAbstractItemModel* modelo = t.model();
     struct Fila {
-        QVector<QTableWidgetItem*> celdas;
         QTableWidgetItem* info = nullptr;
         bool oculta = false;
         bool usada = false;
     };
     const int actualFila = t.currentRow() - desde, actualCol = t.currentColumn();
     QVector<Fila> filas(viejas);
-    for (int i = 0; i < viejas; ++i) {
-        Fila& f = filas[i];
-        f.celdas.resize(columnas);
-        for (int c = 0; c < columnas; ++c) f.celdas[c] = t.takeItem(desde + i, c);
-        f.info = t.takeVerticalHeaderItem(desde + i);
-        f.oculta = t.isRowHidden(desde + i);
+    QVector<QTableWidgetItem*> celdas(qsizetype(viejas) * columnas);  // row by row
+    {
+        const QSignalBlocker callado(modelo);
+        for (int i = 0; i < viejas; ++i) {
+            Fila& f = filas[i];
+            for (int c = 0; c < columnas; ++c) celdas[qsizetype(i) * columnas + c] = t.takeItem(desde + i, c);
+            f.info = t.takeVerticalHeaderItem(desde + i);
+            f.oculta = t.isRowHidden(desde + i);
+        }
     }
     t.setRowCount(desde);
     t.setRowCount(desde + int(orden.size()));
     int nuevaActual = -1;
-    for (int i = 0; i < orden.size(); ++i) {
-        if (orden[i] < 0 || orden[i] >= viejas) continue;
-        Fila& f = filas[orden[i]];
-        f.usada = true;
-        const int r = desde + i;
-        for (int c = 0; c < columnas; ++c)
-            if (f.celdas[c]) t.setItem(r, c, f.celdas[c]);
-        if (f.info) t.setVerticalHeaderItem(r, f.info);
-        if (f.oculta) t.setRowHidden(r, true);
-        if (orden[i] == actualFila) nuevaActual = r;
+    {
+        const QSignalBlocker callado(modelo);
+        for (int i = 0; i < orden.size(); ++i) {
+            if (orden[i] < 0 || orden[i] >= viejas) {
+                if (i < nuevas.size() && nuevas[i]) t.setVerticalHeaderItem(desde + i, nuevas[i]);
+                continue;
+            }
+            Fila& f = filas[orden[i]];
+            f.usada = true;
+            const int r = desde + i;
+            QTableWidgetItem* const* fila = celdas.constData() + qsizetype(orden[i]) * columnas;
+            for (int c = 0; c < columnas; ++c)
+                if (fila[c]) t.setItem(r, c, fila[c]);
+            if (f.info) t.setVerticalHeaderItem(r, f.info);
+            if (f.oculta) t.setRowHidden(r, true);
+            if (orden[i] == actualFila) nuevaActual = r;
+        }
     }
-    for (Fila& f : filas)
-        if (!f.usada) {
-            qDeleteAll(f.celdas);
-            delete f.info;
+    if (!orden.isEmpty() && columnas > 0) {
+        const int ultima = desde + int(orden.size()) - 1;
+        emit modelo->headerDataChanged(Qt::Vertical, desde, ultima);
+        emit modelo->dataChanged(modelo->index(desde, 0), modelo->index(ultima, columnas - 1));
+    }
+    for (int i = 0; i < viejas; ++i)
+        if (!filas[i].usada) {
+            for (int c = 0; c < columnas; ++c) delete celdas[qsizetype(i) * columnas + c];
+            delete filas[i].info;
         }
     if (nuevaActual >= 0 && actualCol >= 0) t.setCurrentCell(nuevaActual, actualCol);
 }
@@ -838,9 +887,18 @@ void Grid::Subtotal(Agregado f, int groupOn, int totalOn, const QString& formato
         double suma = 0, maximo = 0, minimo = 0;
         int cuenta = 0;
         for (int r : filas) {
-            const bool check = esCheck(r, totalOn);
-            if (!check && TextMatrix(r, totalOn).trimmed().isEmpty()) continue;
-            const double v = ValueMatrix(r, totalOn);
+            // As ValueMatrix reads it, with the cell looked up once.
+            const QTableWidgetItem* it = item(r, totalOn);
+            if (!it) continue;
+            const QVariant marca = it->data(Qt::CheckStateRole);
+            double v = 0;
+            if (marca.isValid()) {
+                v = marca.toInt() == Qt::Checked ? -1 : 0;
+            } else {
+                const QString t = it->text();
+                if (t.trimmed().isEmpty()) continue;
+                v = ValNumero(t);
+            }
             if (cuenta == 0 || v > maximo) maximo = v;
             if (cuenta == 0 || v < minimo) minimo = v;
             suma += v;
@@ -922,15 +980,22 @@ void Grid::Subtotal(Agregado f, int groupOn, int totalOn, const QString& formato
         orden << (existe ? r++ - m_fixedRows : -1);
     }
     const bool hayNuevas = std::any_of(totales.cbegin(), totales.cend(), [](const Total& t) { return t.nueva; });
-    if (hayNuevas) reordenarFilas(*this, m_fixedRows, orden);
+    if (hayNuevas) {
+        // The new rows take their marks before they are put in: a change of
+        // a row's settings in place makes the model look the row up.
+        QVector<QTableWidgetItem*> nuevas(orden.size(), nullptr);
+        for (const Total& t : totales)
+            if (t.nueva) {
+                auto* info = new QTableWidgetItem();
+                info->setData(kRolNivel, nivel);
+                info->setData(kRolGrupo, t.grupo);
+                nuevas[t.pos] = info;
+            }
+        reordenarFilas(*this, m_fixedRows, orden, nuevas);
+    }
     for (const Total& t : totales) {
         const int fila = m_fixedRows + t.pos;
-        if (t.nueva) {
-            QTableWidgetItem* info = infoFila(fila);
-            info->setData(kRolNivel, nivel);
-            info->setData(kRolGrupo, t.grupo);
-            marcarFijas(fila, fila + 1);
-        }
+        if (t.nueva) marcarFijas(fila, fila + 1);
         escribir(fila, t.valor, groupOn, caption.isEmpty() ? QStringLiteral("Total ") + t.grupo : caption);
     }
 }

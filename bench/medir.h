@@ -1,0 +1,74 @@
+#pragma once
+// Timing shared by the benchmark programs: the best of a few runs of a piece
+// of work, and a reporter that keeps each benchmark's time per iteration so
+// that main() can print the ratio of two of them against its goal.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <ctime>
+#include <map>
+#include <string>
+
+namespace orvbench {
+
+// The shortest of `veces` runs of f, in milliseconds.
+template <class F>
+double mejorDe(int veces, F&& f) {
+    double mejor = 1e300;
+    for (int i = 0; i < veces; ++i) {
+        const auto t0 = std::chrono::steady_clock::now();
+        f();
+        mejor = std::min(mejor, std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
+    }
+    return mejor;
+}
+
+// The shortest of `veces` runs of f in processor time of the process, in
+// milliseconds: steadier than the wall clock on a machine that other work
+// keeps busy, for work that runs on one thread.
+template <class F>
+double mejorCpuDe(int veces, F&& f) {
+    double mejor = 1e300;
+    for (int i = 0; i < veces; ++i) {
+        const std::clock_t t0 = std::clock();
+        f();
+        mejor = std::min(mejor, 1000.0 * double(std::clock() - t0) / CLOCKS_PER_SEC);
+    }
+    return mejor;
+}
+
+// Prints as the console reporter does and keeps, by benchmark function name
+// (without its arguments), the wall and CPU time per iteration.
+class Tiempos : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (!r.error_occurred && r.iterations > 0 && r.run_type == Run::RT_Iteration) {
+                real[r.run_name.function_name] = r.GetAdjustedRealTime();
+                cpu[r.run_name.function_name] = r.GetAdjustedCPUTime();
+            }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    // a / b in wall time (CPU time when `enCpu`); 0 when either is missing.
+    double razon(const std::string& a, const std::string& b, bool enCpu = false) const {
+        const auto& t = enCpu ? cpu : real;
+        const auto ia = t.find(a), ib = t.find(b);
+        return ia == t.end() || ib == t.end() || ib->second <= 0 ? 0.0 : ia->second / ib->second;
+    }
+    // Prints "<texto>: 1.23x (goal: under 2x) OK" for a / b, judged in wall
+    // time (CPU time when `enCpu`), with the other ratio beside it: on a
+    // machine that other work keeps busy the CPU time is the steadier one.
+    double informar(const char* texto, const std::string& a, const std::string& b, double meta,
+                    bool enCpu = false) const {
+        const double x = razon(a, b, enCpu), otra = razon(a, b, !enCpu);
+        std::printf("%s: %.2fx in %s time (goal: under %gx) %s; %.2fx in %s time\n", texto, x, enCpu ? "CPU" : "wall",
+                    meta, x > 0 && x < meta ? "OK" : "OVER GOAL", otra, enCpu ? "wall" : "CPU");
+        return x;
+    }
+
+    std::map<std::string, double> real, cpu;
+};
+
+}  // namespace orvbench
