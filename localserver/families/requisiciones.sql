@@ -51,13 +51,9 @@ CREATE TABLE IF NOT EXISTS CompradoresNotificaciones (
   PRIMARY KEY (IdUsuario, EMAIL)
 );
 
--- Article batches, and the stock per warehouse, presentation and batch
--- (posted by the warehouse receipts) with the quantity reserved.
-CREATE TABLE IF NOT EXISTS Lotes (
-  IdLote INTEGER PRIMARY KEY AUTOINCREMENT, IdArticulo TEXT NOT NULL COLLATE NOCASE,
-  Numero_Lote TEXT NOT NULL, FECHA_PRODUCCION TEXT, FECHA_VENCIMIENTO TEXT, CANTIDAD REAL DEFAULT 0,
-  IdUsuario TEXT, DUA TEXT, FechaDua TEXT, VenceDua TEXT
-);
+-- The stock per warehouse, presentation and batch (posted by the warehouse
+-- receipts) with the quantity reserved. The batches themselves (Lotes) are
+-- the suppliers family's.
 CREATE TABLE IF NOT EXISTS ExistenciasLotes (
   IdBodega TEXT NOT NULL COLLATE NOCASE, IdArticulo TEXT NOT NULL COLLATE NOCASE,
   IdPresentacion INTEGER NOT NULL, IdLote INTEGER NOT NULL,
