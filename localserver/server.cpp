@@ -503,6 +503,8 @@ void Servidor::cerrarBase() {
     for (auto it = m_cache.begin(); it != m_cache.end(); ++it)
         for (sqlite3_stmt* st : it.value()) sqlite3_finalize(st);
     m_cache.clear();
+    for (sqlite3_stmt* st : m_retirados) sqlite3_finalize(st);
+    m_retirados.clear();
     m_meta.clear();
     m_planes.clear();
     m_ultimoPlan = nullptr;
@@ -697,6 +699,8 @@ void Servidor::traerAdelante() {
     for (auto it = m_cache.begin(); it != m_cache.end(); ++it)
         for (sqlite3_stmt* st : it.value()) sqlite3_finalize(st);
     m_cache.clear();
+    for (sqlite3_stmt* st : m_retirados) sqlite3_finalize(st);
+    m_retirados.clear();
     m_meta.clear();
     m_planes.clear();
     m_ultimoPlan = nullptr;
@@ -768,6 +772,9 @@ sqlite3_stmt* Servidor::preparar(const QString& sql, const char**) {
     sqlite3_stmt* st = nullptr;
     if (sqlite3_prepare_v2(m_db, u.constData(), int(u.size()), &st, nullptr) != SQLITE_OK)
         throw DbError(mensajeDe(m_db, m_nombre));
+    // A text cached as several statements keeps them until the base closes:
+    // an unfinalized statement would keep the connection from closing.
+    if (it != m_cache.end()) m_retirados += it.value();
     m_cache.insert(sql, {st});
     return st;
 }
@@ -908,6 +915,10 @@ Recordset Servidor::ejecutarSql(const QString& sql, const QVariantList& position
 }
 
 void Servidor::ejecutarPreparacion(const QString& sql) {
+    // Two options with the same text share their statements: preparing them
+    // again would drop the first ones from the cache unfinalized, and an
+    // unfinalized statement keeps the base from closing.
+    if (m_cache.contains(sql)) return;
     {
         QVector<sqlite3_stmt*> stmts;
         const QByteArray u = sql.toUtf8();

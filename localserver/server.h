@@ -115,6 +115,7 @@ private:
     QString m_archivo;
     sqlite3* m_db = nullptr;
     QHash<QString, QVector<sqlite3_stmt*>> m_cache;  // SQL text -> prepared statements
+    QVector<sqlite3_stmt*> m_retirados;  // replaced in the cache while a plan may still hold them
     std::map<QString, Plan> m_planes;  // stable nodes: m_ultimoPlan stays valid
     QHash<sqlite3_stmt*, Meta> m_meta;
     Plan* m_ultimoPlan = nullptr;

@@ -73,8 +73,8 @@ namespace {
 const QString kEditor = QStringLiteral("frmCat_ArticulosLotesData");
 
 frmCat_ArticulosLotesData* Agregar(Fixture& f, Ventana** origen = nullptr) {
-    if (!Ventanas::registrada(QStringLiteral("frmMov_IngresosLotes")))
-        Ventanas::registrar(QStringLiteral("frmMov_IngresosLotes"), [] { return new prueba::frmMov_IngresosLotes; });
+    // The stand-in takes the place of the real receipt window, registered or not.
+    Ventanas::registrar(QStringLiteral("frmMov_IngresosLotes"), [] { return new prueba::frmMov_IngresosLotes; });
     Ventana* o = f.abrir(QStringLiteral("frmMov_IngresosLotes"));
     if (origen) *origen = o;
     Clic(o->control<QPushButton>(QStringLiteral("cAgregar")));
