@@ -16,7 +16,7 @@
 namespace {
 
 QTemporaryDir* g_dir = nullptr;
-double g_routines = 0, g_direct = 0;
+double g_routines = 0;
 
 void prepare() {
     if (g_dir) return;
