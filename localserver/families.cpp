@@ -47,8 +47,8 @@ void PrepararCarpeta() {
         orv::EscribirINI(ini, sec, QStringLiteral("WS2"), QString());
         orv::EscribirINI(ini, sec, QStringLiteral("WEBSERVICE"), QStringLiteral("0"));
         // The accounting store of the demo, in the program folder's "conta".
-        // A folder that cannot be written is said once, at start; a posting
-        // then says which store is missing.
+        // A folder that cannot be written is left as it is: a posting then
+        // says which store is missing.
         if (QFile::exists(ini)) {
             const QString conta = orv::ArchivoPrograma(QStringLiteral("conta"));
             orv::EscribirINI(ini, QStringLiteral("CONTA_DB"), QStringLiteral("DB_PATH"), conta);

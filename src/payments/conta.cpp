@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTime>
@@ -147,7 +148,8 @@ void CrearConta(const QString& carpeta, bool demo) {
         throw DbError(QStringLiteral("No se puede crear la carpeta de la base de datos contable: ") +
                       QDir::toNativeSeparators(carpeta));
     // Made whole beside its place, then renamed into it.
-    const QString temporal = archivo + QStringLiteral(".nueva");
+    // One temporary per process: two copies starting at once never write into one file.
+    const QString temporal = archivo + QStringLiteral(".nueva.%1").arg(QCoreApplication::applicationPid());
     QFile::remove(temporal);
     sqlite3* db = abrirArchivo(temporal, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     try {
