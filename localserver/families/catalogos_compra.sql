@@ -30,7 +30,13 @@ ALTER TABLE AFiscal ADD COLUMN FechaCrea TEXT;
 ALTER TABLE AFiscal ADD COLUMN IdUsuarioModifica TEXT;
 ALTER TABLE AFiscal ADD COLUMN FechaModifica TEXT;
 
+-- Whether a document type carries VAT ('S') in the settlement of expenses.
+ALTER TABLE DOCUMENTOS_GASTOS ADD COLUMN Impuesto TEXT NOT NULL DEFAULT 'N';
+
 -- @demo
+UPDATE DOCUMENTOS_GASTOS SET Impuesto = 'S' WHERE IDDOCGASTO IN (1, 2, 4);
+-- The margin of the local purchases' pre-costing, in percent.
+INSERT OR REPLACE INTO Parametros VALUES ('MargenPrecosteo', '30');
 UPDATE TCCompra SET IdUsuarioCrea = 'ana', FechaCrea = '2024-01-08 09:15:00';
 UPDATE TCCompra SET IdUsuarioModifica = 'luis', FechaModifica = '2024-06-17 16:42:10' WHERE IdTC IN (4, 6);
 UPDATE TPCompra SET IdUsuarioCrea = 'ana', FechaCrea = '2024-01-08 09:20:00';
