@@ -484,7 +484,9 @@ void Servidor::abrirBase(const QString& archivo) {
         m_db = nullptr;
         throw DbError(QStringLiteral("No se pudo abrir el servidor local %1: %2").arg(m_nombre, msg));
     }
-    sqlite3_busy_timeout(m_db, 10000);
+    // A copy that finds another one writing (or bringing the tables up to
+    // date at its start) waits for it rather than failing at once.
+    sqlite3_busy_timeout(m_db, 30000);
     if (archivo.isEmpty())
         sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
     sqlite3_exec(m_db, "PRAGMA foreign_keys=OFF;", nullptr, nullptr, nullptr);

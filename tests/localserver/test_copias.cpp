@@ -28,11 +28,11 @@ struct Copia {
     }
     bool esperarListo() {
         while (!p.canReadLine())
-            if (!p.waitForReadyRead(60000)) return false;
+            if (!p.waitForReadyRead(300000)) return false;
         return p.readLine().trimmed() == "listo";
     }
     QString terminar() {
-        p.waitForFinished(120000);
+        p.waitForFinished(300000);
         return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
     }
 };

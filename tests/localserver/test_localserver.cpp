@@ -1,6 +1,6 @@
 // The embedded server through the same routines a window uses.
-#include <QElapsedTimer>
 #include <climits>
+#include <ctime>
 
 #include "localserver/server.h"
 #include "platform/db/conexion.h"
@@ -211,13 +211,19 @@ private slots:
         const QByteArray antes = qgetenv("ORVANTA_CLAVE_ITERACIONES");
         qputenv("ORVANTA_CLAVE_ITERACIONES", "200000");
         f.tabla("UPDATE Usuarios SET Clave = ? WHERE IdUsuario = 'ana'", {localserver::HashClave("ana123")});
-        auto login = [](const QString& usuario) {
-            QElapsedTimer t;
-            t.start();
+        // The server answers on this thread: its processor time is what the
+        // hash costs, whatever else the machine is doing.
+        auto tiempoDelHilo = [] {
+            timespec ts{};
+            clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+            return qint64(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+        };
+        auto login = [&](const QString& usuario) {
+            const qint64 antes = tiempoDelHilo();
             const Recordset rs = Ejecutar(Command::proc("ruxGetUsuarios").p("Opcion", "03").p("IdUsuario", usuario)
                                               .p("Contrasena", "equivocada").p("Modulo", "QV"));
-            const qint64 ms = t.nsecsElapsed();
-            return rs["Error"].str().isEmpty() ? qint64(-1) : ms;
+            const qint64 ns = tiempoDelHilo() - antes;
+            return rs["Error"].str().isEmpty() ? qint64(-1) : ns;
         };
         login("nadie");  // the dummy hash is made once
         qint64 conocido = LLONG_MAX, desconocido = LLONG_MAX;

@@ -96,6 +96,7 @@ void digitos(double v, int dec, QString& entero, QString& fraccion) {
     char buf[64];
     std::snprintf(buf, sizeof buf, "%.14e", std::fabs(v));
     QString m;
+    m.reserve(24);
     int i = 0;
     for (; buf[i] && buf[i] != 'e'; ++i)
         if (buf[i] >= '0' && buf[i] <= '9') m += QLatin1Char(buf[i]);
@@ -234,6 +235,7 @@ QString aplicarSeccion(double v, const SeccionN& sec, bool signo) {
     while (usar > decCeros && frac[usar - 1] == u'0') --usar;
 
     QString out;
+    out.reserve(ent.size() + ent.size() / 3 + frac.size() + 8);
     if (signo && !cero) out += u'-';
     if (primerLugar < 0) {
         // No integer places: the integer digits go where the point is, or

@@ -1,6 +1,7 @@
 #include "platform/ui/controls/grid.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -8,7 +9,11 @@
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
+#include <QVarLengthArray>
 #include <algorithm>
+#include <array>
+#include <memory>
+#include <vector>
 #include <optional>
 
 #include "platform/base/formato.h"
@@ -120,6 +125,62 @@ private:
 
 // ------------------------------------------------------------ set-up
 
+namespace {
+
+// The text a data cell shows for its raw text under a column format.
+QString conFormato(const QString& t, const QString& formato, bool fecha) {
+    if (fecha) {
+        const QDateTime d = LeerFechaHora(t);
+        return d.isValid() ? Formato(QVariant(d), formato) : t;
+    }
+    const auto n = numeroEstricto(t);
+    return n ? FormatoNumero(*n, formato) : t;
+}
+
+// A cell of the grid. Its roles (text, colours, font, alignment, check) are
+// kept inline, so that filling a large grid costs one allocation per cell
+// and no growing list per role; the view hears of each change as it would
+// from a plain item.
+class CeldaGrid final : public QTableWidgetItem {
+public:
+    CeldaGrid() : QTableWidgetItem(QTableWidgetItem::UserType + 1) {}
+    CeldaGrid(const CeldaGrid&) = default;
+    CeldaGrid& operator=(const CeldaGrid&) = delete;
+    QTableWidgetItem* clone() const override { return new CeldaGrid(*this); }
+
+    QVariant data(int role) const override {
+        if (role == Qt::EditRole) role = Qt::DisplayRole;
+        for (const auto& v : m_valores)
+            if (v.first == role) return v.second;
+        return {};
+    }
+
+    void setData(int role, const QVariant& valor) override {
+        if (role == Qt::EditRole) role = Qt::DisplayRole;
+        bool hallado = false;
+        for (auto& v : m_valores)
+            if (v.first == role) {
+                if (v.second == valor) return;
+                v.second = valor;
+                hallado = true;
+                break;
+            }
+        if (!hallado) m_valores.append({role, valor});
+        QTableWidget* tabla = tableWidget();
+        if (!tabla) return;
+        const int r = tabla->row(this);
+        if (r < 0) return;
+        const QModelIndex i = tabla->model()->index(r, tabla->column(this));
+        const QList<int> roles = role == Qt::DisplayRole ? QList<int>{Qt::DisplayRole, Qt::EditRole} : QList<int>{role};
+        emit tabla->model()->dataChanged(i, i, roles);
+    }
+
+private:
+    QVarLengthArray<std::pair<int, QVariant>, 3> m_valores;
+};
+
+}  // namespace
+
 Grid::Grid(const QString& nombre, QWidget* parent) : QTableWidget(parent) {
     setObjectName(nombre);
     setItemDelegate(new DelegadoGrid(this));
@@ -137,6 +198,7 @@ Grid::Grid(const QString& nombre, QWidget* parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     setMouseTracking(true);
+    setItemPrototype(new CeldaGrid());
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &Grid::clicEncabezado);
     connect(this, &QTableWidget::currentCellChanged, this, [this] { emit RowColChange(); });
     connect(model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a, const QModelIndex& b) {
@@ -149,7 +211,7 @@ Grid::Grid(const QString& nombre, QWidget* parent) : QTableWidget(parent) {
 QTableWidgetItem* Grid::celda(int r, int c) {
     QTableWidgetItem* it = item(r, c);
     if (it) return it;
-    it = new QTableWidgetItem();
+    it = new CeldaGrid();
     ajustarFlags(it, r, c);
     if (!esFija(r, c) && c < m_columnas.size() && m_columnas[c].tipo == TipoDato::Booleano && !EsSubtotal(r))
         it->setData(Qt::CheckStateRole, Qt::Unchecked);
@@ -306,13 +368,9 @@ QString Grid::TextoMostrado(int r, int c) const {
     if (esCheck(r, c)) return QString();
     const QString f = ColFormat(c);
     if (f.isEmpty() || t.isEmpty() || r < m_fixedRows) return t;
-    if (EsPatronFecha(f)) {
-        const QDateTime d = LeerFechaHora(t);
-        return d.isValid() ? Formato(QVariant(d), f) : t;
-    }
-    const auto n = numeroEstricto(t);
-    return n ? FormatoNumero(*n, f) : t;
+    return conFormato(t, f, EsPatronFecha(f));
 }
+
 
 QVariant Grid::Cell(PropCelda p, int r, int c) const {
     const QTableWidgetItem* it = item(r, c);
@@ -345,6 +403,7 @@ void Grid::setCell(PropCelda p, int r1, int c1, int r2, int c2, const QVariant& 
     // A block (a row's colour) tells the view once, not cell by cell.
     std::optional<QSignalBlocker> callado;
     if (r1 != r2 || c1 != c2) callado.emplace(model());
+    std::optional<std::pair<QFont, QVariant>> fuenteHecha;
     for (int r = r1; r <= r2; ++r) {
         for (int c = c1; c <= c2; ++c) {
             if (p == PropCelda::Texto) {
@@ -364,12 +423,22 @@ void Grid::setCell(PropCelda p, int r1, int c1, int r2, int c2, const QVariant& 
             }
             case PropCelda::FontBold:
             case PropCelda::FontItalic: {
-                QFont f = it->data(Qt::FontRole).isValid() ? it->font() : font();
-                if (p == PropCelda::FontBold)
-                    f.setBold(valor.toBool());
-                else
-                    f.setItalic(valor.toBool());
-                it->setFont(f);
+                const QVariant propia = it->data(Qt::FontRole);
+                // A cell on the grid's font that already looks so keeps no font
+                // of its own: measuring and drawing it stay on the shared font.
+                if (!propia.isValid() && (p == PropCelda::FontBold ? font().bold() : font().italic()) == valor.toBool())
+                    break;
+                const QFont antes = propia.isValid() ? propia.value<QFont>() : font();
+                // The cells of a block mostly share one font: it is changed once.
+                if (!fuenteHecha || fuenteHecha->first != antes) {
+                    QFont f = antes;
+                    if (p == PropCelda::FontBold)
+                        f.setBold(valor.toBool());
+                    else
+                        f.setItalic(valor.toBool());
+                    fuenteHecha.emplace(antes, QVariant(f));
+                }
+                it->setData(Qt::FontRole, fuenteHecha->second);
                 break;
             }
             case PropCelda::Alineacion:
@@ -463,41 +532,88 @@ void Grid::setColWidth(int c, double twips) {
     setColumnWidth(c, px);
 }
 
+namespace {
+
+// Widths of texts in one font. A text of printable ASCII first gets an estimate,
+// the sum of its characters' advances; shaping (kerning) moves a text's true
+// width away from it by less than the widest character, so a text whose
+// estimate falls that far below the widest width found cannot be the widest
+// and need not be shaped at all.
+class Medidor {
+public:
+    explicit Medidor(const QFont& f) : m_fuente(f), m_fm(f), m_holgura(m_fm.maxWidth()) { m_avance.fill(-1); }
+    const QFont& fuente() const { return m_fuente; }
+    // The width of t, or 0 when it is certainly narrower than `ancho`.
+    int medir(const QString& t, int ancho) {
+        int estimado = 0;
+        for (const QChar ch : t) {
+            const ushort u = ch.unicode();
+            if (u < 0x20 || u >= m_avance.size()) {  // a control or non-ASCII character: shape it
+                estimado = -1;
+                break;
+            }
+            if (m_avance[u] < 0) m_avance[u] = m_fm.horizontalAdvance(ch);
+            estimado += m_avance[u];
+        }
+        if (estimado >= 0 && estimado + m_holgura < ancho) return 0;
+        auto m = m_medidos.constFind(t);
+        if (m == m_medidos.cend()) m = m_medidos.insert(t, m_fm.horizontalAdvance(t));
+        return m.value();
+    }
+
+private:
+    QFont m_fuente;
+    QFontMetrics m_fm;
+    int m_holgura;
+    std::array<int, 128> m_avance;
+    QHash<QString, int> m_medidos;  // a text that repeats down a column is shaped once
+};
+
+}  // namespace
+
 void Grid::AutoSize(int primera, int ultima) {
     if (ultima < 0) ultima = primera;
     if (primera > ultima) std::swap(primera, ultima);
     const int margen = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 6;
     const int ancholCheck = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + 4;
-    // The metrics of the grid's and the heading's fonts serve every cell
-    // that has no font of its own.
-    const QFontMetrics medidaCelda(font()), medidaEncabezado(horizontalHeader()->font());
+    const QFontMetrics medidaEncabezado(horizontalHeader()->font());
+    QVector<char> oculta(rowCount());
+    for (int r = 0; r < rowCount(); ++r) oculta[r] = r == 0 && m_fixedRows > 0 ? m_fila0Oculta : isRowHidden(r);
     for (int c = qMax(0, primera); c <= ultima && c < columnCount(); ++c) {
+        // The grid's font serves every cell without a font of its own; cells
+        // with one (a bold or italic row) share a measurer per distinct font.
+        std::vector<std::unique_ptr<Medidor>> medidores;
+        medidores.push_back(std::make_unique<Medidor>(font()));
+        const auto medidorDe = [&medidores](const QFont& f) -> Medidor& {
+            for (auto& m : medidores)
+                if (m->fuente() == f) return *m;
+            medidores.push_back(std::make_unique<Medidor>(f));
+            return *medidores.back();
+        };
+        const QString formato = ColFormat(c);
+        const bool fecha = !formato.isEmpty() && EsPatronFecha(formato);
         int ancho = 0;
-        // A text that repeats down the column (a date, a name) is measured once.
-        QHash<QString, int> medidos;
         for (int r = 0; r < rowCount(); ++r) {
-            const bool encabezado = r == 0 && m_fixedRows > 0;
-            if (encabezado ? m_fila0Oculta : isRowHidden(r)) continue;
+            if (oculta[r]) continue;
             const QTableWidgetItem* it = item(r, c);
             if (!it) continue;
             if (it->data(Qt::CheckStateRole).isValid()) {
                 ancho = qMax(ancho, ancholCheck);
                 continue;
             }
-            const QString t = TextoMostrado(r, c);
+            QString t = it->text();
             if (t.isEmpty()) continue;
-            const QVariant fuente = it->data(Qt::FontRole);
-            int medido = 0;
-            if (fuente.isValid()) {
-                medido = QFontMetrics(it->font()).horizontalAdvance(t);
-            } else if (encabezado) {
-                medido = medidaEncabezado.horizontalAdvance(t);
-            } else {
-                auto m = medidos.constFind(t);
-                if (m == medidos.cend()) m = medidos.insert(t, medidaCelda.horizontalAdvance(t));
-                medido = m.value();
+            if (r == 0 && m_fixedRows > 0) {
+                const QVariant propia = it->data(Qt::FontRole);
+                const int medido = propia.isValid() ? QFontMetrics(propia.value<QFont>()).horizontalAdvance(t)
+                                                    : medidaEncabezado.horizontalAdvance(t);
+                ancho = qMax(ancho, medido + 8);
+                continue;
             }
-            ancho = qMax(ancho, medido + (encabezado ? 8 : 0));
+            if (!formato.isEmpty() && r >= m_fixedRows) t = conFormato(t, formato, fecha);
+            const QVariant fuente = it->data(Qt::FontRole);
+            Medidor& m = fuente.isValid() ? medidorDe(fuente.value<QFont>()) : *medidores.front();
+            ancho = qMax(ancho, m.medir(t, ancho));
         }
         const int px = ancho + margen;
         if (isColumnHidden(c)) m_columnas[c].anchoOculta = px;

@@ -329,6 +329,46 @@ private slots:
         QVERIFY(g.columnWidth(3) >= QFontMetrics(g.font()).horizontalAdvance("1,234,567,890.00"));
     }
 
+    // The fit is exactly the widest shown text in its own font, whatever
+    // mix of lengths, accents, formats and bold or italic rows the column
+    // holds; and a cell's change still reaches the view and its listeners.
+    void autoSizeDaElTextoMasAnchoExacto() {
+        Fixture f(4);
+        Grid& g = *f.g;
+        g.setColFormat(3, "#,###.##");
+        QStringList uno, dos, tres;
+        for (int i = 0; i < 400; ++i) {
+            uno << QString("ARTICULO %1 %2").arg(i * 7919 % 1000).arg(QString(i % 13, QChar(i % 2 ? 'W' : 'i')));
+            dos << (i % 5 == 0 ? QString("Información ñandú %1").arg(i) : QString("lll%1").arg(i));
+            tres << QString::number(i * 1234.5 + 0.25, 'f', 2);
+            g.AddItem("	" + uno.last() + "	" + dos.last() + "	" + tres.last());
+        }
+        g.setCell(PropCelda::FontBold, 40, 1, 40, 3, true);
+        g.setCell(PropCelda::FontItalic, 41, 1, 60, 3, true);
+        g.setCell(PropCelda::FontBold, 61, 1, 61, 3, false);  // the grid's font already: no font of its own
+        QVERIFY(!g.item(61, 1)->data(Qt::FontRole).isValid());
+        g.setTextMatrix(1, 0, "x");
+        g.AutoSize(0);
+        const int margen = g.columnWidth(0) - QFontMetrics(g.font()).horizontalAdvance("x");
+        g.AutoSize(1, 3);
+        for (int c = 1; c <= 3; ++c) {
+            int esperado = 0;
+            for (int r = 1; r < g.Rows(); ++r) {
+                const QVariant fuente = g.item(r, c)->data(Qt::FontRole);
+                const QFontMetrics fm(fuente.isValid() ? fuente.value<QFont>() : g.font());
+                esperado = qMax(esperado, fm.horizontalAdvance(g.TextoMostrado(r, c)));
+            }
+            QCOMPARE(g.columnWidth(c), esperado + margen);
+        }
+        QSignalSpy cambio(&g, &QTableWidget::cellChanged);
+        g.setTextMatrix(5, 2, "otro");
+        QCOMPARE(cambio.count(), 1);
+        QCOMPARE(cambio.at(0).at(0).toInt(), 5);
+        QCOMPARE(cambio.at(0).at(1).toInt(), 2);
+        g.setTextMatrix(5, 2, "otro");  // the same text again tells nobody
+        QCOMPARE(cambio.count(), 1);
+    }
+
     void formatoDeColumnaSoloAlMostrar() {
         Fixture f(3);
         Grid& g = *f.g;
