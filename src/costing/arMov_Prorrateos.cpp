@@ -400,11 +400,13 @@ ProrrateoCompacto::ProrrateoCompacto(bool variante23) {
     auto& gh = productos.header;
     gh.height = 555;
     gh.label(QStringLiteral("Label52"), QStringLiteral("Productos"), 0, 180, 14400, 180).size(8.5).bold().back(kTitulo).leftAligned();
-    gh.label(QStringLiteral("Label41"), QStringLiteral("CODIGO"), 0, 400, 630, 130).leftAligned();
-    gh.label(QStringLiteral("Label42"), QStringLiteral("ARTICULO"), 720, 450, 2160, 90).leftAligned();
-    gh.label(QStringLiteral("Label43"), QStringLiteral("PRESENTACION"), 2970, 450, 2790, 90).leftAligned();
-    gh.label(QStringLiteral("Label53"), QStringLiteral("LINEA DUA"), 5850, 405, 540, 90).leftAligned();
-    gh.label(QStringLiteral("Label44"), QStringLiteral("CANTIDAD"), 6480, 405, 540, 90).leftAligned();
+    // The headings stand 135 high from 405, so that their 5.5 point text
+    // prints whole above the rule.
+    gh.label(QStringLiteral("Label41"), QStringLiteral("CODIGO"), 0, 405, 630, 135).leftAligned();
+    gh.label(QStringLiteral("Label42"), QStringLiteral("ARTICULO"), 720, 405, 2160, 135).leftAligned();
+    gh.label(QStringLiteral("Label43"), QStringLiteral("PRESENTACION"), 2970, 405, 2790, 135).leftAligned();
+    gh.label(QStringLiteral("Label53"), QStringLiteral("LINEA DUA"), 5850, 405, 540, 135).leftAligned();
+    gh.label(QStringLiteral("Label44"), QStringLiteral("CANTIDAD"), 6480, 405, 540, 135).leftAligned();
     const char* const ultimos[3] = {variante23 ? "Costo Actual" : "COSTO/KgUn", variante23 ? "Costo Compra" : "MARGEN (%)",
                                     variante23 ? "Costo Prom." : "PRECIO VENTA"};
     const std::pair<const char*, const char*> derechos[] = {
@@ -413,7 +415,7 @@ ProrrateoCompacto::ProrrateoCompacto(bool variante23) {
         {"Label51", ultimos[0]},    {"lblMargen", ultimos[1]},  {"lblPrecio", ultimos[2]}};
     int x = 7110;
     for (const auto& [nombre, caption] : derechos) {
-        gh.label(QString::fromLatin1(nombre), QString::fromLatin1(caption), x, 405, 720, 90).right();
+        gh.label(QString::fromLatin1(nombre), QString::fromLatin1(caption), x, 405, 720, 135).right();
         x += 810;
     }
     gh.line(QStringLiteral("Line5"), 0, 540, 14400, 540);
