@@ -61,13 +61,12 @@ ORDER BY pp.IdTabla;
 SELECT pp.IdTabla AS IDTABLA, pp.IdPresentacion AS IDPRESENTACION, IFNULL(p.Ean, '') AS EAN,
   IFNULL(d.IdArticulo, '') AS IDARTICULO, IFNULL(a.Descripcion, IFNULL(d.Articulo, '')) AS DESCRIPCION,
   IFNULL(p.Descripcion, '') AS PRESENTACION, pp.C_C, pp.C_P, pp.Precio_A AS PRECIO_A, pp.Precio_P AS PRECIO_P,
-  pp.Precio_S AS PRECIO_S, pp.Precio_F AS PRECIO_F,
-  IFNULL((SELECT CASE WHEN SUM(x.Total) = 0 THEN 0 ELSE SUM(x.Total_Gastos) / SUM(x.Total) * 100 END
-          FROM ProrrateosDet x WHERE x.IdProrrateo = pp.IdProrrateo), 0) AS PorGasto,
-  pp.IdDetalle AS IDDETALLE
+  pp.Precio_S AS PRECIO_S, pp.Precio_F AS PRECIO_F, IFNULL(g.PorGasto, 0) AS PorGasto, pp.IdDetalle AS IDDETALLE
 FROM ProrrateosPrecios pp JOIN ProrrateosDet d ON d.IdTabla = pp.IdDetalle
 LEFT JOIN Presentaciones p ON p.IdPresentacion = pp.IdPresentacion
 LEFT JOIN Articulos a ON a.IdArticulo = d.IdArticulo
+LEFT JOIN (SELECT CASE WHEN SUM(Total) = 0 THEN 0 ELSE SUM(Total_Gastos) / SUM(Total) * 100 END AS PorGasto
+           FROM ProrrateosDet WHERE IdProrrateo = @NUMERO) g
 WHERE pp.IdProrrateo = @NUMERO
 ORDER BY d.IdTabla, pp.IdTabla;
 
