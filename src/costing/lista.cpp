@@ -101,7 +101,8 @@ frmMov_ProrrateosCon::frmMov_ProrrateosCon() : Ventana(kLista) {
     on(cEliminar, &QPushButton::clicked, [this] { Eliminar(); });
     on(cExcel, &QPushButton::clicked, [this] { Excel(); });
     on(cSalida, &QPushButton::clicked, [this] { close(); });
-    // "Imprimir" and "Command1" print through the apportionment layouts.
+    on(cImprimir, &QPushButton::clicked, [this] { Imprimir(); });
+    on(Command1, &QPushButton::clicked, [this] { ExportarPdfs(); });
 }
 
 void frmMov_ProrrateosCon::Cargar() {

@@ -44,6 +44,10 @@ private:
     void Modificar();
     void Eliminar();
     void Excel();
+    // The printed apportionment of the selected row, and the batch of PDF
+    // files of the older ones (lista_impresion.cpp).
+    void Imprimir();
+    void ExportarPdfs();
 };
 
 // The import orders of a new apportionment.

@@ -1,5 +1,6 @@
 #include "costing/registrar.h"
 
+#include "costing/precios.h"
 #include "costing/prorrateos.h"
 
 namespace orv {
@@ -9,6 +10,10 @@ void RegistrarVentanasCosting() {
     ORV_VENTANA(frmMov_ProrrateosNew);
     ORV_VENTANA(frmMov_ProrrateosNew2);
     ORV_VENTANA(frmMov_LiquidacionFiscalTasas);
+    ORV_VENTANA(frmMov_ProrrateosPre);
+    ORV_VENTANA(frmMov_ProrrateosPre2);
+    ORV_VENTANA(frmMov_ProrrateosCan);
+    ORV_VENTANA(frmMov_ProrrateosBodega);
 }
 
 }  // namespace orv
