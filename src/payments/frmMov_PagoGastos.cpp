@@ -17,7 +17,6 @@ frmMov_PagoGastos::frmMov_PagoGastos() : Ventana(QStringLiteral("frmMov_PagoGast
     setWindowTitle(QStringLiteral("Autorizacion de Pago de Gastos"));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(tw(6480), tw(6120));
-    setEscCierra(true);
 
     auto* lMoneda = new QLabel(QStringLiteral("Moneda:"), this);
     lMoneda->setObjectName(QStringLiteral("Label1"));
