@@ -9,6 +9,7 @@
 #include "requisitions/registrar.h"
 #include "quotations/registrar.h"
 #include "orders/query/registrar.h"
+#include "payments/registrar.h"
 #include "planning/registrar.h"
 #include "receipts/registrar.h"
 
@@ -29,6 +30,7 @@ void RegistrarTodasLasVentanas() {
     RegistrarVentanasCosting();
     RegistrarVentanasPlanning();
     RegistrarVentanasReceipts();
+    RegistrarVentanasPayments();
 }
 
 }  // namespace orv

@@ -170,7 +170,7 @@ void frmMov_SeguimientoGastos::Solicitar() {
 void frmMov_SeguimientoGastos::Imprimir() {
     const qint64 lote = qint64(ValNumero(Celda(kAutorizacion)));
     if (lote == 0) return;
-    ImprimirAutorizacionGastos(lote);
+    ImprimirAutorizacion(lote);
     GetGastosSeguimiento();
 }
 

@@ -127,11 +127,13 @@ arMov_PagoGastos::arMov_PagoGastos() {
 }
 
 void arMov_PagoGastos::reportStart() {
+    pageSettings.paperWidth = 12240;  // letter
+    pageSettings.paperHeight = 15840;
     pageSettings.marginLeft = pageSettings.marginRight = 720;
     pageSettings.marginTop = pageSettings.marginBottom = 720;
 }
 
-arMov_PagoGastos* ImprimirAutorizacionGastos(qint64 lote) {
+arMov_PagoGastos* ImprimirAutorizacion(qint64 lote) {
     auto* r = Report::fresh<arMov_PagoGastos>();
     r->picture(QStringLiteral("LogCorp")).picture = LogoEmpresa().toImage();
     r->label(QStringLiteral("NomCorp")).caption = NomCorp;

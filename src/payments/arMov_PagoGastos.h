@@ -18,6 +18,6 @@ protected:
 
 // Fills the sheet of a batch (logo, company, today, user and the batch's
 // rows on the session connection) and shows it in the preview.
-arMov_PagoGastos* ImprimirAutorizacionGastos(qint64 lote);
+arMov_PagoGastos* ImprimirAutorizacion(qint64 lote);
 
 }  // namespace orv
