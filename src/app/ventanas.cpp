@@ -11,6 +11,7 @@
 #include "orders/query/registrar.h"
 #include "planning/registrar.h"
 #include "receipts/registrar.h"
+#include "reports/registrar.h"
 
 namespace orv {
 
@@ -29,6 +30,7 @@ void RegistrarTodasLasVentanas() {
     RegistrarVentanasCosting();
     RegistrarVentanasPlanning();
     RegistrarVentanasReceipts();
+    RegistrarVentanasReports();
 }
 
 }  // namespace orv
