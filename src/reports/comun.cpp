@@ -36,9 +36,9 @@ void PieDePagina(Section& s, int ancho, bool exportado, bool regla) {
         .size(6)
         .italic();
     s.label(QStringLiteral("lPagina"), QStringLiteral("PAGINA:"), ancho - 1890, 90, 720, 180).size(7);
-    s.field(QStringLiteral("fPagina"), QString(), ancho - 1170, 90, 450, 180).size(7).pageNumber();
+    s.field(QStringLiteral("fPagina"), QString(), ancho - 1170, 90, 450, 180).size(7).center().pageNumber();
     s.label(QStringLiteral("lDe"), QStringLiteral("DE:"), ancho - 720, 90, 300, 180).size(7);
-    s.field(QStringLiteral("fPaginas"), QString(), ancho - 450, 90, 450, 180).size(7).pageCount();
+    s.field(QStringLiteral("fPaginas"), QString(), ancho - 450, 90, 450, 180).size(7).center().pageCount();
     if (exportado) s.label(QStringLiteral("Exported"), QStringLiteral("0"), ancho - 450, 510, 300, 180).hide();
 }
 

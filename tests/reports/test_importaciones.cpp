@@ -129,6 +129,7 @@ private slots:
         QCOMPARE(Vista().texts("fOC").size(), sinFecha);
 
         // Type 2 with the same marks: grouped by destination, exported without headings.
+        CerrarPrevias();
         w->chkCFecha->click();
         Elegir(w->Agencia, "**");
         Elegir(w->Tipo, "2");

@@ -43,6 +43,14 @@ private slots:
         QCOMPARE(w->cbMoneda->currentIndex(), 0);
         QVERIFY(w->idProveedor->text().isEmpty());
         QCOMPARE(w->NomProv->text(), QStringLiteral(" TODOS LOS PROVEEDORES"));
+        // Enter and Esc move the focus when they are released.
+        w->cbEstado->setFocus();
+        QTest::keyPress(w->cbEstado, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->cbEstado);
+        QTest::keyRelease(w->cbEstado, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), w->cbMoneda);
+        QTest::keyClick(w->cbMoneda, Qt::Key_Escape);
+        QCOMPARE(QApplication::focusWidget(), w->cbEstado);
     }
 
     void theSupplierComesFromTheLookupOrIsCheckedOnLeaving() {
