@@ -12,6 +12,7 @@
 #include "payments/registrar.h"
 #include "planning/registrar.h"
 #include "receipts/registrar.h"
+#include "reports/registrar.h"
 
 namespace orv {
 
@@ -31,6 +32,7 @@ void RegistrarTodasLasVentanas() {
     RegistrarVentanasPlanning();
     RegistrarVentanasReceipts();
     RegistrarVentanasPayments();
+    RegistrarVentanasReports();
 }
 
 }  // namespace orv

@@ -70,6 +70,10 @@ bool ReporteCompras::enModoExcel() const {
 }
 
 void ReporteCompras::reportStart() {
+    if (m_fondos.empty())
+        for (Section* s : sections()) m_fondos.emplace_back(s, s->backColor);
+    else
+        for (auto& [s, color] : m_fondos) s->backColor = color;
     AplicarConfiguracion(*this, m_config);
     if (m_config.excel) addTool(QStringLiteral("Excel"));
 }
@@ -91,7 +95,10 @@ void ReporteCompras::reportEnd() {
     try {
         const QString nombre = Seam::instance().fileDialog(
             {QString::fromLatin1(kTituloGuardar), QString::fromLatin1(kFiltroExcel), m_config.nombreExportacion, true});
-        if (!nombre.isEmpty()) ExportarExcel(document(), nombre + QLatin1String(kExtensionExcel));
+        // The extension is added only when the name does not end with it.
+        const QLatin1String extension(kExtensionExcel);
+        if (!nombre.isEmpty())
+            ExportarExcel(document(), nombre.endsWith(extension, Qt::CaseInsensitive) ? nombre : nombre + extension);
     } catch (const std::exception&) {
     }
     unload();

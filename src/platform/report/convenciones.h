@@ -57,7 +57,9 @@ inline constexpr const char* kExtensionExcel = ".xlsx";
 inline constexpr const char* kTituloGuardar = "Guardar como";
 
 // A layout that follows the conventions. When it starts it applies its row
-// of the page set-up table and, when the row says so, adds the "Excel" tool.
+// of the page set-up table and, when the row says so, adds the "Excel" tool;
+// the sections take their designed background colours again, so that the
+// alternating colours of each run start from the design.
 // In Excel mode (the caption of its hidden label `Exported` reads "1") the
 // page header is hidden from the second page on, and the end of the run asks
 // for a file name, saves the pages and unloads the layout.
@@ -83,6 +85,7 @@ protected:
 
 private:
     ConfiguracionPagina m_config;
+    std::vector<std::pair<Section*, QColor>> m_fondos;  // designed colours, kept at the first start
 };
 
 }  // namespace orv::report

@@ -180,7 +180,7 @@ private slots:
         QDir::setCurrent(antes);
     }
 
-    void nombreConExtensionLaRecibeDosVeces() {
+    void nombreConExtensionNoLaRecibeDosVeces() {
         SeamGuion seam;
         QTemporaryDir dir;
         seam.archivos.push_back(dir.filePath("mes.xlsx"));
@@ -188,8 +188,8 @@ private slots:
         r.dcRepo.set(ventas(1, 2));
         r.show();
         r.clickTool("Excel");
-        QVERIFY(QFile::exists(dir.filePath("mes.xlsx.xlsx")));
-        QVERIFY(!QFile::exists(dir.filePath("mes.xlsx")));
+        QVERIFY(QFile::exists(dir.filePath("mes.xlsx")));
+        QVERIFY(!QFile::exists(dir.filePath("mes.xlsx.xlsx")));
     }
 
     void encabezadoDePaginaOcultoDesdeLaSegundaPagina() {
