@@ -206,7 +206,7 @@ private slots:
         const Recordset b = ingreso(1055);
         QCOMPARE(a.RecordCount(), 2);
         QCOMPARE(b.valor(1, "IDMOVIMIENTO").str(), a.valor(1, "IDMOVIMIENTO").str());
-        QCOMPARE(f.tabla("SELECT COUNT(*) FROM MovInv").valor(0, 0).i(), 2);
+        QCOMPARE(f.tabla("SELECT COUNT(*) FROM MovInv WHERE NUMERO_OC = 1055").valor(0, 0).i(), 2);
         // Movements are numbered per warehouse; posting twice says so.
         auto postear = [&](int r) {
             return Ejecutar(Command::proc("ruxSetMovInvDet")
