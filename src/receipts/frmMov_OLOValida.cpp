@@ -76,10 +76,10 @@ ValidacionLocal::ValidacionLocal(const QString& clase, bool enDolares) : Ventana
     setWindowTitle(enDolares ? QStringLiteral("Validación de Ordenes de Compra LOCAL")
                              : QStringLiteral("Validacion de Compras Locales"));
     const int y0 = enDolares ? 660 : 120;
-    Numero = Caja(this, "Numero", QStringLiteral("NUMERO DE ORDEN:"), 120, y0, 1920, 2400);
-    Proveedor = Caja(this, "Proveedor", QStringLiteral("PROVEEDOR:"), 120, y0 + 390, 1920, 7800);
-    IdMoneda = Caja(this, "IdMoneda", QStringLiteral("MONEDA:"), 120, y0 + 780, 1920, 1200);
-    Tasa = Caja(this, "Tasa", QStringLiteral("TASA DE CAMBIO:"), 3480, y0 + 780, 1800, 1200);
+    Numero = Caja(this, "Numero", QStringLiteral("NUMERO DE ORDEN:"), 120, y0, 2280, 2400);
+    Proveedor = Caja(this, "Proveedor", QStringLiteral("PROVEEDOR:"), 120, y0 + 390, 2280, 7440);
+    IdMoneda = Caja(this, "IdMoneda", QStringLiteral("MONEDA:"), 120, y0 + 780, 2280, 1000);
+    Tasa = Caja(this, "Tasa", QStringLiteral("TASA DE CAMBIO:"), 3600, y0 + 780, 2000, 1000);
     Tasa->setAlignment(Qt::AlignRight);
 
     vsData = new Grid(QStringLiteral("vsData"), this);
@@ -240,13 +240,15 @@ frmMov_OLOValidaData::frmMov_OLOValidaData() : ValidacionLocal(QStringLiteral("f
     Tasa->setReadOnly(false);
     Tasa->setMaxLength(20);
     FiltrarTeclas(Tasa, {Filtro::Decimal});
-    Negrita(this, QStringLiteral("DATOS EN MONEDA LOCAL PRECIO FINAL Y SUGERIDO INCLUYEN IMPUESTO DE VTA."), 5640, 930, 4245)
-        ->setWordWrap(true);
-    vsData->setGeometry(tw(120), tw(1380), tw(9765), tw(4560));
+    auto* info = Negrita(this, QStringLiteral("DATOS EN MONEDA LOCAL PRECIO FINAL Y SUGERIDO INCLUYEN IMPUESTO DE VTA."),
+                         6720, 870, 3165);
+    info->setWordWrap(true);
+    info->resize(info->width(), tw(600));
+    vsData->setGeometry(tw(120), tw(1560), tw(9765), tw(4380));
     Negrita(this, QStringLiteral("[F7] Dejar Articulo seleccionado con el precio actual"), 120, 6030, 6600);
     Negrita(this, QStringLiteral("[F8] Dejar Todos los Articulos con el precio actual"), 120, 6300, 6600);
     Negrita(this, QStringLiteral("Para modificar un precio, selecciona la celda de Precio Final y presione F2 para ingresarlo"),
-            120, 6570, 7200);
+            120, 6570, 9600);
     auto* btActualizar = new QPushButton(QStringLiteral("Validar"), this);
     btActualizar->setObjectName(QStringLiteral("btActualizar"));
     btActualizar->setGeometry(tw(7350), tw(6900), tw(1215), tw(435));
@@ -300,7 +302,7 @@ frmMov_OLoValidaUSD::frmMov_OLoValidaUSD() : ValidacionLocal(QStringLiteral("frm
         else if (clave == QLatin1String("S"))
             close();
     });
-    TasaPrecio = Caja(this, "TasaPrecio", QStringLiteral("TASA PRECIOS USD:"), 5880, 660 + 780, 1800, 1200);
+    TasaPrecio = Caja(this, "TasaPrecio", QStringLiteral("TASA PRECIOS USD:"), 6720, 660 + 780, 2160, 1000);
     TasaPrecio->setAlignment(Qt::AlignRight);
     auto linea = [this](const char* nombre, int y) {
         auto* l = new QFrame(this);
@@ -318,7 +320,7 @@ frmMov_OLoValidaUSD::frmMov_OLoValidaUSD() : ValidacionLocal(QStringLiteral("frm
     Negrita(this, QStringLiteral("[F8] Dejar Todos los Articulos con el precio actual"), 120, yPie + 270, 6600)
         ->setObjectName(QStringLiteral("lF8"));
     Negrita(this, QStringLiteral("Para modificar un precio, selecciona la celda de Precio Final y presione F2 para ingresarlo"),
-            120, yPie + 540, 7200)
+            120, yPie + 540, 9600)
         ->setObjectName(QStringLiteral("lF2"));
 }
 
