@@ -20,6 +20,7 @@ void RegistrarOrdenesConsulta();  // ordenes_consulta.cpp: statuses, imports, in
 void RegistrarPlantillasZandor();  // plantillas_zandor.cpp: the customer template
 void RegistrarProrrateos();  // prorrateos.cpp: the spreading of an apportionment's expenses
 void RegistrarWmsIngresos();  // wms_ingresos.cpp: warehouse receipts and check lists
+void RegistrarWmsLocales();   // wms_locales.cpp: local purchases and the bonded warehouse
 
 void RegistrarFamilias() {
     RegistrarUsuarios();
@@ -31,6 +32,7 @@ void RegistrarFamilias() {
     RegistrarPlantillasZandor();
     RegistrarProrrateos();
     RegistrarWmsIngresos();
+    RegistrarWmsLocales();
 }
 
 void PrepararCarpeta() {

@@ -4,7 +4,7 @@
 // order's check list in a WMS warehouse.
 #include <cmath>
 
-#include "localserver/server.h"
+#include "localserver/wms_ingresos.h"
 
 namespace localserver {
 
@@ -38,6 +38,42 @@ Recordset RespuestaMovimiento(int error, const QString& msg) {
 }
 
 }  // namespace
+
+void CrearMovimientosIngreso(Llamada& ll, qint64 numero, const Recordset& o) {
+    const Recordset bodegas = ll.query(
+        QStringLiteral("SELECT DISTINCT IDBODEGA FROM ORDEN_COMPRA_LOTES WHERE NUMERO = ? AND IDMOVIMIENTO IS NULL "
+                       "ORDER BY IDBODEGA"),
+        {numero});
+    const QString oc = o.valor(0, QStringLiteral("OC")).str();
+    const QString tipo = o.valor(0, QStringLiteral("TIPO")).str().toUpper();
+    const QString transaccion =
+        QStringLiteral("INGRESO POR COMPRA %1 - O.C. %2")
+            .arg(o.valor(0, QStringLiteral("TIPOOC")).str().toUpper(), oc);
+    const QString iniciales = tipo == QLatin1String("E")   ? QStringLiteral("IMP")
+                              : tipo == QLatin1String("C") ? QStringLiteral("CON")
+                                                           : QStringLiteral("LOC");
+    for (int b = 0; b < bodegas.RecordCount(); ++b) {
+        const QString bodega = bodegas.valor(b, 0).str();
+        const qint64 siguiente =
+            ll.query(QStringLiteral("SELECT IFNULL(MAX(NUMERO), 0) + 1 FROM MovInv WHERE IDBODEGA = ?"), {bodega})
+                .valor(0, 0)
+                .entero();
+        ll.exec(QStringLiteral("INSERT INTO MovInv (IDBODEGA, NUMERO, TRANSACCION, INICIALES, NUMERO_OC, NOTAS, "
+                               "IDUSUARIO, RESPONSABLE) VALUES (?, ?, ?, ?, ?, @NOTAS, @IDUSUARIO, ?)"),
+                {bodega, siguiente, transaccion, iniciales, numero,
+                 o.valor(0, QStringLiteral("USUARIO_AUTORIZA")).valor()});
+        const qint64 mov = ll.ultimoId();
+        ll.exec(QStringLiteral("INSERT INTO MovInvDet (IDMOVIMIENTO, IDSPLIT, IDSOURCE, IDARTICULO, IDPRESENTACION, "
+                               "IDLOTE, CANTIDAD) SELECT ?, s.IDTABLA, s.IDSOURCE, d.IDARTICULO, d.IDPRESENTACION, "
+                               "s.IDLOTE, s.CANTIDAD FROM ORDEN_COMPRA_LOTES s JOIN ORDEN_COMPRA_DET d ON "
+                               "d.IDTABLA = s.IDSOURCE WHERE s.NUMERO = ? AND s.IDBODEGA = ? AND s.IDMOVIMIENTO "
+                               "IS NULL ORDER BY s.IDSOURCE, s.IDTABLA"),
+                {mov, numero, bodega});
+        ll.exec(QStringLiteral("UPDATE ORDEN_COMPRA_LOTES SET IDMOVIMIENTO = ? WHERE NUMERO = ? AND IDBODEGA = ? "
+                               "AND IDMOVIMIENTO IS NULL"),
+                {mov, numero, bodega});
+    }
+}
 
 void RegistrarWmsIngresos() {
     // One split of a line: a quantity of it into a lot of its article and a
@@ -97,34 +133,7 @@ void RegistrarWmsIngresos() {
             {numero});
         if (bodegas.vacio())
             return RespuestaIngreso(2, QStringLiteral("LA ORDEN %1 NO TIENE PRODUCTO PENDIENTE DE INGRESAR").arg(oc));
-        const QString tipo = o.valor(0, QStringLiteral("TIPO")).str().toUpper();
-        const QString transaccion =
-            QStringLiteral("INGRESO POR COMPRA %1 - O.C. %2")
-                .arg(o.valor(0, QStringLiteral("TIPOOC")).str().toUpper(), oc);
-        const QString iniciales = tipo == QLatin1String("E")   ? QStringLiteral("IMP")
-                                  : tipo == QLatin1String("C") ? QStringLiteral("CON")
-                                                               : QStringLiteral("LOC");
-        for (int b = 0; b < bodegas.RecordCount(); ++b) {
-            const QString bodega = bodegas.valor(b, 0).str();
-            const qint64 siguiente =
-                ll.query(QStringLiteral("SELECT IFNULL(MAX(NUMERO), 0) + 1 FROM MovInv WHERE IDBODEGA = ?"), {bodega})
-                    .valor(0, 0)
-                    .entero();
-            ll.exec(QStringLiteral("INSERT INTO MovInv (IDBODEGA, NUMERO, TRANSACCION, INICIALES, NUMERO_OC, NOTAS, "
-                                   "IDUSUARIO, RESPONSABLE) VALUES (?, ?, ?, ?, ?, @NOTAS, @IDUSUARIO, ?)"),
-                    {bodega, siguiente, transaccion, iniciales, numero,
-                     o.valor(0, QStringLiteral("USUARIO_AUTORIZA")).valor()});
-            const qint64 mov = ll.ultimoId();
-            ll.exec(QStringLiteral("INSERT INTO MovInvDet (IDMOVIMIENTO, IDSPLIT, IDSOURCE, IDARTICULO, IDPRESENTACION, "
-                                   "IDLOTE, CANTIDAD) SELECT ?, s.IDTABLA, s.IDSOURCE, d.IDARTICULO, d.IDPRESENTACION, "
-                                   "s.IDLOTE, s.CANTIDAD FROM ORDEN_COMPRA_LOTES s JOIN ORDEN_COMPRA_DET d ON "
-                                   "d.IDTABLA = s.IDSOURCE WHERE s.NUMERO = ? AND s.IDBODEGA = ? AND s.IDMOVIMIENTO "
-                                   "IS NULL ORDER BY s.IDSOURCE, s.IDTABLA"),
-                    {mov, numero, bodega});
-            ll.exec(QStringLiteral("UPDATE ORDEN_COMPRA_LOTES SET IDMOVIMIENTO = ? WHERE NUMERO = ? AND IDBODEGA = ? "
-                                   "AND IDMOVIMIENTO IS NULL"),
-                    {mov, numero, bodega});
-        }
+        CrearMovimientosIngreso(ll, numero, o);
         ll.exec(QStringLiteral("INSERT INTO ORDEN_COMPRA_LOG (NUMERO, IDUSUARIO, FECHA, LOGT) VALUES (?, @IDUSUARIO, "
                                "GETDATE(), 'INGRESO A BODEGA REGISTRADO')"),
                 {numero});

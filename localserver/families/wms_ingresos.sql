@@ -141,7 +141,8 @@ ORDER BY o.NUMERO;
 SELECT o.NUMERO, o.OC, p.NOMBRE, s.FDA, '' AS DUA, IFNULL(o.NINTERNA, '') AS Notas
 FROM ORDEN_COMPRA o LEFT JOIN Proveedores p ON p.IDPROVEEDOR = o.IDPROVEEDOR
 LEFT JOIN ORDEN_COMPRA_SEGUIMIENTO s ON s.NUMERO = o.NUMERO
-WHERE o.TIPO = 'L' AND o.ESTADO = 'A' AND o.LIBERADA = 'S'
+-- (an order whose local receipt is recorded waits for validation instead)
+WHERE o.TIPO = 'L' AND o.ESTADO = 'A' AND o.LIBERADA = 'S' AND o.VALIDACION IS NULL
   AND (IFNULL(@Consulta, '') = '' OR o.OC LIKE '%' || @Consulta || '%' OR p.NOMBRE LIKE '%' || @Consulta || '%')
 ORDER BY o.NUMERO;
 
