@@ -1,5 +1,6 @@
 #include "costing/registrar.h"
 
+#include "costing/editor.h"
 #include "costing/prorrateos.h"
 
 namespace orv {
@@ -9,6 +10,14 @@ void RegistrarVentanasCosting() {
     ORV_VENTANA(frmMov_ProrrateosNew);
     ORV_VENTANA(frmMov_ProrrateosNew2);
     ORV_VENTANA(frmMov_LiquidacionFiscalTasas);
+    ORV_VENTANA(frmMov_ProrrateosData);
+    ORV_VENTANA(frmMov_ProrrateosDataPrecioOC);
+    ORV_VENTANA(frmMov_ProrrateosGRData);
+    ORV_VENTANA(frmMov_ProrrateosGGData);
+    ORV_VENTANA(frmMov_ProrrateosGDData);
+    ORV_VENTANA(frmMov_ProrrateosDocData);
+    ORV_VENTANA(frmMov_ProrrateosLG);
+    ORV_VENTANA(frmMov_ProrrateosSG);
 }
 
 }  // namespace orv
