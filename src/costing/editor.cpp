@@ -530,7 +530,10 @@ void frmMov_ProrrateosData::Costeo() {
 
 void frmMov_ProrrateosData::Imprimir() {
     Prorratear();
-    // The printed apportionment layouts are not part of this window yet.
+    ImprimirProrrateo();
 }
+
+// The printed apportionment (fiscal, customer-23 and normal layouts) is not built yet: nothing is printed.
+void frmMov_ProrrateosData::ImprimirProrrateo() {}
 
 }  // namespace orv

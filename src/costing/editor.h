@@ -66,6 +66,7 @@ private:
     void PreCosteo();
     void Costeo();
     void Imprimir();
+    void ImprimirProrrateo();
 
     bool m_primera = true;
     int m_anchosFiscales[4] = {0, 0, 0, 0};
