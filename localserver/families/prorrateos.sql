@@ -482,15 +482,6 @@ SELECT IFNULL(d.IdDua, 0) AS IdDua, IFNULL(d.Dua, '') AS Dua,
 FROM (SELECT 1) LEFT JOIN Prorrateos p ON p.IdProrrateo = @IdProrrateo
 LEFT JOIN Duas d ON d.IdDua = p.IdDua LEFT JOIN TiposDua t ON t.IdTipoDua = d.IdTipoDua;
 
--- @proc ruxSetProrrateos 01
-SELECT CASE WHEN p.IdProrrateo IS NULL THEN 'EL PRORRATEO ' || @IdProrrateo || ' NO EXISTE'
-            WHEN p.Estado NOT IN ('P', 'T') THEN 'EL PRORRATEO ' || @IdProrrateo || ' YA FUE COSTEADO'
-            WHEN NOT EXISTS (SELECT 1 FROM Duas WHERE IdDua = @IdDua) THEN 'LA DUA NO EXISTE'
-            ELSE '' END AS Error
-FROM (SELECT 1) LEFT JOIN Prorrateos p ON p.IdProrrateo = @IdProrrateo;
-UPDATE Prorrateos SET IdDua = @IdDua
-WHERE IdProrrateo = @IdProrrateo AND Estado IN ('P', 'T') AND EXISTS (SELECT 1 FROM Duas WHERE IdDua = @IdDua);
-
 -- VAT and total of an expense amount: VAT at the installation's rate when the
 -- document type carries it, both to the cent.
 -- @proc ruxGetProrrateos C

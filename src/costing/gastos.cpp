@@ -265,7 +265,8 @@ void GastoProrrateoData::Cargar() {
 }
 
 void GastoProrrateoData::Activar() {
-    if (m_leido || NuevoRegistro != 0) return;
+    // Without an expense to change there is nothing to read: a new expense.
+    if (m_leido || NuevoRegistro != 0 || ValNumero(Tag) == 0) return;
     m_leido = true;
     LeerGasto();
 }
@@ -352,7 +353,7 @@ void GastoProrrateoData::Grabar() {
     Iva->setText(FormatoNumero(iva.RecordCount() > 0 ? iva.valor(0, "IVA").num() : 0, QStringLiteral("##,##0.00")));
     Total->setText(FormatoNumero(iva.RecordCount() > 0 ? iva.valor(0, "TOTAL").num() : 0, QStringLiteral("##,##0.00")));
 
-    const bool nuevo = NuevoRegistro == -1;
+    const bool nuevo = NuevoRegistro == -1 || ValNumero(Tag) == 0;
     const char* opcion = directo() ? (nuevo ? "C" : "D") : (nuevo ? "F" : "G");
     Command cmd = Command::proc(QStringLiteral("ruxSetProrrateos")).p(QStringLiteral("OPCION"), QString::fromLatin1(opcion));
     if (!nuevo) cmd.p(QStringLiteral("IDTABLA"), entero(Tag));
@@ -433,7 +434,7 @@ void frmMov_ProrrateosDocData::Cargar() {
 }
 
 void frmMov_ProrrateosDocData::Activar() {
-    if (m_leido || NuevoRegistro != 0) return;
+    if (m_leido || NuevoRegistro != 0 || ValNumero(Tag) == 0) return;
     m_leido = true;
     const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxGetProrrateos"))
                                       .p(QStringLiteral("OPCION"), "J")
@@ -470,7 +471,7 @@ void frmMov_ProrrateosDocData::Grabar() {
                       .p(QStringLiteral("ID3"), Id3->text());
     const QDate fecha = QDate::fromString(Fecha->Text(), QStringLiteral("dd-MM-yyyy"));
     if (fecha.isValid()) cmd.p(QStringLiteral("FECHA"), fecha.toString(QStringLiteral("yyyy-MM-dd")));
-    if (NuevoRegistro == -1)
+    if (NuevoRegistro == -1 || ValNumero(Tag) == 0)
         cmd.p(QStringLiteral("OPCION"), "J");
     else
         cmd.p(QStringLiteral("IDTABLA"), entero(Tag)).p(QStringLiteral("OPCION"), "N");
