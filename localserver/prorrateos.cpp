@@ -68,6 +68,40 @@ private:
     QVector<double> m_cuotas;
 };
 
+// The price rows of the lines: one per presentation of each line's article.
+// The costs follow the line's unit costs (per unit of the article, times the
+// presentation's factor); the current price is the presentation's sale
+// price; the previous price is the current one, as no sale prices are
+// recorded here; the suggested price is the average cost with the
+// pre-costing margin and the VAT; the final price follows the suggested one
+// until the user sets one.
+void PreciosDeLineas(Llamada& ll, const QVariant& numero) {
+    ll.exec(QStringLiteral("DELETE FROM ProrrateosPrecios WHERE IdProrrateo = @NumPr AND IdDetalle NOT IN "
+                           "(SELECT IdTabla FROM ProrrateosDet WHERE IdProrrateo = @NumPr)"),
+            {}, {{QStringLiteral("NumPr"), numero}});
+    ll.exec(QStringLiteral("INSERT INTO ProrrateosPrecios (IdProrrateo, IdDetalle, IdPresentacion) "
+                           "SELECT d.IdProrrateo, d.IdTabla, p.IdPresentacion FROM ProrrateosDet d "
+                           "JOIN Presentaciones p ON p.IdArticulo = d.IdArticulo WHERE d.IdProrrateo = @NumPr "
+                           "AND NOT EXISTS (SELECT 1 FROM ProrrateosPrecios x WHERE x.IdDetalle = d.IdTabla "
+                           "AND x.IdPresentacion = p.IdPresentacion) ORDER BY d.IdTabla, p.IdPresentacion"),
+            {}, {{QStringLiteral("NumPr"), numero}});
+    ll.exec(QStringLiteral(
+                "UPDATE ProrrateosPrecios SET C_C = x.cc, C_P = x.cp, Precio_A = x.pa, Precio_P = x.pa, "
+                "Precio_S = ROUND(x.cp * x.margen * x.iva, 2), "
+                "Precio_F = CASE WHEN PrecioFijado = 1 THEN Precio_F ELSE ROUND(x.cp * x.margen * x.iva, 2) END "
+                "FROM (SELECT pp.IdTabla AS id, "
+                "ROUND(d.C_C / IFNULL(NULLIF(lp.Factor, 0), 1) * IFNULL(p.Factor, 1), 4) AS cc, "
+                "ROUND(d.C_P / IFNULL(NULLIF(lp.Factor, 0), 1) * IFNULL(p.Factor, 1), 4) AS cp, "
+                "IFNULL(p.PrecioVenta, 0) AS pa, "
+                "1 + IFNULL(CAST((SELECT Valor FROM Parametros WHERE Parametro = 'MargenPrecosteo') AS REAL), 0) / 100.0 AS margen, "
+                "1 + IFNULL((SELECT IVA FROM SYSDATA LIMIT 1), 0) / 100.0 AS iva "
+                "FROM ProrrateosPrecios pp JOIN ProrrateosDet d ON d.IdTabla = pp.IdDetalle "
+                "LEFT JOIN Presentaciones lp ON lp.IdPresentacion = d.IdPresentacion "
+                "LEFT JOIN Presentaciones p ON p.IdPresentacion = pp.IdPresentacion WHERE pp.IdProrrateo = @NumPr) x "
+                "WHERE ProrrateosPrecios.IdTabla = x.id"),
+            {}, {{QStringLiteral("NumPr"), numero}});
+}
+
 }  // namespace
 
 QVector<qint64> RepartirCentavos(qint64 centavos, const QVector<double>& base, const QVector<double>& alterno) {
@@ -175,7 +209,81 @@ void RegistrarProrrateos() {
                                  referencia[i] / 100.0, totalGastos / 100.0, nuevo / 100.0, existencia[i], ca, cc, cp,
                                  ids[i]});
         }
+        PreciosDeLineas(ll, numero);
         return Recordset();
+    });
+
+    // Pre-costing: an apportionment with lines whose expenses all carry a
+    // rate moves from P to T (a pre-costed one may be pre-costed again).
+    RegistrarProcedimiento(QStringLiteral("ruxSetProrrateos"), QStringLiteral("L"), [](Llamada& ll) {
+        const QVariant numero = ll.param(QStringLiteral("NUMERO"));
+        const QString n = QString::number(qint64(ll.num(QStringLiteral("NUMERO"))));
+        auto respuesta = [](const QString& texto) { return Fila({QStringLiteral("ERRDESC")}, {texto}); };
+        const Recordset cab = ll.query(QStringLiteral("SELECT Estado FROM Prorrateos WHERE IdProrrateo = ?"), {numero});
+        if (cab.RecordCount() == 0) return respuesta(QStringLiteral("EL PRORRATEO ") + n + QStringLiteral(" NO EXISTE"));
+        const QString estado = cab.valor(0, 0).str().toUpper();
+        if (estado != QLatin1String("P") && estado != QLatin1String("T"))
+            return respuesta(QStringLiteral("EL PRORRATEO ") + n + QStringLiteral(" YA FUE COSTEADO"));
+        if (ll.query(QStringLiteral("SELECT 1 FROM ProrrateosDet WHERE IdProrrateo = ? LIMIT 1"), {numero}).RecordCount() == 0)
+            return respuesta(QStringLiteral("EL PRORRATEO ") + n + QStringLiteral(" NO TIENE LINEAS, NO SE PUEDE PRE COSTEAR"));
+        const Recordset sinTasa = ll.query(
+            QStringLiteral("SELECT IFNULL(c.Descripcion, 'GASTO ' || g.IdTabla), IFNULL(g.IdMoneda, '') FROM ProrrateosGastos g "
+                           "LEFT JOIN GastosCompra c ON c.IdGasto = g.IdGasto WHERE g.IdProrrateo = ? "
+                           "AND (IFNULL(g.Tasa, 0) = 0 OR IFNULL(g.Factor, 0) = 0) ORDER BY g.IdTabla LIMIT 1"),
+            {numero});
+        if (sinTasa.RecordCount() > 0)
+            return respuesta(QStringLiteral("EL GASTO ") + sinTasa.valor(0, 0).str() + QStringLiteral(" (") +
+                             sinTasa.valor(0, 1).str() + QStringLiteral(") DEL PRORRATEO ") + n +
+                             QStringLiteral(" NO TIENE TASA DE CAMBIO, NO SE PUEDE PRE COSTEAR"));
+        ll.exec(QStringLiteral("UPDATE Prorrateos SET Estado = 'T', UsuarioPreCosteo = @IDUSUARIO, FechaPreCosteo = GETDATE() "
+                               "WHERE IdProrrateo = @NUMERO"));
+        return respuesta(QStringLiteral("EL PRORRATEO ") + n + QStringLiteral(" FUE PRE COSTEADO EXITOSAMENTE"));
+    });
+
+    // Costing: the lines' new average costs become the articles' current
+    // cost and the final prices the presentations' sale prices; the
+    // apportionment moves to C and changes no more.
+    RegistrarProcedimiento(QStringLiteral("ruxSetProrrateos"), QStringLiteral("M"), [](Llamada& ll) {
+        const QVariant numero = ll.param(QStringLiteral("IdProrrateo"));
+        const QString n = QString::number(qint64(ll.num(QStringLiteral("IdProrrateo"))));
+        auto error = [](const QString& texto) { return Fila({QStringLiteral("Error")}, {texto}); };
+        const Recordset cab =
+            ll.query(QStringLiteral("SELECT Estado, upper(MANEJO) FROM Prorrateos WHERE IdProrrateo = ?"), {numero});
+        if (cab.RecordCount() == 0) return error(QStringLiteral("EL PRORRATEO ") + n + QStringLiteral(" NO EXISTE"));
+        const QString estado = cab.valor(0, 0).str().toUpper();
+        if (estado != QLatin1String("P") && estado != QLatin1String("T"))
+            return error(QStringLiteral("EL PRORRATEO ") + n + QStringLiteral(" YA FUE COSTEADO"));
+        if (ll.query(QStringLiteral("SELECT 1 FROM ProrrateosDet WHERE IdProrrateo = ? LIMIT 1"), {numero}).RecordCount() == 0)
+            return error(QStringLiteral("EL PRORRATEO ") + n + QStringLiteral(" NO TIENE LINEAS, NO SE PUEDE COSTEAR"));
+        if (cab.valor(0, 1).str() == QLatin1String("F")) {
+            const Recordset falta = ll.query(
+                QStringLiteral("SELECT IdArticulo, IFNULL(Presentacion, '') FROM ProrrateosDet WHERE IdProrrateo = ? "
+                               "AND (LineaDua IS NULL OR CostoDua IS NULL) ORDER BY IdTabla LIMIT 1"),
+                {numero});
+            if (falta.RecordCount() > 0)
+                return error(QStringLiteral("EL PRORRATEO ") + n + QStringLiteral(" ES FISCAL Y LA LINEA ") +
+                             falta.valor(0, 0).str() + QLatin1Char(' ') + falta.valor(0, 1).str() +
+                             QStringLiteral(" NO TIENE LOS DATOS DE LA DUA"));
+        }
+        // The cost per unit of the article, from the last line of each article.
+        ll.exec(QStringLiteral(
+                    "UPDATE Articulos SET CostoActual = x.costo FROM ("
+                    "SELECT d.IdArticulo AS art, ROUND(d.C_P / IFNULL(NULLIF(p.Factor, 0), 1), 4) AS costo "
+                    "FROM ProrrateosDet d LEFT JOIN Presentaciones p ON p.IdPresentacion = d.IdPresentacion "
+                    "WHERE d.IdProrrateo = ? AND d.Cantidad_D > 0 AND d.IdTabla = (SELECT MAX(y.IdTabla) FROM ProrrateosDet y "
+                    "WHERE y.IdProrrateo = d.IdProrrateo AND y.IdArticulo = d.IdArticulo AND y.Cantidad_D > 0)) x "
+                    "WHERE Articulos.IdArticulo = x.art"),
+                {numero});
+        ll.exec(QStringLiteral(
+                    "UPDATE Presentaciones SET PrecioVenta = x.precio FROM ("
+                    "SELECT pp.IdPresentacion AS pres, pp.Precio_F AS precio FROM ProrrateosPrecios pp "
+                    "WHERE pp.IdProrrateo = ? AND pp.Precio_F > 0 AND pp.IdTabla = (SELECT MAX(y.IdTabla) FROM ProrrateosPrecios y "
+                    "WHERE y.IdProrrateo = pp.IdProrrateo AND y.IdPresentacion = pp.IdPresentacion AND y.Precio_F > 0)) x "
+                    "WHERE Presentaciones.IdPresentacion = x.pres"),
+                {numero});
+        ll.exec(QStringLiteral("UPDATE Prorrateos SET Estado = 'C', UsuarioCosteo = @IdUsuario, FechaCosteo = GETDATE() "
+                               "WHERE IdProrrateo = @IdProrrateo"));
+        return error(QString());
     });
 }
 

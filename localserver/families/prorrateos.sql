@@ -108,9 +108,16 @@ CREATE TABLE IF NOT EXISTS ProrrateosPrecios (
   IdTabla INTEGER PRIMARY KEY AUTOINCREMENT, IdProrrateo INTEGER NOT NULL, IdDetalle INTEGER NOT NULL,
   IdPresentacion INTEGER, C_C REAL NOT NULL DEFAULT 0, C_P REAL NOT NULL DEFAULT 0,
   Precio_A REAL NOT NULL DEFAULT 0, Precio_P REAL NOT NULL DEFAULT 0, Precio_S REAL NOT NULL DEFAULT 0,
-  Precio_F REAL NOT NULL DEFAULT 0, IdUsuario TEXT, Fecha TEXT
+  Precio_F REAL NOT NULL DEFAULT 0, IdUsuario TEXT, Fecha TEXT, PrecioFijado INTEGER NOT NULL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS IX_ProrrateosPrecios_P ON ProrrateosPrecios (IdProrrateo, IdDetalle);
+-- A final price written on its own (the suggested one unchanged) was set by
+-- the user: 'H' keeps it from then on instead of following the suggestion.
+CREATE TRIGGER IF NOT EXISTS TR_ProrrateosPrecios_Fijado AFTER UPDATE OF Precio_F ON ProrrateosPrecios
+WHEN NEW.Precio_F <> OLD.Precio_F AND NEW.Precio_S = OLD.Precio_S AND NEW.PrecioFijado = 0
+BEGIN
+  UPDATE ProrrateosPrecios SET PrecioFijado = 1 WHERE IdTabla = NEW.IdTabla;
+END;
 
 -- Settlements of the bonded warehouse: one row per stock row settled.
 CREATE TABLE IF NOT EXISTS LiquidacionesFiscales (
@@ -288,6 +295,61 @@ UPDATE ProrrateosDet SET
   Existencia = 0;
 UPDATE ProrrateosDet SET C_P = C_C;
 
+-- More expenses for the apportionments in process: the three kinds in USD,
+-- GTQ and EUR under several document types; costing documents with and
+-- without a date.
+WITH g(p, tipo, base, gasto, prov, doc, serie, numdoc, mon, valor, iva) AS (VALUES
+  (2, 'G', 'V', 4, 'P0027', 2, 'FE', '88123', 'EUR', 410.00, 0.12),
+  (2, 'D', NULL, 3, 'P0008', 4, 'ND', '5521', 'USD', 95.00, 0.12),
+  (2, 'R', 'P', 5, 'P0028', 5, '', '2024117', 'EUR', 640.00, 0),
+  (3, 'G', 'V', 7, 'P0028', 1, 'A', '7731', 'GTQ', 1650.00, 0.12),
+  (3, 'R', 'V', 6, 'P0028', 7, '', '99012', 'GTQ', 4300.00, 0),
+  (3, 'D', NULL, 11, 'P0008', 3, 'R', '412', 'EUR', 150.00, 0))
+INSERT INTO ProrrateosGastos (IdProrrateo, Tipo_Gasto, Tipo_Prorrateo, IdGasto, IdProveedor, IdDocGasto, Serie,
+  NumDoc, IdMoneda, Valor, Tasa, Factor, Iva, Total, IdAfecta, IdUsuario, Fecha)
+SELECT g.p, g.tipo, g.base, g.gasto, g.prov, g.doc, g.serie, g.numdoc, g.mon, g.valor,
+  CASE WHEN g.mon = 'USD' THEN 1 ELSE t.Tasa END, CASE WHEN g.mon = 'USD' THEN 1 ELSE t.Factor1 END,
+  ROUND(g.valor * CASE WHEN g.mon = 'USD' THEN 1 ELSE t.Factor1 END * g.iva, 2),
+  ROUND(g.valor * CASE WHEN g.mon = 'USD' THEN 1 ELSE t.Factor1 END * (1 + g.iva), 2),
+  CASE WHEN g.tipo = 'D' THEN (SELECT MAX(d.IdTabla) FROM ProrrateosDet d WHERE d.IdProrrateo = g.p) END,
+  r.IdUsuario, r.Fecha
+FROM g JOIN Prorrateos r ON r.IdProrrateo = g.p
+LEFT JOIN ProrrateosTasas t ON t.IdProrrateo = g.p AND t.Mon2 = g.mon;
+
+INSERT INTO ProrrateosDocumentos (IdProrrateo, IdDocumento, Id1, Id2, Id3, Fecha) VALUES
+  (2, 2, 'BL-MIA-5530', 'CONT TCLU 402216-1', '', '2024-10-12'),
+  (2, 1, 'INV-1105', '', '', NULL),
+  (3, 10, 'DUA 2024-11-0088', '', '', '2024-11-20'),
+  (3, 5, 'PL-1107', 'BULTOS 54', '', NULL);
+
+-- Follow-up expenses of the orders of apportionment 2, authorized or paid and
+-- not yet entered in it (the first one is: same expense and supplier).
+INSERT INTO Seguimientos_GD (IDTABLA, NUMERO, IDGASTO, IDPROVEEDOR, IDMONEDA, VALOR, IdTipoPagoSG, Nombre, NOTAS,
+  TIPO_GASTO, SERIE, IdUsuario, FECHA, ESTADO, Solicita, FechaSolicita, IdAutorizacionGasto, Autoriza, FechaAutoriza)
+VALUES
+  (9001, 1105, 1, 'P0029', 'USD', 3100.00, 1, 'NAVIERA DEL PACIFICO', 'FLETE DEL PRORRATEO', 'D', '', 'ana',
+   '2024-10-06 09:00:00', 'E', 'ana', '2024-10-06 10:00:00', 91, 'maria', '2024-10-07 09:00:00'),
+  (9002, 1105, 8, 'P0030', 'GTQ', 1875.40, 2, 'ALMACENADORA', 'ALMACENAJE EN PUERTO', 'D', '', 'ana',
+   '2024-10-08 09:00:00', 'A', 'ana', '2024-10-08 10:00:00', 91, 'maria', '2024-10-09 09:00:00'),
+  (9003, 1106, 9, 'P0008', 'GTQ', 620.00, 1, 'TRANSPORTES Y LOGISTICA MAYA', 'FLETE A BODEGA', 'D', '', 'ana',
+   '2024-10-09 09:00:00', 'E', 'ana', '2024-10-09 10:00:00', 91, 'maria', '2024-10-10 09:00:00'),
+  (9004, 1106, 9, 'P0008', 'USD', 45.00, 1, 'TRANSPORTES Y LOGISTICA MAYA', 'SOLICITADO', 'D', '', 'ana',
+   '2024-10-10 09:00:00', 'S', 'ana', '2024-10-10 10:00:00', 0, NULL, NULL);
+
+-- The price rows of the demo lines: one per presentation of the line's
+-- article, at the line's average cost.
+INSERT INTO ProrrateosPrecios (IdProrrateo, IdDetalle, IdPresentacion, C_C, C_P, Precio_A, Precio_P, Precio_S,
+  Precio_F, IdUsuario, Fecha)
+SELECT d.IdProrrateo, d.IdTabla, p.IdPresentacion, ROUND(d.C_C / IFNULL(NULLIF(lp.Factor, 0), 1) * p.Factor, 4),
+  ROUND(d.C_P / IFNULL(NULLIF(lp.Factor, 0), 1) * p.Factor, 4), p.PrecioVenta, p.PrecioVenta,
+  ROUND(d.C_P / IFNULL(NULLIF(lp.Factor, 0), 1) * p.Factor * 1.30 * 1.12, 2),
+  ROUND(d.C_P / IFNULL(NULLIF(lp.Factor, 0), 1) * p.Factor * 1.30 * 1.12, 2), r.IdUsuario, r.Fecha
+FROM ProrrateosDet d JOIN Prorrateos r ON r.IdProrrateo = d.IdProrrateo
+JOIN Presentaciones lp ON lp.IdPresentacion = d.IdPresentacion
+JOIN Presentaciones p ON p.IdArticulo = d.IdArticulo
+ORDER BY d.IdTabla, p.IdPresentacion;
+
+
 -- @proc ruxGetProrrateos A
 SELECT p.IdProrrateo AS IDPRORRATEO, p.Fecha AS FECHA, IFNULL(p.IdMoneda, '') AS IDMONEDA,
   IFNULL(p.IdUsuario, '') AS IDUSUARIO,
@@ -413,3 +475,184 @@ SELECT (SELECT CORRELATIVO FROM Correlativos WHERE TIPO = 'LIQFISCAL') AS CORRE,
 -- @proc ruxGetFiscal 03
 INSERT INTO LiquidacionesFiscales (Corre, Mofis, IdExistencia, Cantidad, IdUsuario)
 SELECT @Corre, @Mofis, @IdTabla, @Cantidad, @IdUsuario WHERE IFNULL(@Cantidad, 0) > 0;
+
+-- @proc ruxGetProrrateos 01
+SELECT IFNULL(d.IdDua, 0) AS IdDua, IFNULL(d.Dua, '') AS Dua,
+  CASE WHEN d.IdDua IS NULL THEN '' ELSE IFNULL(t.TipoDua, 'ERROR') END AS TipoDua, d.Fecha AS Fecha, d.Vence AS Vence
+FROM (SELECT 1) LEFT JOIN Prorrateos p ON p.IdProrrateo = @IdProrrateo
+LEFT JOIN Duas d ON d.IdDua = p.IdDua LEFT JOIN TiposDua t ON t.IdTipoDua = d.IdTipoDua;
+
+-- VAT and total of an expense amount: VAT at the installation's rate when the
+-- document type carries it, both to the cent.
+-- @proc ruxGetProrrateos C
+SELECT ROUND(IFNULL(@VALOR, 0) * i.tasa, 2) AS IVA, ROUND(IFNULL(@VALOR, 0) + ROUND(IFNULL(@VALOR, 0) * i.tasa, 2), 2) AS TOTAL
+FROM (SELECT CASE WHEN EXISTS (SELECT 1 FROM DOCUMENTOS_GASTOS WHERE IDDOCGASTO = @IDDOCGASTO AND Impuesto = 'S')
+             THEN IFNULL((SELECT IVA FROM SYSDATA LIMIT 1), 0) / 100.0 ELSE 0 END AS tasa) i;
+
+-- The expenses of one kind, for the editor's lists.
+-- @proc ruxGetProrrateos D
+SELECT g.IdTabla AS IDTABLA, IFNULL(c.Descripcion, '') AS GASTO, IFNULL(v.NOMBRE, '') AS PROVEEDOR,
+  IFNULL(dg.DESCRIPCION, '') AS DOCUMENTO, IFNULL(g.NumDoc, '') AS NUMERO, g.Valor AS VALOR, g.IdMoneda AS IDMONEDA,
+  g.Tasa AS TASA, g.Iva AS IVA, g.Total AS TOTAL
+FROM ProrrateosGastos g LEFT JOIN GastosCompra c ON c.IdGasto = g.IdGasto
+LEFT JOIN Proveedores v ON v.IDPROVEEDOR = g.IdProveedor LEFT JOIN DOCUMENTOS_GASTOS dg ON dg.IDDOCGASTO = g.IdDocGasto
+WHERE g.IdProrrateo = @NUMERO AND g.Tipo_Gasto = 'D' ORDER BY g.IdTabla;
+
+-- @proc ruxGetProrrateos F
+SELECT g.IdTabla AS IDTABLA, IFNULL(c.Descripcion, '') AS GASTO, IFNULL(v.NOMBRE, '') AS PROVEEDOR,
+  IFNULL(dg.DESCRIPCION, '') AS DOCUMENTO, IFNULL(g.NumDoc, '') AS NUMERO, g.Valor AS VALOR, g.IdMoneda AS IDMONEDA,
+  g.Tasa AS TASA, g.Iva AS IVA, g.Total AS TOTAL, IFNULL(g.Tipo_Prorrateo, '') AS TIPO_PRORRATEO
+FROM ProrrateosGastos g LEFT JOIN GastosCompra c ON c.IdGasto = g.IdGasto
+LEFT JOIN Proveedores v ON v.IDPROVEEDOR = g.IdProveedor LEFT JOIN DOCUMENTOS_GASTOS dg ON dg.IDDOCGASTO = g.IdDocGasto
+WHERE g.IdProrrateo = @NUMERO AND g.Tipo_Gasto = 'G' ORDER BY g.IdTabla;
+
+-- @proc ruxGetProrrateos K
+SELECT g.IdTabla AS IDTABLA, IFNULL(c.Descripcion, '') AS GASTO, IFNULL(v.NOMBRE, '') AS PROVEEDOR,
+  IFNULL(dg.DESCRIPCION, '') AS DOCUMENTO, IFNULL(g.NumDoc, '') AS NUMERO, g.Valor AS VALOR, g.IdMoneda AS IDMONEDA,
+  g.Tasa AS TASA, g.Iva AS IVA, g.Total AS TOTAL, IFNULL(g.Tipo_Prorrateo, '') AS TIPO_PRORRATEO
+FROM ProrrateosGastos g LEFT JOIN GastosCompra c ON c.IdGasto = g.IdGasto
+LEFT JOIN Proveedores v ON v.IDPROVEEDOR = g.IdProveedor LEFT JOIN DOCUMENTOS_GASTOS dg ON dg.IDDOCGASTO = g.IdDocGasto
+WHERE g.IdProrrateo = @NUMERO AND g.Tipo_Gasto = 'R' ORDER BY g.IdTabla;
+
+-- One expense for its editor: 'E' a direct one, 'G' a global or reference one.
+-- @proc ruxGetProrrateos E
+SELECT IFNULL(g.IdProveedor, '') AS IDPROVEEDOR, IFNULL(v.NOMBRE, '') AS PROVEEDOR, g.IdGasto AS IDGASTO,
+  IFNULL(c.Descripcion, '') AS GASTO, IFNULL(g.IdDocGasto, 0) AS IDDOCGASTO, IFNULL(dg.DESCRIPCION, '') AS DOCUMENTO,
+  IFNULL(g.Serie, '') AS SERIE, IFNULL(g.NumDoc, '') AS NUMERO, g.IdMoneda AS IDMONEDA, IFNULL(m.DESCRIPCION, '') AS MONEDA,
+  g.Valor AS VALOR, g.Tasa AS TASA, g.Factor AS FACTOR, g.Iva AS IVA, g.Total AS TOTAL
+FROM ProrrateosGastos g LEFT JOIN GastosCompra c ON c.IdGasto = g.IdGasto
+LEFT JOIN Proveedores v ON v.IDPROVEEDOR = g.IdProveedor LEFT JOIN DOCUMENTOS_GASTOS dg ON dg.IDDOCGASTO = g.IdDocGasto
+LEFT JOIN Monedas m ON m.IDMONEDA = g.IdMoneda
+WHERE g.IdTabla = @IDTABLA AND g.Tipo_Gasto = 'D';
+
+-- @proc ruxGetProrrateos G
+SELECT IFNULL(g.IdProveedor, '') AS IDPROVEEDOR, IFNULL(v.NOMBRE, '') AS PROVEEDOR, g.IdGasto AS IDGASTO,
+  IFNULL(c.Descripcion, '') AS GASTO, IFNULL(g.IdDocGasto, 0) AS IDDOCGASTO, IFNULL(dg.DESCRIPCION, '') AS DOCUMENTO,
+  IFNULL(g.Serie, '') AS SERIE, IFNULL(g.NumDoc, '') AS NUMERO, g.IdMoneda AS IDMONEDA, IFNULL(m.DESCRIPCION, '') AS MONEDA,
+  g.Valor AS VALOR, g.Tasa AS TASA, g.Factor AS FACTOR, g.Iva AS IVA, g.Total AS TOTAL,
+  IFNULL(g.Tipo_Prorrateo, '') AS TIPO_PRORRATEO
+FROM ProrrateosGastos g LEFT JOIN GastosCompra c ON c.IdGasto = g.IdGasto
+LEFT JOIN Proveedores v ON v.IDPROVEEDOR = g.IdProveedor LEFT JOIN DOCUMENTOS_GASTOS dg ON dg.IDDOCGASTO = g.IdDocGasto
+LEFT JOIN Monedas m ON m.IDMONEDA = g.IdMoneda
+WHERE g.IdTabla = @IDTABLA AND g.Tipo_Gasto IN ('G', 'R');
+
+-- The costing documents.
+-- @proc ruxGetProrrateos I
+SELECT d.IdTabla AS IDTABLA, IFNULL(c.Descripcion, '') AS DESCRIPCION, IFNULL(d.Id1, '') AS ID1,
+  IFNULL(d.Id2, '') AS ID2, IFNULL(d.Id3, '') AS ID3, d.Fecha AS FECHA
+FROM ProrrateosDocumentos d LEFT JOIN DocumentosCompra c ON c.IdDocumento = d.IdDocumento
+WHERE d.IdProrrateo = @NUMERO ORDER BY d.IdTabla;
+
+-- @proc ruxGetProrrateos J
+SELECT IFNULL(d.IdDocumento, 0) AS IDDOCUMENTO, IFNULL(c.Descripcion, '') AS DESCRIPCION, IFNULL(d.Id1, '') AS ID1,
+  IFNULL(d.Id2, '') AS ID2, IFNULL(d.Id3, '') AS ID3, d.Fecha AS FECHA
+FROM ProrrateosDocumentos d LEFT JOIN DocumentosCompra c ON c.IdDocumento = d.IdDocumento
+WHERE d.IdTabla = @IDTABLA;
+
+-- The stored rate of a currency pair (@A the apportionment currency) and the
+-- factor that turns an amount in @DE into @A; no row when not stored.
+-- @proc ruxGetProrrateos L
+SELECT Tasa AS TASA, Factor1 AS FACTOR FROM ProrrateosTasas
+WHERE IdProrrateo = @NUMERO AND Mon1 = @A AND Mon2 = @DE ORDER BY IdTabla DESC LIMIT 1;
+
+-- The order line behind an apportionment line.
+-- @proc ruxGetProrrateos 09
+SELECT d.IdArticulo, d.Articulo, d.Presentacion, IFNULL(v.NOMBRE, '') AS Proveedor, IFNULL(o.PRECIO, d.Precio) AS Precio
+FROM ProrrateosDet d LEFT JOIN ORDEN_COMPRA_DET o ON o.IDTABLA = d.IdOrigen
+LEFT JOIN ORDEN_COMPRA oc ON oc.NUMERO = d.NumeroOrden LEFT JOIN Proveedores v ON v.IDPROVEEDOR = oc.IDPROVEEDOR
+WHERE d.IdTabla = @IdTabla;
+
+-- Expenses: written only while the apportionment is in process or pre-costed.
+-- @proc ruxSetProrrateos C
+INSERT INTO ProrrateosGastos (IdProrrateo, Tipo_Gasto, IdGasto, IdProveedor, IdDocGasto, Serie, NumDoc, IdMoneda,
+  Valor, Tasa, Factor, Iva, Total, IdAfecta)
+SELECT @NUMERO, 'D', @IDGASTO, @IDPROVEEDOR, @IDDOCGASTO, IFNULL(@SERIE, ''), IFNULL(@NUMDOC, 0), @IDMONEDA,
+  IFNULL(@VALOR, 0), IFNULL(@TASA, 1), IFNULL(@FACTOR, 1), IFNULL(@IVA, 0), IFNULL(@TOTAL, 0), @IDAFECTA
+WHERE EXISTS (SELECT 1 FROM Prorrateos WHERE IdProrrateo = @NUMERO AND Estado IN ('P', 'T'));
+
+-- @proc ruxSetProrrateos D
+UPDATE ProrrateosGastos SET IdGasto = @IDGASTO, IdProveedor = @IDPROVEEDOR, IdDocGasto = @IDDOCGASTO,
+  Serie = IFNULL(@SERIE, ''), NumDoc = IFNULL(@NUMDOC, 0), IdMoneda = @IDMONEDA, Valor = IFNULL(@VALOR, 0),
+  Tasa = IFNULL(@TASA, 1), Factor = IFNULL(@FACTOR, 1), Iva = IFNULL(@IVA, 0), Total = IFNULL(@TOTAL, 0),
+  IdAfecta = IFNULL(@IDAFECTA, IdAfecta)
+WHERE IdTabla = @IDTABLA AND Tipo_Gasto = 'D'
+  AND IdProrrateo IN (SELECT IdProrrateo FROM Prorrateos WHERE Estado IN ('P', 'T'));
+
+-- @proc ruxSetProrrateos F
+INSERT INTO ProrrateosGastos (IdProrrateo, Tipo_Gasto, Tipo_Prorrateo, IdGasto, IdProveedor, IdDocGasto, Serie, NumDoc,
+  IdMoneda, Valor, Tasa, Factor, Iva, Total)
+SELECT @NUMERO, CASE WHEN upper(@TIPO_GASTO) = 'R' THEN 'R' ELSE 'G' END,
+  CASE WHEN upper(@TIPO_PRORRATEO) = 'P' THEN 'P' ELSE 'V' END, @IDGASTO, @IDPROVEEDOR, @IDDOCGASTO,
+  IFNULL(@SERIE, ''), IFNULL(@NUMDOC, 0), @IDMONEDA, IFNULL(@VALOR, 0), IFNULL(@TASA, 1), IFNULL(@FACTOR, 1),
+  IFNULL(@IVA, 0), IFNULL(@TOTAL, 0)
+WHERE EXISTS (SELECT 1 FROM Prorrateos WHERE IdProrrateo = @NUMERO AND Estado IN ('P', 'T'));
+
+-- @proc ruxSetProrrateos G
+UPDATE ProrrateosGastos SET Tipo_Prorrateo = CASE WHEN upper(@TIPO_PRORRATEO) = 'P' THEN 'P' ELSE 'V' END,
+  IdGasto = @IDGASTO, IdProveedor = @IDPROVEEDOR, IdDocGasto = @IDDOCGASTO, Serie = IFNULL(@SERIE, ''),
+  NumDoc = IFNULL(@NUMDOC, 0), IdMoneda = @IDMONEDA, Valor = IFNULL(@VALOR, 0), Tasa = IFNULL(@TASA, 1),
+  Factor = IFNULL(@FACTOR, 1), Iva = IFNULL(@IVA, 0), Total = IFNULL(@TOTAL, 0)
+WHERE IdTabla = @IDTABLA AND Tipo_Gasto IN ('G', 'R')
+  AND IdProrrateo IN (SELECT IdProrrateo FROM Prorrateos WHERE Estado IN ('P', 'T'));
+
+-- @proc ruxSetProrrateos E
+DELETE FROM ProrrateosGastos WHERE IdTabla = @IDTABLA
+  AND IdProrrateo IN (SELECT IdProrrateo FROM Prorrateos WHERE Estado IN ('P', 'T'));
+
+-- Costing documents.
+-- @proc ruxSetProrrateos J
+INSERT INTO ProrrateosDocumentos (IdProrrateo, IdDocumento, Id1, Id2, Id3, Fecha)
+SELECT @NUMERO, @IDDOCUMENTO, IFNULL(@ID1, ''), IFNULL(@ID2, ''), IFNULL(@ID3, ''), @FECHA
+WHERE EXISTS (SELECT 1 FROM Prorrateos WHERE IdProrrateo = @NUMERO AND Estado IN ('P', 'T'));
+
+-- @proc ruxSetProrrateos N
+UPDATE ProrrateosDocumentos SET IdDocumento = @IDDOCUMENTO, Id1 = IFNULL(@ID1, ''), Id2 = IFNULL(@ID2, ''),
+  Id3 = IFNULL(@ID3, ''), Fecha = @FECHA
+WHERE IdTabla = @IDTABLA AND IdProrrateo IN (SELECT IdProrrateo FROM Prorrateos WHERE Estado IN ('P', 'T'));
+
+-- @proc ruxSetProrrateos K
+DELETE FROM ProrrateosDocumentos WHERE IdTabla = @IDTABLA
+  AND IdProrrateo IN (SELECT IdProrrateo FROM Prorrateos WHERE Estado IN ('P', 'T'));
+
+-- The current prices become the suggested and final prices of every price
+-- row; the final prices count as set by the user.
+-- @proc ruxSetProrrateos 03
+UPDATE ProrrateosPrecios SET Precio_S = Precio_A, Precio_F = Precio_A, PrecioFijado = 1, IdUsuario = @IdUsuario,
+  Fecha = GETDATE()
+WHERE IdProrrateo = @IdProrrateo
+  AND IdProrrateo IN (SELECT IdProrrateo FROM Prorrateos WHERE Estado IN ('P', 'T'));
+
+-- A new price of the order line behind an apportionment line; the order's
+-- log keeps the old and the new price and the user.
+-- @proc ruxSetProrrateos 07
+INSERT INTO ORDEN_COMPRA_LOG (NUMERO, IDUSUARIO, LOGT)
+SELECT d.NumeroOrden, @IdUsuario, 'CAMBIO DE PRECIO EN PRORRATEO ' || d.IdProrrateo || ', ' || d.IdArticulo || ' '
+  || IFNULL(d.Presentacion, '') || ': DE ' || IFNULL(o.PRECIO, d.Precio) || ' A ' || @nPrecio
+FROM ProrrateosDet d JOIN Prorrateos p ON p.IdProrrateo = d.IdProrrateo
+LEFT JOIN ORDEN_COMPRA_DET o ON o.IDTABLA = d.IdOrigen
+WHERE d.IdTabla = @IdTabla AND p.Estado IN ('P', 'T') AND IFNULL(@nPrecio, 0) > 0;
+UPDATE ORDEN_COMPRA_DET SET PRECIO = @nPrecio
+WHERE IFNULL(@nPrecio, 0) > 0 AND IDTABLA = (SELECT d.IdOrigen FROM ProrrateosDet d JOIN Prorrateos p
+  ON p.IdProrrateo = d.IdProrrateo WHERE d.IdTabla = @IdTabla AND p.Estado IN ('P', 'T'));
+UPDATE ProrrateosDet SET Precio = @nPrecio
+WHERE IdTabla = @IdTabla AND IFNULL(@nPrecio, 0) > 0
+  AND IdProrrateo IN (SELECT IdProrrateo FROM Prorrateos WHERE Estado IN ('P', 'T'));
+
+-- Follow-up expenses (authorized or paid) of the apportionment's orders whose
+-- expense and supplier the apportionment has not got yet; one of them.
+-- @proc ruxGetSeguimientos W
+SELECT s.IDTABLA AS IdTabla, IFNULL(c.Descripcion, '') AS Gasto, IFNULL(m.DESCRIPCION, s.IDMONEDA) AS Moneda,
+  s.VALOR AS Valor
+FROM Seguimientos_GD s JOIN ProrrateosOrdenes po ON po.Tipo = 'O' AND po.Numero = s.NUMERO
+LEFT JOIN GastosCompra c ON c.IdGasto = s.IDGASTO LEFT JOIN Monedas m ON m.IDMONEDA = s.IDMONEDA
+WHERE po.IdProrrateo = @IdProrrateo AND s.ESTADO IN ('A', 'E')
+  AND NOT EXISTS (SELECT 1 FROM ProrrateosGastos g WHERE g.IdProrrateo = po.IdProrrateo AND g.IdGasto = s.IDGASTO
+                  AND g.IdProveedor = s.IDPROVEEDOR)
+ORDER BY s.IDTABLA;
+
+-- @proc ruxGetSeguimientos Y
+SELECT IFNULL(v.NOMBRE, '') AS Proveedor, s.IDPROVEEDOR AS IdProveedor, IFNULL(c.Descripcion, '') AS Gasto,
+  s.IDGASTO AS IdGasto, s.IDMONEDA AS IdMoneda, IFNULL(m.DESCRIPCION, '') AS Moneda, s.VALOR AS Valor
+FROM Seguimientos_GD s LEFT JOIN Proveedores v ON v.IDPROVEEDOR = s.IDPROVEEDOR
+LEFT JOIN GastosCompra c ON c.IdGasto = s.IDGASTO LEFT JOIN Monedas m ON m.IDMONEDA = s.IDMONEDA
+WHERE s.IDTABLA = @IdTabla;
