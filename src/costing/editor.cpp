@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 
 #include "core/session.h"
+#include "costing/arMov_Prorrateos.h"
+#include "costing/sesion.h"
 #include "core/sistema.h"
 #include "lookup/comun.h"
 #include "platform/base/formato.h"
@@ -533,7 +535,11 @@ void frmMov_ProrrateosData::Imprimir() {
     ImprimirProrrateo();
 }
 
-// The printed apportionment (fiscal, customer-23 and normal layouts) is not built yet: nothing is printed.
-void frmMov_ProrrateosData::ImprimirProrrateo() {}
+// The layout by handling code and installation, with the currency it is
+// expressed in.
+void frmMov_ProrrateosData::ImprimirProrrateo() {
+    orv::ImprimirProrrateo(qint64(ValNumero(Numero->text())), Moneda->text(),
+                           DisenoDe(gProrrateoFiscal ? QStringLiteral("F") : QStringLiteral("N")));
+}
 
 }  // namespace orv

@@ -13,6 +13,7 @@
 #include "costing/prorrateos.h"
 #include "platform/base/formato.h"
 #include "platform/db/conexion.h"
+#include "platform/report/vistaprevia.h"
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/consulta.h"
 #include "support/harness.h"
@@ -98,6 +99,26 @@ private slots:
     void init() {
         gProrrateoFiscal = 0;
         IdCliente = 0;
+    }
+
+    // "Imprimir": apportioned again ('H'), then the layout in the preview,
+    // expressed in the apportionment's currency.
+    void imprimirDesdeElEditor() {
+        Fixture f;
+        auto* w = abrirEditor(f, 0, QStringLiteral("2"));
+        QVERIFY(w);
+        f.olvidarComandos();
+        clic(w->cImprimir);
+        QCOMPARE(f.comandos().value(0), QStringLiteral("Exec ruxSetProrrateos @OPCION='H', @NUMERO=2"));
+        VistaPrevia* vista = nullptr;
+        QTRY_VERIFY((vista = [] {
+            for (QWidget* v : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<VistaPrevia*>(v); p && p->isVisible()) return p;
+            return static_cast<VistaPrevia*>(nullptr);
+        }()));
+        QCOMPARE(vista->windowTitle(), QStringLiteral("Prorrateo de Importaciones"));
+        QVERIFY(vista->documento()->allTexts().contains(QStringLiteral("DATOS EXPRESADOS EN: USD")));
+        vista->close();
     }
 
     // ---------------------------------------------------------------- opening
