@@ -472,9 +472,14 @@ UPDATE Correlativos SET CORRELATIVO = CORRELATIVO + 1 WHERE TIPO IN ('LIQFISCAL'
 SELECT (SELECT CORRELATIVO FROM Correlativos WHERE TIPO = 'LIQFISCAL') AS CORRE,
   (SELECT CORRELATIVO FROM Correlativos WHERE TIPO = 'MOFIS') AS MOFIS;
 
+-- A settled quantity reduces the bonded stock entry (ExistenciasFiscales,
+-- wms_locales.sql); more than the entry still holds is refused.
 -- @proc ruxGetFiscal 03
 INSERT INTO LiquidacionesFiscales (Corre, Mofis, IdExistencia, Cantidad, IdUsuario)
-SELECT @Corre, @Mofis, @IdTabla, @Cantidad, @IdUsuario WHERE IFNULL(@Cantidad, 0) > 0;
+SELECT @Corre, @Mofis, @IdTabla, @Cantidad, @IdUsuario WHERE IFNULL(@Cantidad, 0) > 0
+  AND @Cantidad <= (SELECT e.Cantidad - IFNULL((SELECT SUM(l.Cantidad) FROM LiquidacionesFiscales l
+                                               WHERE l.IdExistencia = e.IdTabla), 0)
+                    FROM ExistenciasFiscales e WHERE e.IdTabla = @IdTabla);
 
 -- @proc ruxGetProrrateos 01
 SELECT IFNULL(d.IdDua, 0) AS IdDua, IFNULL(d.Dua, '') AS Dua,

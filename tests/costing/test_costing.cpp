@@ -464,6 +464,9 @@ private slots:
         liq->AbrirHija(t);
         QVERIFY(esperarActiva(t));
         for (const char* m : {"GTQ", "EUR"}) celda(t->vsData, filaDe(t->vsData, QString::fromLatin1(m)), 4, QStringLiteral("2"));
+        // Entry 41 holds what is settled; entry 43 less than the 7.5 asked.
+        f.tabla(QStringLiteral("INSERT INTO ExistenciasFiscales (IdTabla, IdBodega, IdArticulo, Cantidad) "
+                               "VALUES (41, '104', 'A1', 1250), (43, '104', 'A1', 5)"));
         f.olvidarComandos();
         f.seam.limpiar();
         QTest::mouseClick(t->btActualizar, Qt::LeftButton);
@@ -483,7 +486,9 @@ private slots:
         QCOMPARE(LiquidacionPrueba::cerradaCon, QStringLiteral("E"));
         const Recordset p = f.tabla(QStringLiteral("SELECT Estado, MANEJO, IdMoneda FROM Prorrateos WHERE IdProrrateo = ?"), {N});
         QCOMPARE(p.valor(0, 0).str() + p.valor(0, 1).str() + p.valor(0, 2).str(), QStringLiteral("PNUSD"));
-        QCOMPARE(cuenta(f, "SELECT COUNT(*) FROM LiquidacionesFiscales WHERE Corre = 1"), 2);
+        // The settlement over the stock of its entry is refused.
+        QCOMPARE(cuenta(f, "SELECT COUNT(*) FROM LiquidacionesFiscales WHERE Corre = 1"), 1);
+        QCOMPARE(cuenta(f, "SELECT COUNT(*) FROM LiquidacionesFiscales WHERE Corre = 1 AND IdExistencia = 41"), 1);
         FMode = QStringLiteral("N");
     }
 };
