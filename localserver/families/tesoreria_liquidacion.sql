@@ -19,8 +19,9 @@ CREATE TABLE IF NOT EXISTS LIQUIDACIONES_GASTOS (
 CREATE INDEX IF NOT EXISTS IX_LIQUIDACIONES_GASTOS ON LIQUIDACIONES_GASTOS (IdTabla);
 
 -- @demo
--- Paid expenses to settle: the carrier's (linked to the accounting
--- database) and those of a supplier that is not linked.
+-- Paid expenses to settle, on an import order without other requests: the
+-- carrier's (linked to the accounting database) and those of a supplier
+-- that is not linked.
 UPDATE Seguimientos_GD SET TasaPago = CASE WHEN IDMONEDA = 'USD' THEN 7.8 ELSE 1 END,
   NumCheque = 'CH-' || IDTABLA, Paga = 'maria', FechaPago = datetime(FechaAutoriza, '+1 days'), IdCustodio = 1,
   IdCuentaPago = CASE WHEN IDMONEDA = 'USD' THEN 2 ELSE 1 END
@@ -32,7 +33,7 @@ SELECT 9100 + v.n, o.NUMERO, v.gasto, v.prov, v.moneda, v.valor, 1, v.nombre, 'G
   'ana', datetime(o.FECHA, '+3 days'), 'E', 'ana', datetime(o.FECHA, '+3 days'), 50 + v.n, 'maria',
   datetime(o.FECHA, '+4 days'), 2, v.tasa, 'CH-' || (7000 + v.n), 'maria', datetime(o.FECHA, '+5 days'),
   CASE WHEN v.moneda = 'USD' THEN 2 ELSE 1 END
-FROM (SELECT NUMERO, OC, FECHA FROM ORDEN_COMPRA WHERE TIPO = 'E' AND ESTADO = 'A' ORDER BY NUMERO LIMIT 1) o
+FROM (SELECT NUMERO, OC, FECHA FROM ORDEN_COMPRA WHERE NUMERO = 1068) o
 JOIN (SELECT 1 AS n, 1 AS gasto, 'P0008' AS prov, 'GTQ' AS moneda, 1500.0 AS valor, 1.0 AS tasa,
              'TRANSPORTES Y LOGISTICA MAYA' AS nombre
       UNION ALL SELECT 2, 4, 'P0008', 'GTQ', 1000.0, 1.0, 'TRANSPORTES Y LOGISTICA MAYA'
