@@ -6,6 +6,7 @@
 #include "followup/registrar.h"
 #include "lookup/registrar.h"
 #include "orders/registrar.h"
+#include "payments/registrar_anticipos.h"
 #include "requisitions/registrar.h"
 #include "quotations/registrar.h"
 #include "orders/query/registrar.h"
@@ -33,6 +34,7 @@ void RegistrarTodasLasVentanas() {
     RegistrarVentanasReceipts();
     RegistrarVentanasPayments();
     RegistrarVentanasReports();
+    RegistrarVentanasAnticipos();
 }
 
 }  // namespace orv

@@ -1,0 +1,26 @@
+#pragma once
+// The issued advances awaiting the bank's transfer: Enter on one asks for
+// the SWIFT number of the transfer and confirms the advance with it. Menu
+// option CM12.
+#include "platform/ui/ventana.h"
+
+namespace orv {
+
+class ListView;
+
+class frmMov_AnticiposConfirmacion : public Ventana {
+    Q_OBJECT
+public:
+    frmMov_AnticiposConfirmacion();
+    ListView* lvData = nullptr;
+
+protected:
+    void Cargar() override;
+    void AlCerrar() override;
+
+private:
+    void GetAnticiposEmitidos();
+    void Confirmar();
+};
+
+}  // namespace orv
