@@ -11,7 +11,7 @@
 #include "core/session.h"
 #include "core/sistema.h"
 #include "core/zcommon.h"
-#include "orders/arOC.h"
+#include "payments/orden.h"
 #include "payments/arMov_Anticipos.h"
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
@@ -204,42 +204,10 @@ void frmMov_OrdenesAnticipos::DobleClic() {
     }
 }
 
+// The order previewed as the expense authorization shows it.
 void frmMov_OrdenesAnticipos::ImprimirOrdenCompra() {
     if (fg->Rows() <= 1) return;
-    const QString numero = fg->TextMatrix(fg->Row(), kId);
-    const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxGetOrdenesCompra"))
-                                      .p(QStringLiteral("OPCION"), "L")
-                                      .p(QStringLiteral("NUMERO"), qint64(ValNumero(numero))));
-    if (rs.vacio()) return;
-    auto* r = report::Report::fresh<arOC>();
-    if (rs["TIPO"].str().trimmed() == QLatin1String("E")) {
-        static const char* const kIngles[][2] = {
-            {"lOc", "P.O."}, {"lFecha", "DATE:"}, {"lSol", "REQUESTED BY:"}, {"lElab", "MADE BY:"},
-            {"lAut", "APPROVED BY:"}, {"pMoneda", "Currency"}, {"lPro", "Principal Seller:"}, {"pDir", "Adress:"},
-            {"pTel", "Tels:"}, {"pFax", "Fax:"}, {"pTo", "TO:"}, {"pDocumentos", "PLEASE INCLUDE THIS DOCUMENTATION"},
-            {"dCodigo", "ITEM ID"}, {"dArticulo", "DESCRIPTION"}, {"dCantidad", "QUANTITY"},
-            {"dPrecio", "UNIT VALUE"}, {"pVenta", "Terms of Sale:"}, {"pPago", "Terms of Payment:"}};
-        for (const auto& i : kIngles) r->label(QString::fromLatin1(i[0])).caption = QString::fromLatin1(i[1]);
-        r->label(QStringLiteral("lMoneda")).caption = rs["MonI"].str();
-    } else {
-        r->label(QStringLiteral("lMoneda")).caption = rs["MonE"].str();
-    }
-    const QString formato = QStringLiteral("\"") + rs["Signo"].str() + QStringLiteral("\" ##,##0.00");
-    for (const char* f : {"fPrecio", "fTotal", "tTotal"}) r->field(QString::fromLatin1(f)).format(formato);
-    r->picture(QStringLiteral("WMark")).picture = ImagenLista(rs["ESTADO"].str().trimmed() == QLatin1String("A") ? 4 : 9);
-    // The order's lines as the printed order reads them.
-    r->dcRepo.set(CadenaConexion, Command::proc(QStringLiteral("ruxGetOrdenesCompra"))
-                                      .p(QStringLiteral("OPCION"), "F")
-                                      .p(QStringLiteral("NUMERO"), qint64(ValNumero(numero))));
-    r->picture(QStringLiteral("LogCorp")).picture = ImagenLista(LogoIndex);
-    r->numero = numero;
-    r->label(QStringLiteral("lUsuario")).caption = UsuarioActual;
-    try {
-        r->show();
-    } catch (...) {
-        r->unload();
-        throw;
-    }
+    ImprimirOrdenGasto(qint64(ValNumero(fg->TextMatrix(fg->Row(), kId))));
 }
 
 void frmMov_OrdenesAnticipos::ImprimirAnticipos() {

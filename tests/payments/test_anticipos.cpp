@@ -20,6 +20,7 @@
 #include "payments/frmMov_OrdenesAnticiposProg.h"
 #include "platform/base/valnumero.h"
 #include "platform/report/pagina.h"
+#include "platform/report/vistaprevia.h"
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/listview.h"
 #include "platform/ui/controls/toolbar.h"
@@ -176,6 +177,19 @@ private slots:
         dobleClic(g, 1, 5);
         QVERIFY(!Ventanas::cargada(QStringLiteral("frmMov_OrdenesAnticiposProg")));
         QVERIFY(f.seam.mensajes.isEmpty());
+
+        // On "Orden Compra" the order shows in the preview, with its lines.
+        f.olvidarComandos();
+        dobleClic(g, 1, 2);
+        QVERIFY(f.comandos().contains(QStringLiteral("Exec ruxGetOrdenesCompra @OPCION='L', @NUMERO=1030")));
+        const auto previa = [] {
+            for (QWidget* v : QApplication::topLevelWidgets())
+                if (auto* p = qobject_cast<report::VistaPrevia*>(v); p && p->isVisible()) return p;
+            return static_cast<report::VistaPrevia*>(nullptr);
+        };
+        QTRY_VERIFY(previa());
+        QVERIFY(previa()->documento()->texts(QStringLiteral("fPrecio")).size() > 0);
+        previa()->close();
 
         // A currency without such orders gives the two rows of zeros.
         elegirMoneda(w->Moneda, QStringLiteral("MXN"));
