@@ -110,11 +110,11 @@ private slots:
         f.olvidarComandos();
         clic(w->cImprimir);
         QCOMPARE(f.comandos().value(0), QStringLiteral("Exec ruxSetProrrateos @OPCION='H', @NUMERO=2"));
-        VistaPrevia* vista = nullptr;
+        report::VistaPrevia* vista = nullptr;
         QTRY_VERIFY((vista = [] {
             for (QWidget* v : QApplication::topLevelWidgets())
-                if (auto* p = qobject_cast<VistaPrevia*>(v); p && p->isVisible()) return p;
-            return static_cast<VistaPrevia*>(nullptr);
+                if (auto* p = qobject_cast<report::VistaPrevia*>(v); p && p->isVisible()) return p;
+            return static_cast<report::VistaPrevia*>(nullptr);
         }()));
         QCOMPARE(vista->windowTitle(), QStringLiteral("Prorrateo de Importaciones"));
         QVERIFY(vista->documento()->allTexts().contains(QStringLiteral("DATOS EXPRESADOS EN: USD")));
