@@ -63,9 +63,9 @@ Grid* Bandeja(QWidget* padre, const char* nombre, const QString& quien) {
     g->setColDataType(2, TipoDato::Fecha);
     g->setColFormat(2, QStringLiteral("dd-MMM-yyyy HH:MM:SS"));
     g->setColAlignment(2, Qt::AlignCenter);
-    g->setColWidth(2, 2200);
-    g->setColWidth(3, 2600);
-    g->setColWidth(4, 4200);
+    g->setColWidth(2, 2500);
+    g->setColWidth(3, 2800);
+    g->setColWidth(4, 3800);
     g->setEditable(false);
     g->setSeleccionPorFila(true);
     return g;

@@ -5,6 +5,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
+#include "app/ventanas.h"
 #include "core/menu.h"
 #include "core/solicitudes.h"
 #include "platform/base/paths.h"
@@ -55,6 +56,7 @@ class TestBuzon : public QObject {
     ReproductorSonido m_previo;
 private slots:
     void initTestCase() {
+        RegistrarTodasLasVentanas();  // the program's player first, then the one that records
         m_previo = InstalarReproductorSonido([this](const QString& archivo) { sonidos << archivo; });
     }
     void cleanupTestCase() { InstalarReproductorSonido(m_previo); }
