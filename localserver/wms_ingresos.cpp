@@ -145,8 +145,23 @@ void RegistrarWmsIngresos() {
         const Recordset m = ll.query(QStringLiteral(
             "SELECT m.IDMOVIMIENTO, m.ESTADO, m.NUMERO_OC, m.NUMERO, m.IDBODEGA, IFNULL(b.CerradaIngresos, 0) AS CERRADA, "
             "IFNULL(b.Nombre, m.IDBODEGA) AS BODEGA FROM MovInv m LEFT JOIN Bodegas b ON b.IdBodega = m.IDBODEGA "
-            "WHERE m.IDMOVIMIENTO = @IDMOVIMIENTO AND m.NUMERO = @NUMERO AND m.IDBODEGA = @IDBODEGA"));
-        if (m.vacio()) return RespuestaMovimiento(1, QStringLiteral("EL MOVIMIENTO NO EXISTE"));
+            "WHERE m.IDMOVIMIENTO = @IDMOVIMIENTO AND (m.NUMERO = @NUMERO OR m.NUMERO_OC = @NUMERO) "
+            "AND m.IDBODEGA = @IDBODEGA"));
+        if (m.vacio()) {
+            // Says which of the three is unknown: the movement, the warehouse
+            // or the order (neither the movement's number nor its order).
+            if (ll.query(QStringLiteral("SELECT 1 FROM MovInv WHERE IDMOVIMIENTO = @IDMOVIMIENTO")).vacio())
+                return RespuestaMovimiento(1, QStringLiteral("EL MOVIMIENTO NO EXISTE"));
+            if (ll.query(QStringLiteral("SELECT 1 FROM Bodegas WHERE IdBodega = @IDBODEGA")).vacio())
+                return RespuestaMovimiento(1, QStringLiteral("LA BODEGA %1 NO EXISTE").arg(ll.str(QStringLiteral("IDBODEGA"))));
+            if (ll.query(QStringLiteral("SELECT 1 FROM MovInv WHERE IDMOVIMIENTO = @IDMOVIMIENTO AND "
+                                        "(NUMERO = @NUMERO OR NUMERO_OC = @NUMERO)"))
+                    .vacio())
+                return RespuestaMovimiento(
+                    1, QStringLiteral("LA ORDEN %1 NO CORRESPONDE AL MOVIMIENTO").arg(ll.str(QStringLiteral("NUMERO"))));
+            return RespuestaMovimiento(
+                1, QStringLiteral("EL MOVIMIENTO NO ES DE LA BODEGA %1").arg(ll.str(QStringLiteral("IDBODEGA"))));
+        }
         const QString numero = m.valor(0, QStringLiteral("NUMERO")).str();
         const QString bodega = m.valor(0, QStringLiteral("BODEGA")).str();
         const qint64 id = m.valor(0, QStringLiteral("IDMOVIMIENTO")).entero();

@@ -8,6 +8,7 @@
 
 #include "core/permiso.h"
 #include "core/session.h"
+#include "core/solicitudes.h"
 #include "core/sistema.h"
 #include "core/zcommon.h"
 #include "platform/db/conexion.h"
@@ -307,6 +308,16 @@ void frmMenu::AbrirOpcion(const QString& codigo) {
     if (!destino->tag.isEmpty()) v->Tag = destino->tag;
     if (destino->formaOrigen) FormaOrigen = this;
     v->Mostrar();
+}
+
+void RevisarSolicitudes() {
+    auto* menu = dynamic_cast<frmMenu*>(Ventanas::cargada(QStringLiteral("frmMenu")));
+    const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxGetSolicitudCompra"))
+                                      .p(QStringLiteral("Opcion"), "G")
+                                      .p(QStringLiteral("IdUsuario"), UsuarioActual));
+    Ventana* buzon = rs.RecordCount() > 0 ? Ventanas::obtener(QStringLiteral("frmMov_SolicitudCompraCon")) : nullptr;
+    if (buzon) buzon->Mostrar();
+    else if (menu) menu->tCompras->setEnabled(true);
 }
 
 }  // namespace orv

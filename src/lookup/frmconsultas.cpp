@@ -28,11 +28,11 @@ struct ListaCodigo {
 
 const QList<ListaCodigo>& listas() {
     static const QList<ListaCodigo> l = {
-        {{1, 3, 14, 16, 19, 22, 42}, "Consulta de Proveedores", {{"CODIGO", 1000}, {"NOMBRE", 5000}},
+        {{1, 3, 14, 16, 19, 22, 35, 42}, "Consulta de Proveedores", {{"CODIGO", 1000}, {"NOMBRE", 5000}},
          "ruxGetProveedores", "B", "OPCION", "CONSULTA", {"IDPROVEEDOR", "NOMBRE"}, false},
         {{2, 4, 28}, "Tipo de Precio", {{"CODIGO", 0}, {"DESCRIPCION", 3500}, {"INICIALES", 1000}},
          "ruxGetTCCompra", "B", "OPCION", "CONSULTA", {"IDTC", "DESCRIPCION", "INICIALES"}, true},
-        {{5, 29, 37}, "Forma de Pago", {{"CODIGO", 0}, {"DESCRIPCION", 3500}, {"INICIALES", 1000}},
+        {{5, 29, 36, 37}, "Forma de Pago", {{"CODIGO", 0}, {"DESCRIPCION", 3500}, {"INICIALES", 1000}},
          "ruxGetTPCompra", "B", "OPCION", "CONSULTA", {"IDTP", "DESCRIPCION", "INICIALES"}, true},
         {{6, 30}, "Consulta de Paises", {{"CODIGO", 0}, {"PAIS", 3500}}, "ruxGetPaises", "C", "OPCION", "CONSULTA",
          {"IDPAIS", "NOMBRE"}, false},
@@ -88,6 +88,8 @@ const QList<Destino>& destinos() {
         {40, "frmMov_SeguimientosGData", "IdGasto", 0, 1, nullptr, -1},
         {43, "frmMov_SeguimientoDocData", "Documento", 0, 1, nullptr, -1},
         {42, "frmMov_SeguimientosGData", "IdProveedor", 0, 1, nullptr, -1},
+        {35, "frmMov_SegCot", "IDPROVEEDOR", -1, 0, "NombreProveedor", 1},
+        {36, "frmMov_SegCot", "IdTp", 0, 1, nullptr, -1},
     };
     return d;
 }

@@ -269,6 +269,12 @@ arOC::arOC() {
 
 QString arOC::CarpetaPdf() { return ArchivoPrograma(QStringLiteral("OC")); }
 
+QString arOC::ArchivoPdf(const QString& nombre) {
+    if (nombre == QLatin1String("0")) return QString();
+    const QString archivo = NombreArchivo(nombre);
+    return archivo.isEmpty() ? QString() : QDir(CarpetaPdf()).filePath(archivo + QStringLiteral(".pdf"));
+}
+
 void arOC::reportStart() {
     pageSettings.marginLeft = pageSettings.marginRight = 300;
     pageSettings.marginTop = pageSettings.marginBottom = 720;
@@ -289,9 +295,8 @@ void arOC::toolbarClick(const QString& caption) {
 void arOC::reportEnd() {
     const QString nombre = label(QStringLiteral("lblReporte")).caption;
     if (nombre == QLatin1String("0")) return;
-    const QString archivo = NombreArchivo(nombre);
-    if (!archivo.isEmpty() && QDir().mkpath(CarpetaPdf()))
-        EscribirPdf(document(), QDir(CarpetaPdf()).filePath(archivo + QStringLiteral(".pdf")));
+    const QString archivo = ArchivoPdf(nombre);
+    if (!archivo.isEmpty() && QDir().mkpath(CarpetaPdf())) EscribirPdf(document(), archivo);
     unload();
 }
 

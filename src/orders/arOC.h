@@ -27,6 +27,9 @@ public:
     // The folder of the PDF copies that the hidden switch lblReporte asks
     // for: the program folder's "OC".
     static QString CarpetaPdf();
+    // The file that a file label names: the folder's file of that name with
+    // ".pdf"; empty for "0" (no file) or a name that is nothing once cleaned.
+    static QString ArchivoPdf(const QString& nombre);
 
 protected:
     void reportStart() override;

@@ -1,7 +1,10 @@
 #include "orders/registrar.h"
 
 #include "orders/frmMov_OrdenesCon_ventanas.h"
+#include "orders/frmMov_Notifica.h"
+#include "orders/frmMov_OrdenesBodega.h"
 #include "orders/frmMov_OrdenesData_ventanas.h"
+#include "orders/frmMov_OrdenesImp.h"
 #include "platform/ui/ventana.h"
 
 namespace orv {
@@ -18,6 +21,9 @@ void RegistrarVentanasOrders() {
     ORV_VENTANA(frmMov_OCAlertaCuota);
     ORV_VENTANA(frmMov_OrdenesFletes);
     ORV_VENTANA(frmMov_OrdenesVerifica);
+    ORV_VENTANA(frmMov_OrdenesImp);
+    ORV_VENTANA(frmMov_OrdenesBodega);
+    ORV_VENTANA(frmMov_Notifica);
 }
 
 }  // namespace orv

@@ -162,6 +162,7 @@ private slots:
 
     void newRequisitionLeftWithoutSavingStoresNothing() {
         Fixture f;
+        const qint64 antes = f.tabla("SELECT COUNT(*) AS n FROM REQUISICION_COMPRA")["n"].entero();
         auto* lista = f.abrir<frmMov_RequisicionesCon>("frmMov_RequisicionesCon");
         lista->Toolbar1->Pulsar("N");
         auto* nueva = dynamic_cast<frmMov_ReqNew*>(Cargada("frmMov_ReqNew"));
@@ -169,7 +170,7 @@ private slots:
         QTest::mouseClick(nueva->btRegresar, Qt::LeftButton);
         QVERIFY(!Cargada("frmMov_ReqNew"));
         QVERIFY(esperarActiva(lista));
-        QCOMPARE(f.tabla("SELECT COUNT(*) AS n FROM REQUISICION_COMPRA")["n"].entero(), 6);
+        QCOMPARE(f.tabla("SELECT COUNT(*) AS n FROM REQUISICION_COMPRA")["n"].entero(), antes);
     }
 
     void confirmationOnlyInPAndAfterYes() {
