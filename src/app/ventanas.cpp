@@ -6,6 +6,7 @@
 #include "followup/registrar.h"
 #include "lookup/registrar.h"
 #include "orders/registrar.h"
+#include "payments/registrar_bancos.h"
 #include "requisitions/registrar.h"
 #include "quotations/registrar.h"
 #include "orders/query/registrar.h"
@@ -29,6 +30,7 @@ void RegistrarTodasLasVentanas() {
     RegistrarVentanasCosting();
     RegistrarVentanasPlanning();
     RegistrarVentanasReceipts();
+    RegistrarVentanasPagosBanco();
 }
 
 }  // namespace orv
