@@ -52,15 +52,15 @@ UPDATE Seguimientos_GD SET ESTADO = 'E', IdCuentaPago = @IdCuentaPago, Comision 
 WHERE IDTABLA = @IdTabla AND ESTADO = 'A';
 
 -- @demo
--- Two more authorized expenses paid by transfer, on the first authorized
--- import order: one in dollars to the order's supplier code PRV003, one in
--- quetzales to the carrier.
+-- Two more authorized expenses paid by transfer, on the last authorized
+-- import order: one in dollars to the supplier PRV003, one in quetzales to
+-- the carrier.
 INSERT INTO Seguimientos_GD (IDTABLA, NUMERO, IDGASTO, IDPROVEEDOR, IDMONEDA, VALOR, IdTipoPagoSG, Nombre, NOTAS,
   TIPO_GASTO, SERIE, IdUsuario, FECHA, ESTADO, Solicita, FechaSolicita, IdAutorizacionGasto, Autoriza, FechaAutoriza)
 SELECT v.id, o.NUMERO, v.gasto, v.prov, v.moneda, v.valor, 2, v.nombre, 'GASTO DE LA ORDEN ' || o.NUMERO, 'D', '', 'ana',
   datetime(o.FECHA, '+3 days'), 'A', 'ana', datetime(o.FECHA, '+3 days', '+2 hours'), 9, 'maria',
   datetime(o.FECHA, '+4 days')
-FROM (SELECT NUMERO, FECHA FROM ORDEN_COMPRA WHERE TIPO = 'E' AND ESTADO = 'A' ORDER BY NUMERO LIMIT 1) o
+FROM (SELECT NUMERO, FECHA FROM ORDEN_COMPRA WHERE TIPO = 'E' AND ESTADO = 'A' ORDER BY NUMERO DESC LIMIT 1) o
 JOIN (SELECT 91 AS id, 2 AS gasto, 'P0003' AS prov, 'USD' AS moneda, 1275.40 AS valor,
         'SHENZHEN BRIGHT TRADING CO. LTD.' AS nombre
       UNION ALL SELECT 92, 9, 'P0008', 'GTQ', 3450.00, 'TRANSPORTES Y LOGISTICA MAYA') v;

@@ -52,7 +52,7 @@ frmMov_PagosCheque::frmMov_PagosCheque()
     Fila(QStringLiteral("Comision:"), Comision_, 2000);
     auto* nota = new QLabel(QStringLiteral("* En la moneda del banco seleccionado"), this);
     nota->setObjectName(QStringLiteral("lNotaComision"));
-    nota->setGeometry(tw(4020), tw(yComision), tw(3300), tw(315));
+    nota->setGeometry(tw(4020), tw(yComision), tw(3960), tw(315));
     const int yCuenta = m_y;
     Fila(QStringLiteral("Cuenta y Banco:"), Cuenta, 4800);
     MonBanco->setGeometry(tw(6840), tw(yCuenta), tw(600), tw(315));
@@ -66,7 +66,7 @@ frmMov_PagosCheque::frmMov_PagosCheque()
     Fila(QString(), Negociable, 2400);
     btActualizar->setGeometry(tw(3960), tw(m_y + 120), tw(1500), tw(450));
     btRegresar->setGeometry(tw(5640), tw(m_y + 120), tw(1500), tw(450));
-    setFixedSize(tw(7560), tw(m_y + 780));
+    setFixedSize(tw(8100), tw(m_y + 780));
 
     on(Custodio, &DataCombo::ItemChange, [this](int fila) { SetTag(Custodio, Custodio->Columns(fila, 1)); });
     alDesenfocar(Comision_, [this] { Comision_->setText(FormatoNumero(Numero(Comision_), QStringLiteral("##,##0.00"))); });
