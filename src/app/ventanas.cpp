@@ -7,6 +7,7 @@
 #include "lookup/registrar.h"
 #include "orders/registrar.h"
 #include "payments/registrar_anticipos.h"
+#include "payments/registrar_bancos.h"
 #include "requisitions/registrar.h"
 #include "quotations/registrar.h"
 #include "orders/query/registrar.h"
@@ -35,6 +36,7 @@ void RegistrarTodasLasVentanas() {
     RegistrarVentanasPayments();
     RegistrarVentanasReports();
     RegistrarVentanasAnticipos();
+    RegistrarVentanasPagosBanco();
 }
 
 }  // namespace orv

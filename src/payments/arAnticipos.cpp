@@ -10,7 +10,7 @@
 #include "core/zcommon.h"
 #include "platform/db/conexion.h"
 #include "platform/report/salida.h"
-#include "platform/ui/seam_impresoras.h"
+#include "platform/ui/seam_impresion.h"
 
 namespace orv {
 
@@ -121,7 +121,7 @@ bool ImprimirCartaAnticipo(qint64 idAnticipo, const QString& impresora) {
     for (int i = 0; i < 5; ++i) r.label(QStringLiteral("Label%1").arg(3 + i)).caption = pie[i];
     r.dcRepo.set(CadenaConexion, Carta(idAnticipo));
     r.run();
-    return SeamImpresoras::instance().imprimirSinDialogo(impresora, QStringLiteral("Anticipo ") + rs["StrAnticipo"].str(),
+    return SeamImpresion::instance().printOn(impresora, QStringLiteral("Anticipo ") + rs["StrAnticipo"].str(),
                                                [&r](QPrinter& printer) {
                                                    PrepararImpresora(printer, r.document());
                                                    return r.print(printer);

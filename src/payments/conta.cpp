@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTime>
+#include <cmath>
 #include <sqlite3.h>
 
 #include "platform/base/ini.h"
@@ -68,6 +69,106 @@ INSERT INTO CC02 (CODIGO_PRV, nombre_prv, diascr_prv, PORISR_PRV, AGERETE_PRV, C
   ('PRV008', 'TRANSPORTES Y LOGISTICA MAYA', 8, 5, 0, '1106010008');
 )SQL";
 
+// The bank and ledger side, added to a store of the first version when it
+// opens (PRAGMA user_version 2 marks a store that has it).
+const char* const kEsquemaBancos = R"SQL(
+CREATE TABLE IF NOT EXISTS B02 (
+  CODIGO_BCT TEXT PRIMARY KEY, CODCUE_BCT TEXT NOT NULL DEFAULT '', NOMBRE_BCT TEXT NOT NULL DEFAULT ''
+);
+-- NumCheque_btr is the number of a cheque row (reason 004, an all-digit
+-- document) and NULL for any other row: its index gives the next cheque
+-- number of an account at once.
+CREATE TABLE IF NOT EXISTS B03 (
+  IdTransaccion INTEGER PRIMARY KEY AUTOINCREMENT,
+  Sistema_btr TEXT NOT NULL DEFAULT 'B', Tipotr_btr TEXT NOT NULL DEFAULT '0', CodCuen_btr TEXT NOT NULL,
+  Numdoc_btr TEXT NOT NULL, Fecha_btr TEXT, Grupol_btr TEXT, Monto_btr REAL, Tasacam_btr REAL, Nombre_btr TEXT,
+  Codprv_btr TEXT, MotChq_btr TEXT NOT NULL DEFAULT '', Hechop_btr TEXT, Revp_btr TEXT, Autp_btr TEXT,
+  CodCDC_Btr TEXT, FeOpBa_Btr TEXT, CoMoTa_Btr TEXT, NoNego_Btr INTEGER NOT NULL DEFAULT 0,
+  Anulad_Btr INTEGER NOT NULL DEFAULT 0, QuienGrabo TEXT, QuienModifico TEXT, HoraGrabado TEXT, HoraModificado TEXT,
+  NumCheque_btr INTEGER GENERATED ALWAYS AS (
+    CASE WHEN Sistema_btr = 'B' AND Tipotr_btr = '0' AND MotChq_btr = '004'
+      AND length(Numdoc_btr) BETWEEN 1 AND 18 AND Numdoc_btr NOT GLOB '*[^0-9]*'
+    THEN CAST(Numdoc_btr AS INTEGER) END) VIRTUAL
+);
+CREATE UNIQUE INDEX IF NOT EXISTS UX_B03_DOCUMENTO ON B03 (CodCuen_btr, MotChq_btr, Numdoc_btr);
+CREATE INDEX IF NOT EXISTS IX_B03_CHEQUE ON B03 (CodCuen_btr, NumCheque_btr);
+CREATE VIEW IF NOT EXISTS bTransacciones AS
+SELECT Sistema_btr, Tipotr_btr, CodCuen_btr, Numdoc_btr, Fecha_btr, Grupol_btr, Monto_btr, Tasacam_btr, Nombre_btr,
+  Codprv_btr, MotChq_btr, Hechop_btr, Revp_btr, Autp_btr, CodCDC_Btr, FeOpBa_Btr, CoMoTa_Btr, NoNego_Btr, Anulad_Btr,
+  QuienGrabo, QuienModifico, HoraGrabado, HoraModificado
+FROM B03;
+CREATE TABLE IF NOT EXISTS CO01 (CODIGO_CTA TEXT PRIMARY KEY, NOMBRE_CTA TEXT NOT NULL DEFAULT '');
+CREATE TABLE IF NOT EXISTS CO03 (
+  IdLinea INTEGER PRIMARY KEY AUTOINCREMENT,
+  Sistema_dpc TEXT, Modulo_dpc TEXT, Numpol_dpc TEXT NOT NULL, Grupol_dpc TEXT, Fecha_dpc TEXT, Codcdc_dpc TEXT,
+  Codcue_dpc TEXT, Monto_dpc REAL, FecCon_Dpc TEXT
+);
+CREATE INDEX IF NOT EXISTS IX_CO03_POLIZA ON CO03 (Grupol_dpc, Numpol_dpc);
+CREATE VIEW IF NOT EXISTS CoDetallePolizasContables AS
+SELECT Sistema_dpc, Modulo_dpc, Numpol_dpc, Grupol_dpc, Fecha_dpc, Codcdc_dpc, Codcue_dpc, Monto_dpc, FecCon_Dpc
+FROM CO03;
+CREATE TRIGGER IF NOT EXISTS TR_CoDetallePolizasContables INSTEAD OF INSERT ON CoDetallePolizasContables BEGIN
+  INSERT INTO CO03 (Sistema_dpc, Modulo_dpc, Numpol_dpc, Grupol_dpc, Fecha_dpc, Codcdc_dpc, Codcue_dpc, Monto_dpc,
+    FecCon_Dpc)
+  VALUES (NEW.Sistema_dpc, NEW.Modulo_dpc, NEW.Numpol_dpc, NEW.Grupol_dpc, NEW.Fecha_dpc, NEW.Codcdc_dpc,
+    NEW.Codcue_dpc, NEW.Monto_dpc, NEW.FecCon_Dpc);
+END;
+CREATE TABLE IF NOT EXISTS CO04 (
+  IdTexto INTEGER PRIMARY KEY AUTOINCREMENT, Sistema_epl TEXT, Modulo_epl TEXT, Numpol_epl TEXT NOT NULL,
+  Razon_epl TEXT
+);
+CREATE INDEX IF NOT EXISTS IX_CO04_POLIZA ON CO04 (Numpol_epl);
+CREATE VIEW IF NOT EXISTS CoExplicacionPolizas AS
+SELECT Sistema_epl, Modulo_epl, Numpol_epl, Razon_epl FROM CO04;
+CREATE TRIGGER IF NOT EXISTS TR_CoExplicacionPolizas INSTEAD OF INSERT ON CoExplicacionPolizas BEGIN
+  INSERT INTO CO04 (Sistema_epl, Modulo_epl, Numpol_epl, Razon_epl)
+  VALUES (NEW.Sistema_epl, NEW.Modulo_epl, NEW.Numpol_epl, NEW.Razon_epl);
+END;
+CREATE TABLE IF NOT EXISTS CoCabeceraPolizascontables (
+  numero_cpc TEXT NOT NULL, grupol_cpc TEXT NOT NULL, fecha_cpc TEXT, quiengrabo TEXT, quienmodifico TEXT,
+  horagrabado TEXT, horamodificado TEXT
+);
+CREATE UNIQUE INDEX IF NOT EXISTS UX_CoCabeceraPolizascontables ON CoCabeceraPolizascontables (numero_cpc, grupol_cpc);
+PRAGMA user_version = 2;
+)SQL";
+
+// The bank accounts of the demo company (Codigo_bct of its Bancos), its
+// chart of accounts and the earlier cheques and one transfer.
+const char* const kDemoBancos = R"SQL(
+INSERT OR IGNORE INTO B02 (CODIGO_BCT, CODCUE_BCT, NOMBRE_BCT) VALUES
+  ('BI01', '1102010001', 'BANCO INDUSTRIAL 000-012345-6'), ('BI02', '1102020001', 'BANCO INDUSTRIAL 000-067890-1'),
+  ('GT01', '1102010002', 'BANCO G&T CONTINENTAL 01-2345678-9'), ('BA01', '1102010003', 'BANCO AGROMERCANTIL 30-4455667-0'),
+  ('BR01', '1102010004', 'BANRURAL 3-112-23344-5'), ('BC01', '1102020002', 'BAC CREDOMATIC 90-1234567'),
+  ('BC02', '1102010005', 'BANCO DE AMERICA CENTRAL 90-7654321');
+INSERT OR IGNORE INTO CO01 (CODIGO_CTA, NOMBRE_CTA) VALUES
+  ('1101-03', 'CAJA CHICA COMPRAS'), ('1101-04', 'CAJA CHICA BODEGA CENTRAL'),
+  ('1102010001', 'BANCO INDUSTRIAL MONETARIOS Q.'), ('1102010002', 'BANCO G&T CONTINENTAL MONETARIOS Q.'),
+  ('1102010003', 'BANCO AGROMERCANTIL MONETARIOS Q.'), ('1102010004', 'BANRURAL MONETARIOS Q.'),
+  ('1102010005', 'BANCO DE AMERICA CENTRAL MONETARIOS Q.'), ('1102020001', 'BANCO INDUSTRIAL CUENTA EN DOLARES'),
+  ('1102020002', 'BAC CREDOMATIC CUENTA EN DOLARES'),
+  ('1106010001', 'ANTICIPOS A PROVEEDORES LOCALES - ALIMENTOS DEL PACIFICO'),
+  ('1106010002', 'ANTICIPOS A PROVEEDORES LOCALES - INDUSTRIAS LA POPULAR'),
+  ('1106020003', 'ANTICIPOS A PROVEEDORES DEL EXTERIOR - SHENZHEN BRIGHT'),
+  ('1106020004', 'ANTICIPOS A PROVEEDORES DEL EXTERIOR - GLOBAL FOODS'),
+  ('1106010006', 'ANTICIPOS A PROVEEDORES LOCALES - EMPAQUES Y ETIQUETAS'),
+  ('1106020007', 'ANTICIPOS A PROVEEDORES DEL EXTERIOR - O''BRIEN TOOLS'),
+  ('1106010008', 'ANTICIPOS A PROVEEDORES LOCALES - TRANSPORTES MAYA'),
+  ('2101010001', 'PROVEEDORES LOCALES'), ('2101020001', 'PROVEEDORES DEL EXTERIOR'),
+  ('510101001', 'FLETES SOBRE IMPORTACIONES'), ('510101002', 'SEGUROS SOBRE IMPORTACIONES'),
+  ('510101003', 'DERECHOS Y HONORARIOS ADUANALES'), ('510101004', 'ALMACENAJE Y MANEJO PORTUARIO'),
+  ('510101005', 'OTROS GASTOS DE IMPORTACION'), ('510101006', 'COMISIONES DE CARTAS DE CREDITO'),
+  ('6105-02', 'COMISIONES BANCARIAS');
+INSERT OR IGNORE INTO B03 (Sistema_btr, Tipotr_btr, CodCuen_btr, Numdoc_btr, Fecha_btr, Grupol_btr, Monto_btr,
+  Tasacam_btr, Nombre_btr, Codprv_btr, MotChq_btr, Hechop_btr, Revp_btr, Autp_btr, CodCDC_Btr, CoMoTa_Btr,
+  NoNego_Btr, Anulad_Btr, QuienGrabo, QuienModifico, HoraGrabado) VALUES
+  ('B', '0', 'BI01', '00000000121', '2026-11-20', 'PB', -1250.00, 1, 'TRANSPORTES Y LOGISTICA MAYA', 'PRV008', '004', 'ana', 'ana', 'ana', '', '', 0, 0, 'ana', '', '09:15'),
+  ('B', '0', 'BI01', '00000000122', '2026-11-27', 'PB', -486.40, 1, 'EMPAQUES Y ETIQUETAS DE CENTROAMERICA', 'PRV006', '004', 'ana', 'ana', 'ana', '', '', 1, 0, 'ana', '', '11:40'),
+  ('B', '0', 'BI01', '00000000123', '2026-12-03', 'PB', -3120.75, 1, 'TRANSPORTES Y LOGISTICA MAYA', 'PRV008', '004', 'ana', 'ana', 'ana', '', '', 0, 0, 'ana', '', '16:05'),
+  ('B', '0', 'BI01', '99100045', '2026-12-04', 'PB', -5400.00, 1, 'TRANSFERENCIA BANCARIA', 'PRV001', '011', 'ana', 'ana', 'ana', '', '', 0, 0, 'ana', '', '10:20'),
+  ('B', '0', 'BI02', '00000000045', '2026-11-30', 'PB', -780.00, 1, 'SHENZHEN BRIGHT TRADING CO. LTD.', 'PRV003', '004', 'ana', 'ana', 'ana', '', '', 0, 0, 'ana', '', '08:50'),
+  ('B', '0', 'GT01', '00000000310', '2026-12-01', 'PB', -215.00, 1, 'INDUSTRIAS LA POPULAR, S.A.', 'PRV002', '004', 'ana', 'ana', 'ana', '', '', 0, 0, 'ana', '', '14:30');
+)SQL";
+
 QString mensaje(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
 
 void ejecutarTexto(sqlite3* db, const char* sql) {
@@ -80,7 +181,7 @@ void ejecutarTexto(sqlite3* db, const char* sql) {
 }
 
 void enlazar(sqlite3_stmt* st, int i, const QVariant& v) {
-    if (!v.isValid() || v.isNull()) {
+    if (!v.isValid() || v.isNull() || v.metaType() == QMetaType::fromType<FechaVacia>()) {
         sqlite3_bind_null(st, i);
         return;
     }
@@ -155,7 +256,11 @@ void CrearConta(const QString& carpeta, bool demo) {
     try {
         ejecutarTexto(db, "BEGIN");
         ejecutarTexto(db, kEsquema);
-        if (demo) ejecutarTexto(db, kDemo);
+        ejecutarTexto(db, kEsquemaBancos);
+        if (demo) {
+            ejecutarTexto(db, kDemo);
+            ejecutarTexto(db, kDemoBancos);
+        }
         ejecutarTexto(db, "COMMIT");
     } catch (...) {
         sqlite3_close(db);
@@ -195,6 +300,45 @@ Conta::Conta(const QString& archivo) : m_archivo(archivo) {
         m_db = nullptr;
         throw DbError(QStringLiteral("La base de datos contable %1 esta danada: %2")
                           .arg(QDir::toNativeSeparators(archivo), texto));
+    }
+    try {
+        PonerAlDia();
+    } catch (...) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw;
+    }
+}
+
+// A store of the first version gets the bank and ledger tables; one made
+// with the demo suppliers gets their demo rows too.
+void Conta::PonerAlDia() {
+    sqlite3_exec(m_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
+    if (Ejecutar(QStringLiteral("PRAGMA user_version")).valor(0, 0).entero() >= 2) return;
+    ejecutarTexto(m_db, "BEGIN IMMEDIATE");
+    try {
+        if (Ejecutar(QStringLiteral("PRAGMA user_version")).valor(0, 0).entero() < 2) {
+            ejecutarTexto(m_db, kEsquemaBancos);
+            const bool demo = Ejecutar(QStringLiteral("SELECT COUNT(*) FROM CC02 WHERE CODIGO_PRV = 'PRV001' AND "
+                                                      "nombre_prv = 'ALIMENTOS DEL PACIFICO, S.A.'"))
+                                  .valor(0, 0)
+                                  .entero() > 0;
+            if (demo) ejecutarTexto(m_db, kDemoBancos);
+        }
+        ejecutarTexto(m_db, "COMMIT");
+    } catch (...) {
+        sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
+        throw;
+    }
+}
+
+std::optional<Conta> Conta::Buscar() {
+    const QString carpeta = CarpetaConta();
+    if (carpeta.isEmpty() || !QFile::exists(ArchivoConta(carpeta))) return std::nullopt;
+    try {
+        return Conta(ArchivoConta(carpeta));
+    } catch (const DbError&) {
+        return std::nullopt;
     }
 }
 
@@ -252,6 +396,229 @@ Transaccion::~Transaccion() {
 void Transaccion::Confirmar() {
     ejecutarTexto(m_conta.m_db, "COMMIT");
     m_abierta = false;
+}
+
+// ---------------------------------------------------------------- statements
+
+QString NumeroPlano(double v) {
+    if (v == 0) return QStringLiteral("0");
+    QString t = QString::number(v, 'f', 10);
+    while (t.endsWith(QLatin1Char('0'))) t.chop(1);
+    if (t.endsWith(QLatin1Char('.'))) t.chop(1);
+    return t == QLatin1String("-0") ? QStringLiteral("0") : t;
+}
+
+double Centavos(double v) { return std::round(v * 100.0) / 100.0 + 0.0; }
+
+QString Sentencia::texto() const {
+    QString out;
+    int i = 0;
+    for (const QChar ch : sql) {
+        if (ch != QLatin1Char('?') || i >= valores.size()) {
+            out += ch;
+            continue;
+        }
+        const QVariant& v = valores[i++];
+        if (v.metaType() == QMetaType::fromType<FechaVacia>()) {
+            out += v.value<FechaVacia>().barras ? QStringLiteral("{//}") : QStringLiteral("{}");
+            continue;
+        }
+        switch (v.typeId()) {
+        case QMetaType::Bool:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+            out += QString::number(v.toLongLong());
+            break;
+        case QMetaType::Double:
+        case QMetaType::Float:
+            out += NumeroPlano(v.toDouble());
+            break;
+        case QMetaType::QDate:
+            out += QLatin1Char('{') + v.toDate().toString(QStringLiteral("MM/dd/yyyy")) + QLatin1Char('}');
+            break;
+        case QMetaType::QTime:
+            out += QLatin1Char('{') + v.toTime().toString(QStringLiteral("HH:mm")) + QLatin1Char('}');
+            break;
+        case QMetaType::QDateTime:
+            out += QLatin1Char('{') + v.toDateTime().toString(QStringLiteral("MM/dd/yyyy HH:mm")) + QLatin1Char('}');
+            break;
+        default:
+            out += QLatin1Char('\'') + v.toString() + QLatin1Char('\'');
+            break;
+        }
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------- reads
+
+std::optional<QString> CuentaContableBanco(Conta& c, const QString& codigoBanco) {
+    const Recordset rs = c.Ejecutar(QStringLiteral("SELECT CODCUE_BCT FROM B02 WHERE CODIGO_BCT = ?"), {codigoBanco});
+    if (rs.vacio()) return std::nullopt;
+    return rs.valor(0, 0).str().trimmed();
+}
+
+std::optional<QString> NombreCuenta(Conta& c, const QString& cuenta) {
+    const Recordset rs = c.Ejecutar(QStringLiteral("SELECT NOMBRE_CTA FROM CO01 WHERE CODIGO_CTA = ?"), {cuenta});
+    if (rs.vacio()) return std::nullopt;
+    return rs.valor(0, 0).str();
+}
+
+std::optional<ImpuestosProveedor> LeerImpuestosProveedor(Conta& c, const QString& codigo) {
+    const Recordset rs =
+        c.Ejecutar(QStringLiteral("SELECT PORISR_PRV, AGERETE_PRV FROM CC02 WHERE CODIGO_PRV = ?"), {codigo});
+    if (rs.vacio()) return std::nullopt;
+    return ImpuestosProveedor{rs.valor(0, 0).num(), rs.valor(0, 1).entero() != 0};
+}
+
+// ---------------------------------------------------------------- numbers
+
+QString SiguienteCheque(Conta& c, const QString& codigoBanco) {
+    const Recordset rs =
+        c.Ejecutar(QStringLiteral("SELECT MAX(NumCheque_btr) FROM B03 WHERE CodCuen_btr = ?"), {codigoBanco});
+    const qint64 n = rs.vacio() ? 1 : rs.valor(0, 0).entero() + 1;
+    return QStringLiteral("%1").arg(n, 11, 10, QLatin1Char('0'));
+}
+
+QString SiguientePoliza(Conta& c, const QString& grupo, const QDate& fecha) {
+    const QString sufijo = QLatin1Char('-') + fecha.toString(QStringLiteral("MMyy"));
+    // Only the ledger vouchers count: the bank vouchers of the same group
+    // carry a bank code and a document number in the same column.
+    const Recordset rs = c.Ejecutar(
+        QStringLiteral("SELECT MAX(CAST(substr(Numpol_dpc, 1, 10) AS INTEGER)) FROM CO03 WHERE Grupol_dpc = ? "
+                       "AND Sistema_dpc = '0' AND substr(Numpol_dpc, 11, 5) = ? AND length(Numpol_dpc) = 15 "
+                       "AND substr(Numpol_dpc, 1, 10) NOT GLOB '*[^0-9]*'"),
+        {grupo, sufijo});
+    const qint64 n = rs.vacio() ? 1 : rs.valor(0, 0).entero() + 1;
+    return QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0')) + sufijo;
+}
+
+bool DocumentoRegistrado(Conta& c, const QString& codigoBanco, const QString& motivo, const QString& documento) {
+    return !c.Ejecutar(QStringLiteral("SELECT 1 FROM B03 WHERE CodCuen_btr = ? AND MotChq_btr = ? AND Numdoc_btr = ?"),
+                       {codigoBanco, motivo, documento})
+                .vacio();
+}
+
+// ---------------------------------------------------------------- postings
+
+void CuadrarConBanco(QVector<LineaPoliza>& lineas, const QString& cuentaBanco) {
+    double suma = 0;
+    for (LineaPoliza& l : lineas) {
+        l.monto = Centavos(l.monto);
+        suma += l.monto;
+    }
+    lineas.append({cuentaBanco, Centavos(-suma)});
+}
+
+QVector<Sentencia> SentenciasPagoBancario(const PagoBancario& p) {
+    const QVariant vacia = QVariant::fromValue(FechaVacia{});
+    const QString B = QStringLiteral("B"), cero = QStringLiteral("0"), nada;
+    QVector<Sentencia> out;
+    out.append({QStringLiteral("Insert Into B03(Sistema_btr, Tipotr_btr, CodCuen_btr, Numdoc_btr, Fecha_btr, "
+                               "Grupol_btr, Monto_btr, Tasacam_btr, Nombre_btr, Codprv_btr, MotChq_btr, Hechop_btr, "
+                               "Revp_btr, Autp_btr, CodCDC_Btr, FeOpBa_Btr, CoMoTa_Btr, NoNego_Btr, Anulad_Btr, "
+                               "QuienGrabo, QuienModifico, HoraGrabado, HoraModificado) "
+                               "Values(?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?,?)"),
+                {B, cero, p.cuentaBanco, p.documento, p.fechaBanco, p.grupo, Centavos(p.monto), p.tasa,
+                 p.nombre.left(64), p.proveedor, p.motivo, p.hechoPor, p.hechoPor, p.hechoPor, nada, vacia, nada,
+                 qint64(p.noNegociable ? 1 : 0), qint64(0), p.grabo, nada, p.hora, vacia}});
+    for (const LineaPoliza& l : p.lineas)
+        out.append({QStringLiteral("Insert Into CO03(Sistema_dpc, Modulo_dpc, Numpol_dpc, Grupol_dpc, Fecha_dpc, "
+                                   "Codcdc_dpc, Codcue_dpc, Monto_dpc, FecCon_Dpc) Values(?,?,?,?,?,?,?,?,?)"),
+                    {B, cero, p.poliza, p.grupo, p.fecha, nada, l.cuenta, Centavos(l.monto), vacia}});
+    out.append({QStringLiteral("Insert Into CO04(Sistema_epl, Modulo_epl, Numpol_epl, Razon_epl) Values(?,?,?,?)"),
+                {B, cero, p.poliza, p.razon}});
+    out.append({QStringLiteral("Insert Into CC06(Sistema_ccp, Modulo_ccp, TipoDoc_ccp, Numero_ccp, Fecha_ccp, "
+                               "Grupol_ccp, Codprv_ccp, Monto_ccp, Tasacam_ccp) Values(?,?,?,?,?,?,?,?,?)"),
+                {B, cero, QStringLiteral("A"), p.poliza, p.fecha, p.grupo, p.proveedor, p.montoCxP, p.tasa}});
+    return out;
+}
+
+void ContabilizarPagoBancario(Conta& c, const PagoBancario& p) {
+    for (const Sentencia& s : SentenciasPagoBancario(p)) {
+        try {
+            c.Ejecutar(s);
+        } catch (const DbError& e) {
+            if (DocumentoRegistrado(c, p.cuentaBanco, p.motivo, p.documento))
+                throw DbError(QStringLiteral("EL DOCUMENTO %1 YA ESTA REGISTRADO EN LA CUENTA %2")
+                                  .arg(p.documento, p.cuentaBanco));
+            throw;
+        }
+    }
+}
+
+QVector<Sentencia> SentenciasPolizaDiario(const PolizaDiario& p, const QString& numero) {
+    const QVariant vacia = QVariant::fromValue(FechaVacia{true});
+    const QString cero = QStringLiteral("0"), blanco = QStringLiteral(" ");
+    const QString linea = QStringLiteral(
+        "insert into CoDetallePolizasContables(sistema_dpc, modulo_dpc, numpol_dpc, fecha_dpc, codcdc_dpc, "
+        "codcue_dpc, monto_dpc, grupol_dpc,feccon_dpc)values(?,?,?,?,?,?,?,?,?)");
+    const double monto = Centavos(p.monto);
+    return {
+        {linea, {cero, cero, numero, p.fecha, blanco, p.cuentaGasto, monto, p.grupo, vacia}},
+        {linea, {cero, cero, numero, p.fecha, blanco, p.cuentaPago, Centavos(-monto), p.grupo, vacia}},
+        {QStringLiteral("insert into CoCabeceraPolizascontables(numero_cpc,grupol_cpc,fecha_cpc,quiengrabo,"
+                        "quienmodifico,horagrabado,horamodificado) values(?,?,?,?,?,?,?)"),
+         {numero, p.grupo, p.fecha, QStringLiteral("SYSIMPORT"), QString(), p.hora, vacia}},
+        {QStringLiteral("insert into CoExplicacionPolizas(sistema_epl,modulo_epl,numpol_epl,razon_epl) values(?,?,?,?)"),
+         {cero, cero, numero, p.razon}},
+    };
+}
+
+QString ContabilizarPolizaDiario(Conta& c, const PolizaDiario& p) {
+    if (p.grupo.trimmed().isEmpty())
+        throw DbError(QStringLiteral("NO ESTA DEFINIDO EL GRUPO DE LA POLIZA, NO SE CONTABILIZO"));
+    if (p.cuentaGasto.trimmed().isEmpty() || p.cuentaPago.trimmed().isEmpty())
+        throw DbError(QStringLiteral("LA POLIZA NO TIENE CUENTA CONTABLE, NO SE CONTABILIZO"));
+    Transaccion tx(c);
+    const QString numero = SiguientePoliza(c, p.grupo, p.fecha);
+    for (const Sentencia& s : SentenciasPolizaDiario(p, numero)) c.Ejecutar(s);
+    tx.Confirmar();
+    return numero;
+}
+
+PagoBancario PagoDeAnticipo(const AnticipoConta& a, const QString& cuentaAnticipo, const QString& cuentaBanco) {
+    const double local = Centavos(a.monto * a.tasa);
+    PagoBancario p;
+    p.cuentaBanco = cuentaAnticipo;
+    p.documento = a.documento;
+    p.poliza = a.codigoBanco + a.documento;
+    p.fechaBanco = a.fecha;
+    p.fecha = a.fecha;
+    p.hora = a.hora;
+    p.grupo = a.grupo;
+    p.monto = -local;
+    p.tasa = a.tasa;
+    p.proveedor = a.proveedor;
+    p.motivo = kMotivoCheque;
+    p.hechoPor = QStringLiteral("sys");
+    p.grabo = a.usuario;
+    p.lineas = {{cuentaAnticipo, local}};
+    CuadrarConBanco(p.lineas, cuentaBanco);
+    p.razon = a.notas;
+    p.montoCxP = a.monto;
+    return p;
+}
+
+void ContabilizarAnticipo(Conta& c, const AnticipoConta& a) {
+    if (a.grupo.trimmed().isEmpty())
+        throw DbError(QStringLiteral("NO ESTA DEFINIDO EL GRUPO DE LA POLIZA, NO SE CONTABILIZO"));
+    Transaccion tx(c);
+    const std::optional<QString> banco = CuentaContableBanco(c, a.codigoBanco);
+    if (!banco)
+        throw DbError(QStringLiteral("LA CUENTA BANCARIA %1 NO EXISTE EN CONTABILIDAD").arg(a.codigoBanco));
+    if (banco->isEmpty())
+        throw DbError(QStringLiteral("LA CUENTA BANCARIA %1 NO TIENE CUENTA CONTABLE").arg(a.codigoBanco));
+    const Recordset prv =
+        c.Ejecutar(QStringLiteral("SELECT CTAANT_PRV FROM CC02 WHERE CODIGO_PRV = ?"), {a.proveedor});
+    const QString anticipo = prv.vacio() ? QString() : prv.valor(0, 0).str().trimmed();
+    if (anticipo.isEmpty())
+        throw DbError(QStringLiteral("EL PROVEEDOR %1 NO TIENE CUENTA DE ANTICIPOS EN CONTABILIDAD").arg(a.proveedor));
+    ContabilizarPagoBancario(c, PagoDeAnticipo(a, anticipo, *banco));
+    tx.Confirmar();
 }
 
 }  // namespace orv::conta

@@ -2,18 +2,27 @@
 // The accounting store: the company's accounting database kept as its own
 // SQLite file, conta.db, in the folder that key DB_PATH of section CONTA_DB
 // of Pelk.ini names. Its tables go by the accounting application's short
-// names (CC02 payables suppliers, CC06 payables movements, CccxpDetalle
-// payables detail); the long names CccxpTransacciones and
-// Cccatalogoproveedores are views of CC06 and CC02, and the first takes
-// inserts as the table would.
+// names: B02 bank accounts, B03 bank transactions, CO01 chart of accounts,
+// CO03 voucher lines, CO04 voucher texts, CoCabeceraPolizascontables voucher
+// headers, CC02 payables suppliers, CC06 payables movements, CccxpDetalle
+// payables detail. The long names are views of the same tables
+// (bTransacciones of B03, CoDetallePolizasContables of CO03,
+// CoExplicacionPolizas of CO04, CccxpTransacciones of CC06,
+// Cccatalogoproveedores of CC02); those that postings write take inserts as
+// the table would.
 //
 // Every value travels bound ('?' in the statement); dates are stored as
 // "yyyy-MM-dd" and times as "HH:mm". A posting runs its reads and inserts in
 // one write transaction (Transaccion), so that two workstations never take
 // one number and a failure writes nothing.
+#include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <QTime>
 #include <QVariant>
 #include <QVariantList>
+#include <QVector>
+#include <optional>
 
 #include "platform/db/recordset.h"
 
@@ -30,6 +39,28 @@ QString ArchivoConta(const QString& carpeta);
 // Makes the store in a folder when it has none: its tables and views and,
 // with `demo`, the demo payables suppliers. Raises DbError when it cannot.
 void CrearConta(const QString& carpeta, bool demo);
+
+// An empty date of the accounting application: stored as NULL, written
+// "{}" (or "{//}" with `barras`) in a statement's text.
+struct FechaVacia {
+    bool barras = false;
+};
+
+// One statement of the store: SQL with a '?' for each value, and the values.
+struct Sentencia {
+    QString sql;
+    QVariantList valores;
+    // The statement as the accounting application reads it: texts in single
+    // quotes as they are, numbers bare in plain decimal form, dates
+    // {MM/DD/YYYY}, date and time {MM/DD/YYYY HH:MM}, times {HH:MM}, empty
+    // dates {} or {//}. What tests compare; it never runs.
+    QString texto() const;
+};
+
+// A number in plain decimal form: "-1500.5", "105".
+QString NumeroPlano(double v);
+// An amount rounded to the cent.
+double Centavos(double v);
 
 // An open store; closed when destroyed.
 class Conta {
@@ -48,10 +79,17 @@ public:
     // Runs one statement with its values bound in order; a read returns its
     // rows, a write an empty result. Raises DbError.
     Recordset Ejecutar(const QString& sql, const QVariantList& valores = {});
+    Recordset Ejecutar(const Sentencia& s) { return Ejecutar(s.sql, s.valores); }
     const QString& archivo() const { return m_archivo; }
+
+    // The store that Pelk.ini names, or nothing when DB_PATH is missing, its
+    // folder holds no store or the file cannot be opened: the payments then
+    // say so before anything is written.
+    static std::optional<Conta> Buscar();
 
 private:
     friend class Transaccion;
+    void PonerAlDia();
     sqlite3* m_db = nullptr;
     QString m_archivo;
 };
@@ -69,4 +107,117 @@ private:
     bool m_abierta = false;
 };
 
+// ---------------------------------------------------------------- reads
+
+// The ledger account of a company bank account (CODCUE_BCT of B02 for its
+// bank code); nothing when the store has no row for the code.
+std::optional<QString> CuentaContableBanco(Conta& c, const QString& codigoBanco);
+// The name of a ledger account (NOMBRE_CTA of CO01); nothing when the chart
+// does not hold it.
+std::optional<QString> NombreCuenta(Conta& c, const QString& cuenta);
+// A payables supplier's tax flags: PORISR_PRV not 0 withholds income tax,
+// AGERETE_PRV marks a withholding agent. Nothing for an unknown code.
+struct ImpuestosProveedor {
+    double porcentajeIsr = 0;
+    bool agenteRetenedor = false;
+};
+std::optional<ImpuestosProveedor> LeerImpuestosProveedor(Conta& c, const QString& codigo);
+
+// ---------------------------------------------------------------- numbers
+// Inside a posting's Transaccion, so that no other workstation takes the
+// same number.
+
+// The next cheque number of a bank code, 11 digits: 1 + the highest cheque
+// number among the account's cheques (reason '004', an all-digit document
+// number), read from an index; transfers and other documents do not count.
+QString SiguienteCheque(Conta& c, const QString& codigoBanco);
+// The next ledger voucher number of a voucher group in the month of `fecha`:
+// a 10-digit sequence, "-", month and two-digit year (0000000027-0325); each
+// group starts again from 1 every month.
+QString SiguientePoliza(Conta& c, const QString& grupo, const QDate& fecha);
+// True when the bank code already holds a transaction with this reason code
+// and document number (a transfer posted twice).
+bool DocumentoRegistrado(Conta& c, const QString& codigoBanco, const QString& motivo, const QString& documento);
+
+// ---------------------------------------------------------------- postings
+
+inline const QString kMotivoCheque = QStringLiteral("004");
+inline const QString kMotivoTransferencia = QStringLiteral("011");
+
+struct LineaPoliza {
+    QString cuenta;
+    double monto = 0;  // debit positive, credit negative
+};
+
+// A bank payment (cheque, transfer, advance): one bank transaction (B03), the
+// voucher lines (CO03), the voucher text (CO04) and the supplier's payables
+// movement (CC06).
+struct PagoBancario {
+    QString cuentaBanco;  // CodCuen_btr: the bank code (the advance: its account)
+    QString documento;    // Numdoc_btr: cheque or transfer number
+    QString poliza;       // the voucher number: bank code + document
+    QDate fechaBanco;     // Fecha_btr
+    QDate fecha;          // the voucher lines and the payables movement
+    QTime hora;           // HoraGrabado
+    QString grupo;        // the voucher group
+    double monto = 0;     // Monto_btr: the amount paid, negative
+    double tasa = 1;
+    QString nombre;       // Nombre_btr: the payee, at most 64 characters
+    QString proveedor;    // the supplier's code in the store
+    QString motivo = kMotivoCheque;
+    QString hechoPor;     // Hechop_btr, Revp_btr, Autp_btr
+    QString grabo;        // QuienGrabo
+    bool noNegociable = false;
+    QVector<LineaPoliza> lineas;
+    QString razon;        // Razon_epl
+    double montoCxP = 0;  // Monto_ccp: the expense in its own currency
+};
+// Adds the paying account's line: minus the sum of the other lines, so that
+// the voucher sums to zero. Every line is rounded to the cent.
+void CuadrarConBanco(QVector<LineaPoliza>& lineas, const QString& cuentaBanco);
+// The statements of a bank payment, in the order they are written.
+QVector<Sentencia> SentenciasPagoBancario(const PagoBancario& p);
+// Writes a bank payment inside the caller's Transaccion.
+void ContabilizarPagoBancario(Conta& c, const PagoBancario& p);
+
+// A ledger voucher of a credit or petty-cash payment: two lines (the expense
+// and the paying account), the header and the text.
+struct PolizaDiario {
+    QString grupo;
+    QDate fecha;
+    QDateTime hora;  // horagrabado
+    QString cuentaGasto;
+    QString cuentaPago;
+    double monto = 0;
+    QString razon;  // "OC: ..., GASTO: ..., TASA: ..."
+};
+QVector<Sentencia> SentenciasPolizaDiario(const PolizaDiario& p, const QString& numero);
+// Takes the voucher number and writes the voucher in one transaction of its
+// own; returns the number. An empty group or account raises DbError before
+// anything is written.
+QString ContabilizarPolizaDiario(Conta& c, const PolizaDiario& p);
+
+// The posting of an advance paid to a supplier: a bank payment on the
+// supplier's advance account (CTAANT_PRV of CC02) against the company bank
+// account's ledger account; voucher number = bank code + advance number.
+struct AnticipoConta {
+    QString codigoBanco;  // CODIGO_BCT
+    QString proveedor;    // CODIGO: the supplier's code in the store
+    QString documento;    // StrAnticipo
+    QString grupo;        // Pol_Anticipo_E
+    QString notas;
+    double monto = 0;     // in the advance's currency
+    double tasa = 1;
+    QDate fecha;
+    QTime hora;
+    QString usuario;
+};
+PagoBancario PagoDeAnticipo(const AnticipoConta& a, const QString& cuentaAnticipo, const QString& cuentaBanco);
+// Checks the bank code and the supplier's advance account, then writes the
+// posting in one transaction of its own. A missing row or account raises
+// DbError before anything is written.
+void ContabilizarAnticipo(Conta& c, const AnticipoConta& a);
+
 }  // namespace orv::conta
+
+Q_DECLARE_METATYPE(orv::conta::FechaVacia)

@@ -16,7 +16,7 @@
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/listview.h"
 #include "platform/ui/controls/teclado.h"
-#include "platform/ui/seam_impresoras.h"
+#include "platform/ui/seam_impresion.h"
 
 namespace orv {
 
@@ -129,7 +129,7 @@ QString frmMov_AnticiposEmision::IdMoneda() const { return Moneda->currentText()
 
 void frmMov_AnticiposEmision::CargarImpresoras() {
     Impresora->clear();
-    Impresora->addItems(SeamImpresoras::instance().impresorasInstaladas());
+    Impresora->addItems(SeamImpresion::instance().printers());
     Impresora->setCurrentIndex(-1);
 }
 

@@ -1,11 +1,22 @@
 #pragma once
 // What the tests of the payment windows share: the requests of the demo data
-// by state, the lists' columns and the preview on the screen.
+// by state, the lists' columns and the preview on the screen; the expense
+// written into a payment window as the payment issue list writes it, the
+// choices of the combos, the printers, and reads of the accounting store.
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
+#include <QTemporaryDir>
 
+#include "payments/conta.h"
+#include "platform/base/formato.h"
+#include "platform/base/valnumero.h"
 #include "platform/report/vistaprevia.h"
+#include "platform/ui/controls/datacombo.h"
 #include "platform/ui/controls/listview.h"
+#include "platform/ui/seam_impresion.h"
 #include "support/harness.h"
 
 namespace orvtest::pagos {
@@ -36,6 +47,95 @@ inline orv::report::VistaPrevia* previaVisible() {
 inline QString estadoDe(Fixture& f, qint64 id) {
     const orv::Recordset rs = f.tabla("SELECT ESTADO FROM Seguimientos_GD WHERE IDTABLA = ?", {id});
     return rs.RecordCount() > 0 ? rs.valor(0, 0).str() : QString();
+}
+
+// The installed printers of the test, and what was printed straight on one
+// of them; each print is also written as a PDF file. Installed while it lives.
+class Impresoras : public orv::SeamImpresion {
+public:
+    Impresoras() { m_previo = install(this); }
+    ~Impresoras() override { install(m_previo); }
+    Impresoras(const Impresoras&) = delete;
+
+    struct Impresion {
+        QString impresora;
+        QString titulo;
+        QString pdf;
+    };
+    QStringList instaladas{QStringLiteral("EPSON FX-890"), QStringLiteral("OKI ML-320")};
+    bool falla = false;
+    QList<Impresion> impresiones;
+
+    QStringList printers() override { return instaladas; }
+    bool printOn(const QString& printer, const QString& title, const std::function<bool(QPrinter&)>& draw) override {
+        if (falla || !instaladas.contains(printer)) return false;
+        const QString pdf = m_dir.filePath(QStringLiteral("impresion-%1.pdf").arg(impresiones.size()));
+        QPrinter p(QPrinter::HighResolution);
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(pdf);
+        p.setDocName(title);
+        impresiones.append({printer, title, pdf});
+        return draw(p);
+    }
+
+private:
+    QTemporaryDir m_dir;
+    orv::SeamImpresion* m_previo = nullptr;
+};
+
+inline void poner(orv::Ventana* w, const char* control, const QString& texto) {
+    auto* e = w->control<QLineEdit>(QString::fromLatin1(control));
+    QVERIFY2(e, control);
+    e->setText(texto);
+}
+
+// The row of an expense as the issue list shows it, written into the
+// window's controls by name; the window's Tag is the expense id.
+inline void entregar(Fixture& f, orv::Ventana* w, qint64 id) {
+    const orv::Recordset r = f.tabla(QStringLiteral(
+        "SELECT g.Descripcion, p.NOMBRE, m.DESCRIPCION AS Moneda, s.IDMONEDA, s.VALOR, o.OC, t.TipoPagoSG, s.Nombre "
+        "FROM Seguimientos_GD s JOIN ORDEN_COMPRA o ON o.NUMERO = s.NUMERO "
+        "LEFT JOIN GastosCompra g ON g.IdGasto = s.IDGASTO LEFT JOIN Proveedores p ON p.IDPROVEEDOR = s.IDPROVEEDOR "
+        "LEFT JOIN Monedas m ON m.IDMONEDA = s.IDMONEDA LEFT JOIN TiposPagoSG t ON t.IdTipoPagoSG = s.IdTipoPagoSG "
+        "WHERE s.IDTABLA = ?"),
+        {id});
+    QCOMPARE(r.RecordCount(), 1);
+    w->Tag = QString::number(id);
+    poner(w, "Gasto", r.valor(0, "Descripcion").str());
+    poner(w, "Proveedor", r.valor(0, "NOMBRE").str());
+    poner(w, "Moneda", r.valor(0, "Moneda").str());
+    orv::SetTag(w->control(QStringLiteral("Moneda")), r.valor(0, "IDMONEDA").str());
+    poner(w, "Valor", orv::FormatoNumero(r.valor(0, "VALOR").num(), QStringLiteral("##,##0.00")));
+    poner(w, "Referencia", r.valor(0, "OC").str());
+    if (w->control(QStringLiteral("Forma"))) poner(w, "Forma", r.valor(0, "TipoPagoSG").str());
+    if (w->control(QStringLiteral("aNombreDe"))) poner(w, "aNombreDe", r.valor(0, "Nombre").str());
+}
+
+// The user picks a row of a combo.
+inline void elegir(QComboBox* combo, int fila) {
+    combo->setCurrentIndex(fila);
+    emit combo->activated(fila);
+}
+
+// The row of a company bank account in the combo.
+inline int filaDeCuenta(orv::DataCombo* c, int idCuenta) {
+    for (int i = 0; i < c->ListCount(); ++i)
+        if (c->Columns(i, 3).toInt() == idCuenta) return i;
+    return -1;
+}
+
+inline void teclear(QLineEdit* e, const QString& texto) {
+    e->setFocus();
+    e->selectAll();
+    QTest::keyClicks(e, texto);
+    QTest::keyClick(e, Qt::Key_Tab);
+}
+
+inline orv::conta::Conta almacen() { return orv::conta::Conta(orv::conta::ArchivoConta(orv::conta::CarpetaConta())); }
+
+inline qint64 filasConta(const QString& sql, const QVariantList& v = {}) {
+    auto c = almacen();
+    return c.Ejecutar(sql, v).valor(0, 0).entero();
 }
 
 }  // namespace orvtest::pagos

@@ -24,7 +24,7 @@
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/listview.h"
 #include "platform/ui/controls/toolbar.h"
-#include "platform/ui/seam_impresoras.h"
+#include "platform/ui/seam_impresion.h"
 #include "support/harness.h"
 #include "support/testmain.h"
 
@@ -35,7 +35,7 @@ namespace {
 
 // The seam of a workstation with two printers, which keeps what each letter
 // printed (a PDF and the texts laid out).
-class ImpresorasPrueba : public SeamImpresoras {
+class ImpresorasPrueba : public SeamImpresion {
 public:
     struct Impreso {
         QString impresora;
@@ -46,8 +46,8 @@ public:
     QList<Impreso> impresos;
     QString carpeta;
 
-    QStringList impresorasInstaladas() override { return impresoras; }
-    bool imprimirSinDialogo(const QString& impresora, const QString& documento,
+    QStringList printers() override { return impresoras; }
+    bool printOn(const QString& impresora, const QString& documento,
                             const std::function<bool(QPrinter&)>& imprimir) override {
         if (!impresoras.contains(impresora)) return false;
         QPrinter p;
@@ -65,9 +65,9 @@ public:
 
 // Installs the printers for the length of a test.
 struct ImpresorasInstaladas {
-    explicit ImpresorasInstaladas(SeamImpresoras* s) : previo(SeamImpresoras::install(s)) {}
-    ~ImpresorasInstaladas() { SeamImpresoras::install(previo); }
-    SeamImpresoras* previo;
+    explicit ImpresorasInstaladas(SeamImpresion* s) : previo(SeamImpresion::install(s)) {}
+    ~ImpresorasInstaladas() { SeamImpresion::install(previo); }
+    SeamImpresion* previo;
 };
 
 void elegirMoneda(QComboBox* c, const QString& id) {

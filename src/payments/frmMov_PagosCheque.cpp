@@ -1,0 +1,210 @@
+#include "payments/frmMov_PagosCheque.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/datos.h"
+#include "core/session.h"
+#include "platform/base/formato.h"
+#include "platform/base/valnumero.h"
+#include "platform/db/conexion.h"
+#include "platform/ui/controls/datacombo.h"
+#include "platform/ui/controls/teclado.h"
+#include "platform/ui/seam_impresion.h"
+
+namespace orv {
+
+frmMov_PagosCheque::frmMov_PagosCheque()
+    : PagoBanco(QStringLiteral("frmMov_PagosCheque"), QStringLiteral("Pagos Cheque"), true) {
+    Forma = Caja(QStringLiteral("Forma"), 3000, true);
+    aNombreDe = Caja(QStringLiteral("aNombreDe"), 5400, false);
+    aNombreDe->setMaxLength(100);
+    FiltrarTeclas(aNombreDe, {Filtro::Mayusculas});
+    Comision_ = Caja(QStringLiteral("Comision"), 2000, false);
+    Comision_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    FiltrarTeclas(Comision_, {Filtro::Decimal});
+    NumeroCheque->setMaxLength(11);
+    Notas = Caja(QStringLiteral("Notas"), 5400, false);
+    Notas->setMaxLength(150);
+    for (QLineEdit* e : {aNombreDe, Comision_, Notas}) SeleccionarAlEnfocar(e);
+    Custodio = new DataCombo(QStringLiteral("Custodio"), this);
+    Custodio->setSoloLista(true);
+    nCustodio = new QPushButton(QStringLiteral("+"), this);
+    nCustodio->setObjectName(QStringLiteral("nCustodio"));
+    nCustodio->setToolTip(QStringLiteral("Agregar Custodio"));
+    Impresora = new QComboBox(this);
+    Impresora->setObjectName(QStringLiteral("Impresora"));
+    Negociable = new QCheckBox(QStringLiteral("No Negociable"), this);
+    Negociable->setObjectName(QStringLiteral("Negociable"));
+
+    Fila(QStringLiteral("Gasto:"), Gasto, 5400);
+    Fila(QStringLiteral("Proveedor:"), Proveedor, 5400);
+    Fila(QStringLiteral("Forma de Pago:"), Forma, 3000);
+    Fila(QStringLiteral("Referencia:"), Referencia, 2000);
+    Fila(QStringLiteral("Moneda:"), Moneda, 2000);
+    Fila(QStringLiteral("Valor:"), Valor, 2000);
+    Fila(QStringLiteral("A Nombre de:"), aNombreDe, 5400);
+    Fila(QStringLiteral("Tasa:"), Tasa, 2000);
+    const int yComision = m_y;
+    Fila(QStringLiteral("Comision:"), Comision_, 2000);
+    auto* nota = new QLabel(QStringLiteral("* En la moneda del banco seleccionado"), this);
+    nota->setObjectName(QStringLiteral("lNotaComision"));
+    nota->setGeometry(tw(4020), tw(yComision), tw(3960), tw(315));
+    const int yCuenta = m_y;
+    Fila(QStringLiteral("Cuenta y Banco:"), Cuenta, 4800);
+    MonBanco->setGeometry(tw(6840), tw(yCuenta), tw(600), tw(315));
+    Fila(QStringLiteral("Monto Cheque:"), Monto, 2000);
+    Fila(QStringLiteral("No. de Cheque:"), NumeroCheque, 2000);
+    Fila(QStringLiteral("Notas:"), Notas, 5400);
+    const int yCustodio = m_y;
+    Fila(QStringLiteral("Se entregara a:"), Custodio, 4800);
+    nCustodio->setGeometry(tw(6840), tw(yCustodio), tw(400), tw(315));
+    Fila(QStringLiteral("Imprimir en:"), Impresora, 4800);
+    Fila(QString(), Negociable, 2400);
+    btActualizar->setGeometry(tw(3960), tw(m_y + 120), tw(1500), tw(450));
+    btRegresar->setGeometry(tw(5640), tw(m_y + 120), tw(1500), tw(450));
+    setFixedSize(tw(8100), tw(m_y + 780));
+
+    on(Custodio, &DataCombo::ItemChange, [this](int fila) { SetTag(Custodio, Custodio->Columns(fila, 1)); });
+    alDesenfocar(Comision_, [this] { Comision_->setText(FormatoNumero(Numero(Comision_), QStringLiteral("##,##0.00"))); });
+    on(nCustodio, &QPushButton::clicked, [this] { AgregarCustodio(); });
+    on(btActualizar, &QPushButton::clicked, [this] { Emitir(); });
+}
+
+void frmMov_PagosCheque::Cargar() {
+    CargarCustodios();
+    CargarCuentasBancarias();
+    CargarImpresoras();
+}
+
+double frmMov_PagosCheque::Comision() const { return ValNumero(Comision_->text()); }
+
+void frmMov_PagosCheque::CargarCustodios() {
+    Custodio->Clear();
+    SetTag(Custodio, QStringLiteral("0"));
+    const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxGetSeguimientos")).p(QStringLiteral("Opcion"), "S"));
+    for (int i = 0; i < rs.RecordCount(); ++i)
+        Custodio->AddItem(QStringList{rs.valor(i, "Custodio").str(), rs.valor(i, "IdCustodio").str()});
+}
+
+void frmMov_PagosCheque::CargarImpresoras() {
+    Impresora->clear();
+    Impresora->addItems(SeamImpresion::instance().printers());
+    Impresora->setCurrentIndex(-1);
+}
+
+void frmMov_PagosCheque::AplicarCuentaBancaria() {
+    PagoBanco::AplicarCuentaBancaria();
+    if (IdCuenta() != 0) SiguienteNumeroCheque();
+}
+
+// The number shown is a preview: "Emitir" takes it again inside the posting.
+void frmMov_PagosCheque::SiguienteNumeroCheque() {
+    std::optional<conta::Conta> c = conta::Conta::Buscar();
+    if (!c) return;
+    const QString numero = conta::SiguienteCheque(*c, CodigoBanco());
+    NumeroCheque->setText(numero);
+    SetTag(NumeroCheque, QString::number(numero.toLongLong()));
+}
+
+void frmMov_PagosCheque::AgregarCustodio() {
+    const QString nombre = InputBox(QStringLiteral("Ingrese nombre:"), QStringLiteral("Nombre"), QString());
+    if (!nombre.isEmpty())
+        Ejecutar(Command::proc(QStringLiteral("ruxSetSeguimientos"))
+                     .p(QStringLiteral("Opcion"), "F")
+                     .p(QStringLiteral("Custodio"), nombre.toUpper().left(100)));
+    CargarCustodios();
+}
+
+void frmMov_PagosCheque::Emitir() {
+    if (IdCuenta() == 0) {
+        MsgPlano(QStringLiteral("Debe seleccionar una cuenta y banco"));
+        return;
+    }
+    if (aNombreDe->text().trimmed().isEmpty()) {
+        MsgError(QStringLiteral("Debe ingresar a nombre de quien se emite el pago"));
+        return;
+    }
+    const qint64 custodio = qint64(ValNumero(orv::Tag(Custodio)));
+    if (custodio == 0) {
+        MsgError(QStringLiteral("Debe seleccionar un responsable de recibir el dinero"));
+        return;
+    }
+    AplicarCuentaBancaria();
+    if (!CalcularMonto()) return;
+    Comision_->setText(FormatoNumero(Comision(), QStringLiteral("##,##0.00")));
+
+    std::optional<conta::Conta> c = conta::Conta::Buscar();
+    if (!c) {
+        MsgError(QStringLiteral("NO SE ENCONTRO LA BASE DE DATOS CONTABLE (CONTA_DB, DB_PATH)"));
+        return;
+    }
+    const std::optional<Contable> d = LeerContable(*c);
+    if (!d) return;
+    if (!CuentaEnCatalogo(*c, CuentaBancoConta, NombreCuentaBanco,
+                          QStringLiteral("Cuenta contable asignada al banco es invalida, consulte al administrador")) ||
+        !CuentaEnCatalogo(*c, CuentaComisionConta, NombreCuentaComision,
+                          QStringLiteral("Cuenta contable asignada a la comision bancaria es invalida, consulte al "
+                                         "administrador")) ||
+        !CuentaEnCatalogo(*c, CuentaGastoConta, NombreCuentaGasto,
+                          QStringLiteral("Cuenta contable asignada al gasto es invalida, consulte al administrador")))
+        return;
+
+    // One date for the whole payment: the posting and the cheque.
+    const QDate fecha = FechaServidor().date();
+    conta::PagoBancario pago;
+    {
+        conta::Transaccion tx(*c);
+        const QString numero = conta::SiguienteCheque(*c, CodigoBanco());
+        NumeroCheque->setText(numero);
+        SetTag(NumeroCheque, QString::number(numero.toLongLong()));
+        pago = Pago(*d, numero, fecha);
+        pago.nombre = aNombreDe->text().trimmed().left(64);
+        pago.noNegociable = Negociable->isChecked();
+        pago.razon = Notas->text() + QStringLiteral(" OC: ") + Referencia->text();
+        conta::ContabilizarPagoBancario(*c, pago);
+        const bool aceptado = Registrar(Command::proc(QStringLiteral("ruxSetSeguimientos"))
+                                            .p(QStringLiteral("Opcion"), "H")
+                                            .p(QStringLiteral("IdTabla"), IdGasto())
+                                            .p(QStringLiteral("IdCustodio"), custodio)
+                                            .p(QStringLiteral("IdUsuario"), UsuarioActual)
+                                            .p(QStringLiteral("IdCuentaPago"), IdCuenta())
+                                            .p(QStringLiteral("Comision"), Comision())
+                                            .p(QStringLiteral("TasaPago"), Numero(Tasa))
+                                            .p(QStringLiteral("NumCheque"), numero));
+        if (!aceptado) return;  // the posting is rolled back
+        tx.Confirmar();
+    }
+    ImprimirCheque(long(IdCuenta()), fecha, pago.lineas);
+    close();
+}
+
+void frmMov_PagosCheque::ImprimirCheque(long idCuenta, const QDate& fecha, const QVector<conta::LineaPoliza>& lineas) {
+    DatosCheque d;
+    d.numero = orv::Tag(NumeroCheque);
+    d.noNegociable = Negociable->isChecked();
+    d.monto = Numero(Monto);
+    d.nombre = aNombreDe->text();
+    d.notas = Notas->text();
+    d.tasa = Tasa->text();
+    d.comision = Comision_->text();
+    d.orden = Referencia->text();
+    d.usuario = UsuarioActual;
+    d.fecha = fecha;
+    // The stub shows the posted lines: expense, commission, bank.
+    for (int i = 0; i < lineas.size(); ++i) {
+        const bool banco = i == lineas.size() - 1;
+        const QString& nombre = banco ? NombreCuentaBanco : i == 0 ? NombreCuentaGasto : NombreCuentaComision;
+        d.lineas.append({lineas[i].cuenta, nombre, banco ? -lineas[i].monto : lineas[i].monto, banco});
+    }
+    const std::optional<report::Document> pagina = PaginaCheque(idCuenta, d);
+    if (!pagina) return;
+    if (!ImprimirEnNombrada(*pagina, Impresora->currentText()))
+        MsgError(QStringLiteral("No se pudo imprimir el cheque %1 en la impresora \"%2\". El pago quedo registrado.")
+                     .arg(d.numero, Impresora->currentText()));
+}
+
+}  // namespace orv

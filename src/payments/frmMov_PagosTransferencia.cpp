@@ -1,0 +1,80 @@
+#include "payments/frmMov_PagosTransferencia.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/datos.h"
+#include "core/session.h"
+#include "platform/db/conexion.h"
+#include "platform/ui/controls/datacombo.h"
+
+namespace orv {
+
+frmMov_PagosTransferencia::frmMov_PagosTransferencia()
+    : PagoBanco(QStringLiteral("frmMov_PagosTransferencia"), QStringLiteral("Pagos por medio de Transferencia"),
+                false) {
+    NumeroCheque->setMaxLength(15);
+    Fila(QStringLiteral("Gasto:"), Gasto, 5400);
+    Fila(QStringLiteral("Proveedor:"), Proveedor, 5400);
+    Fila(QStringLiteral("Referencia:"), Referencia, 2000);
+    Fila(QStringLiteral("Moneda:"), Moneda, 2000);
+    Fila(QStringLiteral("Valor:"), Valor, 2000);
+    Fila(QStringLiteral("Tasa:"), Tasa, 2000);
+    Fila(QStringLiteral("Total:"), Monto, 2000);
+    Fila(QStringLiteral("No. de Transf:"), NumeroCheque, 2000);
+    const int yCuenta = m_y;
+    Fila(QStringLiteral("Cuenta y Banco:"), Cuenta, 4800);
+    MonBanco->setGeometry(tw(6840), tw(yCuenta), tw(600), tw(315));
+    btActualizar->setGeometry(tw(3960), tw(m_y + 120), tw(1500), tw(450));
+    btRegresar->setGeometry(tw(5640), tw(m_y + 120), tw(1500), tw(450));
+    setFixedSize(tw(7560), tw(m_y + 780));
+    on(btActualizar, &QPushButton::clicked, [this] { Emitir(); });
+}
+
+void frmMov_PagosTransferencia::Emitir() {
+    if (IdCuenta() == 0) {
+        MsgPlano(QStringLiteral("Debe seleccionar una cuenta y banco"));
+        return;
+    }
+    const QString numero = NumeroCheque->text();
+    if (numero.trimmed().isEmpty()) {
+        MsgError(QStringLiteral("Debe ingresar el numero de transferencia"));
+        return;
+    }
+    AplicarCuentaBancaria();
+    if (!CalcularMonto()) return;
+
+    std::optional<conta::Conta> c = conta::Conta::Buscar();
+    if (!c) {
+        MsgError(QStringLiteral("NO SE ENCONTRO LA BASE DE DATOS CONTABLE (CONTA_DB, DB_PATH)"));
+        return;
+    }
+    const std::optional<Contable> d = LeerContable(*c);
+    if (!d) return;
+
+    const QDate fecha = FechaServidor().date();
+    conta::Transaccion tx(*c);
+    if (conta::DocumentoRegistrado(*c, CodigoBanco(), conta::kMotivoTransferencia, numero)) {
+        MsgError(QStringLiteral("LA TRANSFERENCIA %1 YA ESTA REGISTRADA EN ESTA CUENTA").arg(numero));
+        return;
+    }
+    conta::PagoBancario pago = Pago(*d, numero, fecha);
+    pago.nombre = QStringLiteral("TRANSFERENCIA BANCARIA");
+    pago.motivo = conta::kMotivoTransferencia;
+    pago.razon = QStringLiteral(" OC: ") + Referencia->text();
+    conta::ContabilizarPagoBancario(*c, pago);
+    if (!Registrar(Command::proc(QStringLiteral("ruxSetSeguimientos"))
+                       .p(QStringLiteral("Opcion"), "K")
+                       .p(QStringLiteral("IdTabla"), IdGasto())
+                       .p(QStringLiteral("IdUsuario"), UsuarioActual)
+                       .p(QStringLiteral("IdCuentaPago"), IdCuenta())
+                       .p(QStringLiteral("Comision"), qint64(0))
+                       .p(QStringLiteral("TasaPago"), Numero(Tasa))
+                       .p(QStringLiteral("NumCheque"), numero)))
+        return;  // the posting is rolled back
+    tx.Confirmar();
+    close();
+}
+
+}  // namespace orv

@@ -1,0 +1,228 @@
+#include "payments/pagobanco.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+
+#include "core/session.h"
+#include "platform/base/formato.h"
+#include "platform/base/valnumero.h"
+#include "platform/db/conexion.h"
+#include "platform/ui/controls/datacombo.h"
+#include "platform/ui/controls/teclado.h"
+
+namespace orv {
+
+namespace {
+const QString kMonto = QStringLiteral("##,##0.00");
+const QString kTasa = QStringLiteral("##,##0.00000");
+}  // namespace
+
+PagoBanco::PagoBanco(const QString& clase, const QString& caption, bool conComision)
+    : Ventana(clase), m_conComision(conComision) {
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setEnterComoTab(true);
+
+    Gasto = Caja(QStringLiteral("Gasto"), 5400, true);
+    Proveedor = Caja(QStringLiteral("Proveedor"), 5400, true);
+    Referencia = Caja(QStringLiteral("Referencia"), 2000, true);
+    Moneda = Caja(QStringLiteral("Moneda"), 2000, true);
+    Valor = Caja(QStringLiteral("Valor"), 2000, true);
+    Valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Tasa = Caja(QStringLiteral("Tasa"), 2000, false);
+    Tasa->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    FiltrarTeclas(Tasa, {Filtro::Decimal});
+    SeleccionarAlEnfocar(Tasa);
+    Monto = Caja(QStringLiteral("Monto"), 2000, true);
+    Monto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    NumeroCheque = Caja(QStringLiteral("NumeroCheque"), 2000, false);
+    NumeroCheque->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Cuenta = new DataCombo(QStringLiteral("Cuenta"), this);
+    Cuenta->setSoloLista(true);
+    SetTag(Cuenta, QStringLiteral("0"));
+    MonBanco = new QLabel(this);
+    MonBanco->setObjectName(QStringLiteral("MonBanco"));
+    btActualizar = new QPushButton(QStringLiteral("Emitir"), this);
+    btActualizar->setObjectName(QStringLiteral("btActualizar"));
+    btRegresar = new QPushButton(QStringLiteral("Salir"), this);
+    btRegresar->setObjectName(QStringLiteral("btRegresar"));
+
+    on(Cuenta, &DataCombo::ItemChange, [this](int fila) {
+        m_filaCuenta = fila;
+        AplicarCuentaBancaria();
+    });
+    alDesenfocar(Tasa, [this] { SalirTasa(); });
+    alEnfocar(Monto, [this] { CalcularMonto(); });
+    on(btRegresar, &QPushButton::clicked, [this] { close(); });
+}
+
+QLineEdit* PagoBanco::Caja(const QString& nombre, int ancho, bool fija) {
+    auto* e = new QLineEdit(this);
+    e->setObjectName(nombre);
+    e->setReadOnly(fija);
+    e->resize(tw(ancho), tw(315));
+    return e;
+}
+
+void PagoBanco::Fila(const QString& caption, QWidget* control, int ancho) {
+    if (!caption.isEmpty()) {
+        auto* l = new QLabel(caption, this);
+        l->setObjectName(QStringLiteral("l") + control->objectName());
+        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        l->setGeometry(tw(120), tw(m_y), tw(1700), tw(315));
+    }
+    control->setGeometry(tw(1920), tw(m_y), tw(ancho), tw(315));
+    m_y += 400;
+}
+
+void PagoBanco::Cargar() { CargarCuentasBancarias(); }
+
+void PagoBanco::AlCerrar() {
+    if (Ventana* lista = Ventanas::cargada(QStringLiteral("frmMov_PagoGastosEmision"))) Devolver(lista);
+}
+
+void PagoBanco::CargarCuentasBancarias() {
+    Cuenta->Clear();
+    SetTag(Cuenta, QStringLiteral("0"));
+    m_filaCuenta = -1;
+    const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxGetBancos")).p(QStringLiteral("Opcion"), "C"));
+    for (int i = 0; i < rs.RecordCount(); ++i)
+        Cuenta->AddItem(QStringList{rs.valor(i, "Banco").str(), rs.valor(i, "Cuenta").str(),
+                                    rs.valor(i, "Moneda").str(), rs.valor(i, "IdTabla").str(),
+                                    rs.valor(i, "Codigo_bct").str()});
+}
+
+void PagoBanco::AplicarCuentaBancaria() {
+    if (m_filaCuenta < 0 || m_filaCuenta >= Cuenta->ListCount()) return;
+    const QStringList c = Cuenta->Fila(m_filaCuenta);
+    SetTag(Cuenta, c.value(3));
+    MonBanco->setText(c.value(2));
+    SetTag(MonBanco, c.value(4));
+    const QSignalBlocker b(Cuenta);
+    Cuenta->setCurrentIndex(m_filaCuenta);
+    Cuenta->setEditText(c.value(0) + QStringLiteral("  [") + c.value(1) + QStringLiteral("]  (") + c.value(2) +
+                        QLatin1Char(')'));
+}
+
+void PagoBanco::SalirTasa() {
+    double tasa = Numero(Tasa);
+    if (tasa == 0) tasa = 1;
+    Tasa->setText(FormatoNumero(tasa, kTasa));
+}
+
+bool PagoBanco::MonedasDistintas() const { return MonBanco->text() != orv::Tag(Moneda); }
+
+bool PagoBanco::CalcularMonto() {
+    if (IdCuenta() == 0) {
+        MsgError(QStringLiteral("Debe selccionar una Cuenta"));
+        Cuenta->setFocus();
+        return false;
+    }
+    SalirTasa();
+    const double valor = Numero(Valor);
+    double monto = MonedasDistintas() ? valor * Numero(Tasa) : valor;
+    monto += Comision();
+    Monto->setText(FormatoNumero(conta::Centavos(monto), kMonto));
+    return true;
+}
+
+qint64 PagoBanco::IdGasto() const { return qint64(ValNumero(Tag)); }
+qint64 PagoBanco::IdCuenta() const { return qint64(ValNumero(orv::Tag(Cuenta))); }
+QString PagoBanco::CodigoBanco() const { return orv::Tag(MonBanco); }
+double PagoBanco::Numero(const QLineEdit* e) const { return ValNumero(e->text()); }
+
+std::optional<PagoBanco::Contable> PagoBanco::LeerContable(conta::Conta& c) {
+    const std::optional<QString> banco = conta::CuentaContableBanco(c, CodigoBanco());
+    if (!banco) {
+        MsgError(QStringLiteral("LA CUENTA BANCARIA %1 NO EXISTE EN CONTABILIDAD").arg(CodigoBanco()));
+        return std::nullopt;
+    }
+    if (banco->isEmpty()) {
+        MsgError(QStringLiteral("LA CUENTA BANCARIA %1 NO TIENE CUENTA CONTABLE EN CONTABILIDAD").arg(CodigoBanco()));
+        return std::nullopt;
+    }
+    CuentaBancoConta = *banco;
+
+    Contable d;
+    const Recordset par = Ejecutar(Command::sql(QStringLiteral("SELECT CUENTACOMISIONES, POL_ANTICIPO_E FROM PARAMETROS_COMPRAS")));
+    CuentaComisionConta = par.vacio() ? QString() : par.valor(0, "CUENTACOMISIONES").str().trimmed();
+    d.grupo = par.vacio() ? QString() : par.valor(0, "POL_ANTICIPO_E").str().trimmed();
+    if (m_conComision && CuentaComisionConta.isEmpty()) {
+        MsgError(QStringLiteral("Debe definir una cuenta para comisiones bancarias"));
+        return std::nullopt;
+    }
+    if (d.grupo.isEmpty()) {
+        MsgError(QStringLiteral("Debe definir el grupo de polizas de los pagos bancarios (POL_ANTICIPO_E)"));
+        return std::nullopt;
+    }
+
+    const Recordset gasto = Ejecutar(Command::sql(
+        QStringLiteral("SELECT CUENTA FROM GASTOS_COMPRA WHERE IDGASTO = (SELECT IDGASTO FROM Seguimientos_GD WHERE IDTABLA=?)"),
+        {IdGasto()}));
+    CuentaGastoConta = gasto.vacio() ? QString() : gasto.valor(0, "CUENTA").str().trimmed();
+    if (CuentaGastoConta.isEmpty()) {
+        MsgError(QStringLiteral("Debe definir una cuenta para el gasto"));
+        return std::nullopt;
+    }
+
+    const Recordset prv = Ejecutar(Command::sql(
+        QStringLiteral("SELECT CODIGO FROM PROVEEDORES_CONTA WHERE IDPROVEEDOR = (SELECT IDPROVEEDOR FROM "
+                       "Seguimientos_GD WHERE IDTABLA=?)"),
+        {IdGasto()}));
+    d.proveedor = prv.vacio() ? QString() : prv.valor(0, "CODIGO").str().trimmed();
+    if (d.proveedor.isEmpty()) {
+        MsgBox(QStringLiteral("EL PROVEEDOR NO ESTA RELACIONADO CON LA CONTABILIDAD, NO SE PUEDE CONTINUAR"),
+               QStringLiteral("ERROR"), MsgIcon::Information);
+        return std::nullopt;
+    }
+    return d;
+}
+
+bool PagoBanco::CuentaEnCatalogo(conta::Conta& c, const QString& cuenta, QString& nombre, const QString& mensaje) {
+    const std::optional<QString> n = conta::NombreCuenta(c, cuenta);
+    if (!n) {
+        MsgError(mensaje);
+        return false;
+    }
+    nombre = *n;
+    return true;
+}
+
+conta::PagoBancario PagoBanco::Pago(const Contable& d, const QString& documento, const QDate& fecha) const {
+    conta::PagoBancario p;
+    p.cuentaBanco = CodigoBanco();
+    p.documento = documento;
+    p.poliza = CodigoBanco() + documento;
+    p.fechaBanco = fecha;
+    p.fecha = fecha;
+    p.hora = QTime::currentTime();
+    p.grupo = d.grupo;
+    p.monto = -Numero(Monto);
+    p.tasa = Numero(Tasa);
+    p.proveedor = d.proveedor;
+    p.hechoPor = UsuarioActual;
+    p.grabo = UsuarioActual;
+    const double valor = Numero(Valor);
+    p.lineas = {{CuentaGastoConta, valor * p.tasa}};
+    // A commission typed in the bank's currency is already in local money
+    // when that currency is not the expense's.
+    const double comision = Comision();
+    if (comision > 0) p.lineas.append({CuentaComisionConta, MonedasDistintas() ? comision : comision * p.tasa});
+    conta::CuadrarConBanco(p.lineas, CuentaBancoConta);
+    p.montoCxP = valor;
+    return p;
+}
+
+bool PagoBanco::Registrar(const Command& cmd) {
+    const Recordset rs = Ejecutar(cmd);
+    const QString error = rs.vacio() ? QString() : rs.valor(0, "Error").str();
+    if (!error.isEmpty()) {
+        MsgError(error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace orv

@@ -1,0 +1,13 @@
+#include "payments/registrar_bancos.h"
+
+#include "payments/frmMov_PagosCheque.h"
+#include "payments/frmMov_PagosTransferencia.h"
+
+namespace orv {
+
+void RegistrarVentanasPagosBanco() {
+    ORV_VENTANA(frmMov_PagosCheque);
+    ORV_VENTANA(frmMov_PagosTransferencia);
+}
+
+}  // namespace orv
