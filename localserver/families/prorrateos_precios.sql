@@ -21,24 +21,8 @@ ALTER TABLE Prorrateos ADD COLUMN IdUsuarioBodega TEXT;
 ALTER TABLE Prorrateos ADD COLUMN FechaBodega TEXT;
 
 -- @demo OrvantaOne
--- The price rows of the demo apportionments, by the rule above.
-INSERT INTO ProrrateosPrecios (IdProrrateo, IdDetalle, IdPresentacion, C_C, C_P, Precio_A, Precio_P, Precio_S,
-  Precio_F, IdUsuario, Fecha)
-SELECT x.IdProrrateo, x.IdTabla, x.IdPresentacion, x.cc, x.cp, x.pa, x.pa,
-  ROUND(x.cp * (1 + x.margen / 100.0) * (1 + x.iva / 100.0), 2),
-  ROUND(x.cp * (1 + x.margen / 100.0) * (1 + x.iva / 100.0), 2), r.IdUsuario, r.Fecha
-FROM (
-  SELECT d.IdProrrateo, d.IdTabla, p.IdPresentacion,
-    ROUND(d.C_C / IFNULL(NULLIF(lp.Factor, 0), 1) * IFNULL(p.Factor, 1), 4) AS cc,
-    ROUND(d.C_P / IFNULL(NULLIF(lp.Factor, 0), 1) * IFNULL(p.Factor, 1), 4) AS cp,
-    IFNULL(p.PrecioVenta, 0) AS pa,
-    IFNULL((SELECT CAST(Valor AS REAL) FROM Parametros WHERE Parametro = 'MargenPrecosteo'), 0) AS margen,
-    IFNULL((SELECT IVA FROM SYSDATA LIMIT 1), 0) AS iva
-  FROM ProrrateosDet d
-  LEFT JOIN Presentaciones lp ON lp.IdPresentacion = d.IdPresentacion
-  JOIN Presentaciones p ON p.IdArticulo = d.IdArticulo AND p.Activo = 1) x
-JOIN Prorrateos r ON r.IdProrrateo = x.IdProrrateo
-ORDER BY x.IdProrrateo, x.IdTabla, x.IdPresentacion;
+-- The price rows of the demo apportionments are made with the lines
+-- (prorrateos.sql).
 
 -- Declaration data on the lines of the fiscal apportionments.
 UPDATE ProrrateosDet SET

@@ -11,6 +11,7 @@
 #include "core/sistema.h"
 #include "costing/editor.h"
 #include "costing/prorrateos.h"
+#include "costing/registrar.h"
 #include "platform/base/formato.h"
 #include "platform/db/conexion.h"
 #include "platform/report/vistaprevia.h"
@@ -99,6 +100,11 @@ private slots:
     void init() {
         gProrrateoFiscal = 0;
         IdCliente = 0;
+    }
+    // Stand-ins registered by a test give their names back to the real windows.
+    void cleanup() {
+        Ventanas::descargarTodas();
+        RegistrarVentanasCosting();
     }
 
     // "Imprimir": apportioned again ('H'), then the layout in the preview,

@@ -107,6 +107,9 @@ void teclear(QLineEdit* campo, const QString& texto) {
 class TestPreciosProrrateo : public QObject {
     Q_OBJECT
 private slots:
+    // Windows another test left loaded (the real editor) never stand in for
+    // the editor of these tests.
+    void init() { Ventanas::descargarTodas(); }
     void cleanup() {
         Ventanas::descargarTodas();
         IdCliente = 0;

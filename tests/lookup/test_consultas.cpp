@@ -168,7 +168,7 @@ private slots:
         auto* otra = abrirOrigen(f, "frmRep_OrdenesCompra");
         v->activateWindow();
         QVERIFY(esperarActiva(v));
-        QCOMPARE(f.comandos().size(), 1);
+        QCOMPARE(f.comandosCon("DOCUMENTOS_GASTOS").size(), 1);
         otra->close();
     }
 

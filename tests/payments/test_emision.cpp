@@ -5,6 +5,7 @@
 
 #include "core/session.h"
 #include "payments/frmMov_PagoGastosEmision.h"
+#include "payments/registrar_bancos.h"
 #include "platform/base/formato.h"
 #include "platform/base/ini.h"
 #include "platform/base/paths.h"
@@ -74,6 +75,12 @@ void dobleClic(frmMov_PagoGastosEmision* w, qint64 id) {
 class TestEmision : public QObject {
     Q_OBJECT
 private slots:
+    // The stand-ins give the names of the built payment windows back.
+    void cleanup() {
+        Ventanas::descargarTodas();
+        RegistrarVentanasPagosBanco();
+    }
+
     void theFiltersChooseTheExpensesWaitingToBePaid() {
         Fixture f;
         auto* w = f.abrir<frmMov_PagoGastosEmision>(QStringLiteral("frmMov_PagoGastosEmision"));

@@ -125,6 +125,8 @@ private slots:
 
     void aDocumentIsSpreadWholeOverThePaidExpenses() {
         Fixture f;
+        // The carrier's paid expenses of order 1068 are the ones left to settle.
+        f.tabla(QStringLiteral("DELETE FROM Seguimientos_GD WHERE IDPROVEEDOR = 'P0008' AND ESTADO = 'E' AND NUMERO <> 1068"));
         auto* w = abrir(f);
         // Only accounts in the installation's currency take the deposit.
         for (int i = 0; i < w->Cuenta->count(); ++i) QCOMPARE(w->Cuenta->Columns(i, 2), MonedaVenta);
