@@ -82,7 +82,7 @@ void PreciosDeLineas(Llamada& ll, const QVariant& numero) {
     ll.exec(QStringLiteral("INSERT INTO ProrrateosPrecios (IdProrrateo, IdDetalle, IdPresentacion) "
                            "SELECT d.IdProrrateo, d.IdTabla, p.IdPresentacion FROM ProrrateosDet d "
                            "JOIN Presentaciones p ON p.IdArticulo = d.IdArticulo WHERE d.IdProrrateo = @NumPr "
-                           "AND NOT EXISTS (SELECT 1 FROM ProrrateosPrecios x WHERE x.IdDetalle = d.IdTabla "
+                           "AND NOT EXISTS (SELECT 1 FROM ProrrateosPrecios x WHERE x.IdProrrateo = d.IdProrrateo AND x.IdDetalle = d.IdTabla "
                            "AND x.IdPresentacion = p.IdPresentacion) ORDER BY d.IdTabla, p.IdPresentacion"),
             {}, {{QStringLiteral("NumPr"), numero}});
     ll.exec(QStringLiteral(
