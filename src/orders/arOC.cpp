@@ -78,9 +78,9 @@ bool LeerOrden(qint64 numero, DatosOrden& d) {
 }
 
 // What both prints set last: logo, rows, order number and the user.
-void Preparar(arOC& r, qint64 numero, bool verifica) {
+void Preparar(arOC& r, qint64 numero, bool verifica, const char* opcionLineas = "F") {
     r.picture(QStringLiteral("LogCorp")).picture = ImagenLista(LogoIndex);
-    Command f = Command::proc(QStringLiteral("ruxGetOrdenesCompra")).p(QStringLiteral("OPCION"), "F");
+    Command f = Command::proc(QStringLiteral("ruxGetOrdenesCompra")).p(QStringLiteral("OPCION"), opcionLineas);
     if (verifica) f.p(QStringLiteral("Verifica"), 1);
     f.p(QStringLiteral("NUMERO"), numero);
     r.dcRepo.set(CadenaConexion, f);
@@ -301,6 +301,25 @@ void arOC::reportEnd() {
 }
 
 // ---------------------------------------------------------------- the prints
+
+arOC* PrevisualizarOrden(qint64 numero, const VistaOrden& v) {
+    DatosOrden o;
+    if (!LeerOrden(numero, o)) return nullptr;
+    auto* r = Report::fresh<arOC>();
+    if (o.tipo == QLatin1String("E")) {
+        for (const auto& [control, texto] : v.ingles) r->label(control).caption = texto;
+        r->label(QStringLiteral("lMoneda")).caption = o.monI;
+    } else {
+        r->label(QStringLiteral("lMoneda")).caption = o.monE;
+    }
+    // The currency sign prints as a literal before each amount.
+    const QString formato = QStringLiteral("\"") + o.signo + QStringLiteral("\" ") + v.formato;
+    for (const char* f : {"fPrecio", "fTotal", "tTotal"}) r->field(QString::fromLatin1(f)).format(formato);
+    r->picture(QStringLiteral("WMark")).picture = ImagenLista(o.estado == QLatin1String("A") ? 4 : 9);
+    Preparar(*r, numero, false, v.opcionLineas);
+    Mostrar(*r);
+    return r;
+}
 
 arOC* ImprimirOrden(qint64 numero, bool autorizando) {
     DatosOrden o;

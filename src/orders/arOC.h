@@ -5,6 +5,8 @@
 // The order query, the advances and the expense payments fill the same
 // layout with print routines of their own.
 #include <QImage>
+#include <QList>
+#include <QPair>
 #include <QString>
 
 #include "platform/report/reporte.h"
@@ -42,6 +44,16 @@ protected:
 // the layout shown (it lives until its preview closes), or nullptr when the
 // order was not found.
 arOC* ImprimirOrden(qint64 numero, bool autorizando = false);
+// The printed order as another window previews it: the captions of an
+// order from abroad ({control, text}), the format of every amount after the
+// currency sign, and the option its lines are read with. nullptr (after
+// telling the user) when the order is not found.
+struct VistaOrden {
+    QList<QPair<QString, QString>> ingles;
+    QString formato;
+    const char* opcionLineas;
+};
+arOC* PrevisualizarOrden(qint64 numero, const VistaOrden& v);
 // Shows the order's confirmation: no banner, and for an order from abroad
 // the English captions without prices.
 arOC* ImprimirConfirmacion(qint64 numero);
