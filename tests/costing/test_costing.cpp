@@ -40,20 +40,6 @@ void buscar(QLineEdit* caja, const QString& texto) {
     QTest::keyClick(caja, Qt::Key_Return);
 }
 
-// Types into a cell as a user does: select it, start the edit, type, Enter.
-void celda(Grid* g, int fila, int col, const QString& texto) {
-    g->setFocus();
-    g->Select(fila, col);
-    g->EditCell();
-    auto* e = g->viewport()->findChild<QLineEdit*>();
-    QVERIFY2(e, "no cell editor");
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Backspace);
-    QTest::keyClicks(e, texto);
-    QTest::keyClick(e, Qt::Key_Return);
-    QTRY_VERIFY(!g->viewport()->findChild<QLineEdit*>());
-}
-
 int filaDe(Grid* g, const QString& moneda) { return g->FindRow(moneda, 1); }
 
 void marcar(ListView* lv, const QString& numero) {
@@ -357,7 +343,7 @@ private slots:
         t->vsData->EditCell();
         QVERIFY(!t->vsData->viewport()->findChild<QLineEdit*>());
         f.olvidarComandos();
-        celda(t->vsData, eur, 4, QStringLiteral("0.8"));
+        escribirCelda(t->vsData, eur, 4, QStringLiteral("0.8"));
         QCOMPARE(f.comandos(), (QStringList{"Exec ruxGetTasas @DE='USD', @A='EUR', @TASA=0.8, @OPCION='E'",
                                             "Exec ruxGetTasas @DE='EUR', @A='USD', @TASA=0.8, @OPCION='E'"}));
         QCOMPARE(t->vsData->TextMatrix(eur, 5), QStringLiteral("1.25"));
@@ -368,7 +354,7 @@ private slots:
         QCOMPARE(f.seam.textos(), QStringList{"Debe ingresar una tasa para cada moneda"});
         QCOMPARE(f.seam.mensajes.value(0).titulo, QStringLiteral("Error"));
         QCOMPARE(t->vsData->TextMatrix(eur, 4), QStringLiteral("0.8"));
-        celda(t->vsData, gtq, 4, QStringLiteral("7.5"));
+        escribirCelda(t->vsData, gtq, 4, QStringLiteral("7.5"));
 
         f.seam.limpiar();
         f.olvidarComandos();
@@ -417,13 +403,13 @@ private slots:
         f.tabla(QStringLiteral("UPDATE ORDEN_COMPRA SET IDMONEDA = 'MXN' WHERE NUMERO = 1112"));
         auto* s = seleccion(f);
         auto* t = tasas(s, {"1109", "1112"});
-        celda(t->vsData, filaDe(t->vsData, QStringLiteral("GTQ")), 4, QStringLiteral("7.5"));
-        celda(t->vsData, filaDe(t->vsData, QStringLiteral("EUR")), 4, QStringLiteral("-0.8"));
+        escribirCelda(t->vsData, filaDe(t->vsData, QStringLiteral("GTQ")), 4, QStringLiteral("7.5"));
+        escribirCelda(t->vsData, filaDe(t->vsData, QStringLiteral("EUR")), 4, QStringLiteral("-0.8"));
         f.seam.limpiar();
         f.olvidarComandos();
         QTest::mouseClick(t->btActualizar, Qt::LeftButton);
         QCOMPARE(f.seam.textos(), QStringList{"Debe ingresar una tasa para cada moneda"});
-        celda(t->vsData, filaDe(t->vsData, QStringLiteral("EUR")), 4, QStringLiteral("0.8"));
+        escribirCelda(t->vsData, filaDe(t->vsData, QStringLiteral("EUR")), 4, QStringLiteral("0.8"));
         f.seam.limpiar();
         f.olvidarComandos();
         QTest::mouseClick(t->btActualizar, Qt::LeftButton);
@@ -440,7 +426,7 @@ private slots:
         // An order taken by another apportionment meanwhile: 'B' fails, the
         // new apportionment is taken away and the failure shown.
         t = tasas(s, {"1109"});
-        for (const char* m : {"GTQ", "EUR"}) celda(t->vsData, filaDe(t->vsData, QString::fromLatin1(m)), 4, QStringLiteral("2"));
+        for (const char* m : {"GTQ", "EUR"}) escribirCelda(t->vsData, filaDe(t->vsData, QString::fromLatin1(m)), 4, QStringLiteral("2"));
         f.tabla(QStringLiteral("INSERT INTO ProrrateosOrdenes (IdProrrateo, Tipo, Numero) VALUES (2, 'O', 1109)"));
         f.seam.limpiar();
         f.olvidarComandos();
@@ -463,7 +449,7 @@ private slots:
         auto* t = Ventanas::obtener<frmMov_LiquidacionFiscalTasas>(QStringLiteral("frmMov_LiquidacionFiscalTasas"));
         liq->AbrirHija(t);
         QVERIFY(esperarActiva(t));
-        for (const char* m : {"GTQ", "EUR"}) celda(t->vsData, filaDe(t->vsData, QString::fromLatin1(m)), 4, QStringLiteral("2"));
+        for (const char* m : {"GTQ", "EUR"}) escribirCelda(t->vsData, filaDe(t->vsData, QString::fromLatin1(m)), 4, QStringLiteral("2"));
         // Entry 41 holds what is settled; entry 43 less than the 7.5 asked.
         f.tabla(QStringLiteral("INSERT INTO ExistenciasFiscales (IdTabla, IdBodega, IdArticulo, Cantidad) "
                                "VALUES (41, '104', 'A1', 1250), (43, '104', 'A1', 5)"));

@@ -94,20 +94,6 @@ void clicEncabezado(Grid* g, int col) {
                       QPoint(h->sectionViewportPosition(col) + h->sectionSize(col) / 2, h->height() / 2));
 }
 
-// Types into a cell as a user does.
-void escribirCelda(Grid* g, int fila, int col, const QString& texto) {
-    g->setFocus();
-    g->Select(fila, col);
-    g->EditCell();
-    auto* e = g->viewport()->findChild<QLineEdit*>();
-    QVERIFY2(e, "no cell editor");
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Backspace);
-    QTest::keyClicks(e, texto);
-    QTest::keyClick(e, Qt::Key_Return);
-    QTRY_VERIFY(!g->viewport()->findChild<QLineEdit*>());
-}
-
 int filaMonto(Grid* g, double monto) {
     for (int r = 1; r < g->Rows(); ++r)
         if (g->ValueMatrix(r, 9) == monto) return r;

@@ -53,19 +53,6 @@ void valor(frmMov_LiquidacionGasto* w, const QString& texto) {
     w->Serie->setFocus();
 }
 
-void escribirCelda(Grid* g, int fila, int col, const QString& texto) {
-    g->setFocus();
-    g->Select(fila, col);
-    g->EditCell();
-    auto* e = g->viewport()->findChild<QLineEdit*>();
-    QVERIFY2(e, "no cell editor");
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Backspace);
-    QTest::keyClicks(e, texto);
-    QTest::keyClick(e, Qt::Key_Return);
-    QTRY_VERIFY(!g->viewport()->findChild<QLineEdit*>());
-}
-
 }  // namespace
 
 class TestLiquidacion : public QObject {

@@ -24,6 +24,7 @@
 #include "support/testmain.h"
 
 using namespace receipts_test;
+using orvtest::escribirCelda;
 
 namespace {
 
@@ -44,19 +45,6 @@ void teclear(QWidget* w, const char* nombre, const QString& texto) {
     e->selectAll();
     QTest::keyClick(e, Qt::Key_Backspace);
     QTest::keyClicks(e, texto);
-}
-
-void celda(Grid* g, int fila, int col, const QString& texto) {
-    g->setFocus();
-    g->Select(fila, col);
-    g->EditCell();
-    auto* e = g->viewport()->findChild<QLineEdit*>();
-    QVERIFY2(e, "no cell editor");
-    e->selectAll();
-    QTest::keyClick(e, Qt::Key_Backspace);
-    QTest::keyClicks(e, texto);
-    QTest::keyClick(e, Qt::Key_Return);
-    QTRY_VERIFY(!g->viewport()->findChild<QLineEdit*>());
 }
 
 // A cell outside the editable column does not enter editing.
@@ -311,9 +299,9 @@ private slots:
         QCOMPARE(ValNumero(g->TextMatrix(1, 14)), c.valor(0, 1).num());
 
         f.olvidarComandos();
-        celda(g, 1, 15, "1234.5");
+        escribirCelda(g, 1, 15, "1234.5");
         QCOMPARE(g->TextMatrix(1, 15), QString("1,234.50"));
-        celda(g, 1, 15, "abc");
+        escribirCelda(g, 1, 15, "abc");
         QCOMPARE(g->TextMatrix(1, 15), QString("1,234.50"));
         QCOMPARE(f.comandos(), QStringList{"Exec ruxSetProrrateos @Opcion='05', @IdTabla=171, @Precio=1234.5"});
         QVERIFY(sinEditor(g, 1, 3));  // only the final price is edited
@@ -418,7 +406,7 @@ private slots:
         QCOMPARE(ctl<QLineEdit>(v, "TasaPrecio")->text().toDouble(), 8.0);
         const double pa = f.tabla("SELECT PrecioVenta FROM Presentaciones WHERE IdPresentacion = 20").valor(0, 0).num();
         QCOMPARE(ValNumero(g->TextMatrix(1, 13)), std::round(pa / 8 * 100) / 100);
-        celda(g, 1, 15, "10");
+        escribirCelda(g, 1, 15, "10");
         QCOMPARE(f.tabla("SELECT P_F FROM ORDEN_COMPRA_PRECOSTEO WHERE IDTABLA = 171").valor(0, 0).num(), 80.0);
 
         // Growing the window grows the grid by as much.
@@ -536,9 +524,9 @@ private slots:
         Grid* g = w->vsData;
         QCOMPARE(g->Rows(), 4);
         QCOMPARE(g->TextMatrix(1, 8), QString("10.00"));
-        celda(g, 1, 8, "abc");
+        escribirCelda(g, 1, 8, "abc");
         QCOMPARE(g->TextMatrix(1, 8), QString("0"));
-        celda(g, 2, 8, "99");
+        escribirCelda(g, 2, 8, "99");
         QCOMPARE(f.seam.textos(), QStringList{"Solo puede liquidar una cantidad menor o igual a la existencia"});
         QCOMPARE(g->TextMatrix(2, 8), g->TextMatrix(2, 7));
         QVERIFY(sinEditor(g, 2, 3));

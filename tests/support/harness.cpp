@@ -1,6 +1,7 @@
 #include "support/harness.h"
 
 #include <QApplication>
+#include <QLineEdit>
 
 #include "app/ventanas.h"
 #include "core/session.h"
@@ -131,6 +132,19 @@ orv::Ventana* Fixture::abrir(const QString& clase) {
     v->Mostrar();
     esperarActiva(v);
     return v;
+}
+
+void escribirCelda(orv::Grid* g, int fila, int col, const QString& texto) {
+    g->setFocus();
+    g->Select(fila, col);
+    g->EditCell();
+    auto* e = g->viewport()->findChild<QLineEdit*>();
+    QVERIFY2(e, "no cell editor");
+    e->selectAll();
+    QTest::keyClick(e, Qt::Key_Backspace);
+    QTest::keyClicks(e, texto);
+    QTest::keyClick(e, Qt::Key_Return);
+    QTRY_VERIFY(!g->viewport()->findChild<QLineEdit*>());
 }
 
 }  // namespace orvtest

@@ -11,6 +11,7 @@
 #include <QtTest>
 
 #include "platform/db/conexion.h"
+#include "platform/ui/controls/grid.h"
 #include "platform/ui/seam.h"
 #include "platform/ui/ventana.h"
 
@@ -105,5 +106,9 @@ T* ctl(QWidget* ventana, const QString& nombre) {
     if (!c) qWarning("control %s not found", qPrintable(nombre));
     return c;
 }
+
+// Types a text into a grid's cell as a user does: the cell's editor, the
+// old text cleared, Enter.
+void escribirCelda(orv::Grid* g, int fila, int col, const QString& texto);
 
 }  // namespace orvtest
