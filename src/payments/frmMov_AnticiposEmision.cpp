@@ -1,6 +1,7 @@
 #include "payments/frmMov_AnticiposEmision.h"
 
 #include <QComboBox>
+#include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "core/session.h"
 #include "core/sistema.h"
 #include "payments/arAnticipos.h"
+#include "payments/conta.h"
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
@@ -250,6 +252,27 @@ void frmMov_AnticiposEmision::Imprimir() {
     GetAnticiposProgramados();
     if (!pendientes.isEmpty())
         MsgError(QStringLiteral("No se completaron los siguientes anticipos:\n") + pendientes.join(QLatin1Char('\n')));
+}
+
+void frmMov_AnticiposEmision::ContabilizarAnticipo(qint32 idAnticipo) {
+    const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxGetOrdenesCompra"))
+                                      .p(QStringLiteral("Opcion"), "5")
+                                      .p(QStringLiteral("IdAnticipo"), idAnticipo));
+    if (rs.vacio()) return;
+    const QDateTime ahora = QDateTime::currentDateTime();
+    conta::AnticipoConta a;
+    a.codigoBanco = rs.valor(0, "CODIGO_BCT").str().trimmed();
+    a.proveedor = rs.valor(0, "CODIGO").str().trimmed();
+    a.documento = rs.valor(0, "StrAnticipo").str();
+    a.monto = rs.valor(0, "MONTO").num();
+    a.notas = rs.valor(0, "Notas").str();
+    a.grupo = rs.valor(0, "Pol_Anticipo_E").str().trimmed();
+    a.tasa = ValNumero(Tasa->text());
+    a.fecha = ahora.date();
+    a.hora = ahora.time();
+    a.usuario = UsuarioActual;
+    conta::Conta c = conta::Conta::Abrir();
+    conta::ContabilizarAnticipo(c, a);
 }
 
 void frmMov_AnticiposEmision::AlCerrar() {

@@ -45,6 +45,10 @@ private:
     void DespuesDeEditar(int row, int col);
     void DobleClic();
     void Imprimir();
+    // Posts an issued advance into the accounting store: the supplier's
+    // advance account against the company bank account's ledger account.
+    // Kept for the day the issue posts its advances; nothing calls it yet.
+    void ContabilizarAnticipo(qint32 idAnticipo);
 
     double m_total = 0;
     bool m_cerrando = false;

@@ -2,7 +2,8 @@
 
 namespace orv {
 
-// Registers the payment windows by cheque and by transfer.
+// Registers the payment windows of the issue list: cheque, transfer, credit
+// and petty cash.
 void RegistrarVentanasPagosBanco();
 
 }  // namespace orv

@@ -1,0 +1,87 @@
+#include "payments/frmMov_PagosEfectivo.h"
+
+#include <QPushButton>
+
+#include "core/session.h"
+#include "platform/base/valnumero.h"
+#include "platform/db/conexion.h"
+#include "platform/ui/controls/datacombo.h"
+
+namespace orv {
+
+frmMov_PagosEfectivo::frmMov_PagosEfectivo()
+    : PagoDiario(QStringLiteral("frmMov_PagosEfectivo"), QStringLiteral("Pagos Efectivo Cajas Chicas"), "CuentaCaja",
+                 QStringLiteral("No se contabilizara el pago por carecer de cuenta de caja chica")) {
+    Custodio = new DataCombo(QStringLiteral("Custodio"), this);
+    Custodio->setSoloLista(true);
+    nCustodio = new QPushButton(QStringLiteral("+"), this);
+    nCustodio->setObjectName(QStringLiteral("nCustodio"));
+    nCustodio->setToolTip(QStringLiteral("Agregar Custodio"));
+    CajaChica = new DataCombo(QStringLiteral("CajaChica"), this);
+    CajaChica->setSoloLista(true);
+    const int yCustodio = m_y;
+    Fila(QStringLiteral("Se entregara a:"), Custodio, 4800);
+    nCustodio->setGeometry(tw(6840), tw(yCustodio), tw(400), tw(315));
+    Fila(QStringLiteral("Caja Chica:"), CajaChica, 4800);
+    Terminar();
+    SetTag(Custodio, QStringLiteral("0"));
+    SetTag(CajaChica, QStringLiteral("0"));
+
+    on(Custodio, &DataCombo::ItemChange, [this](int fila) { SetTag(Custodio, Custodio->Columns(fila, 1)); });
+    on(CajaChica, &DataCombo::ItemChange, [this](int fila) { SetTag(CajaChica, CajaChica->Columns(fila, 1)); });
+    on(nCustodio, &QPushButton::clicked, [this] { AgregarCustodio(); });
+}
+
+void frmMov_PagosEfectivo::Cargar() {
+    CargarCustodios();
+    CargarCajasChicas();
+}
+
+void frmMov_PagosEfectivo::CargarCustodios() {
+    Custodio->Clear();
+    SetTag(Custodio, QStringLiteral("0"));
+    const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxGetSeguimientos")).p(QStringLiteral("Opcion"), "S"));
+    for (int i = 0; i < rs.RecordCount(); ++i)
+        Custodio->AddItem(QStringList{rs.valor(i, "Custodio").str(), rs.valor(i, "IdCustodio").str()});
+}
+
+void frmMov_PagosEfectivo::CargarCajasChicas() {
+    CajaChica->Clear();
+    SetTag(CajaChica, QStringLiteral("0"));
+    const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxGetSeguimientos")).p(QStringLiteral("Opcion"), "R"));
+    for (int i = 0; i < rs.RecordCount(); ++i)
+        CajaChica->AddItem(QStringList{rs.valor(i, "CCCOMPRAS").str(), rs.valor(i, "IdCCCompras").str()});
+}
+
+void frmMov_PagosEfectivo::AgregarCustodio() {
+    const QString nombre = InputBox(QStringLiteral("Ingrese nombre:"), QStringLiteral("Nombre"), QString());
+    if (!nombre.isEmpty())
+        Ejecutar(Command::proc(QStringLiteral("ruxSetSeguimientos"))
+                     .p(QStringLiteral("Opcion"), "F")
+                     .p(QStringLiteral("Custodio"), nombre.toUpper().left(100)));
+    CargarCustodios();
+}
+
+bool frmMov_PagosEfectivo::Completo() {
+    if (ValNumero(orv::Tag(CajaChica)) == 0) {
+        MsgError(QStringLiteral("Debe seleccionar una caja chica"));
+        return false;
+    }
+    if (ValNumero(orv::Tag(Custodio)) == 0) {
+        MsgError(QStringLiteral("Debe seleccionar un responsable de recibir el dinero"));
+        return false;
+    }
+    return true;
+}
+
+Command frmMov_PagosEfectivo::Registro() const {
+    return Command::proc(QStringLiteral("ruxSetSeguimientos"))
+        .p(QStringLiteral("Opcion"), "G")
+        .p(QStringLiteral("IdTabla"), IdGasto())
+        .p(QStringLiteral("IdCCCompras"), qint64(ValNumero(orv::Tag(CajaChica))))
+        .p(QStringLiteral("IdCustodio"), qint64(ValNumero(orv::Tag(Custodio))))
+        .p(QStringLiteral("IdUsuario"), UsuarioActual)
+        .p(QStringLiteral("TasaPago"), TasaPago());
+}
+
+}  // namespace orv

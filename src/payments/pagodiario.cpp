@@ -1,0 +1,146 @@
+#include "payments/pagodiario.h"
+
+#include <QDateTime>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "core/session.h"
+#include "payments/conta.h"
+#include "platform/base/formato.h"
+#include "platform/base/valnumero.h"
+#include "platform/db/conexion.h"
+#include "platform/ui/controls/teclado.h"
+
+namespace orv {
+
+namespace {
+const QString kMonto = QStringLiteral("##,##0.00");
+
+QLineEdit* Caja(QWidget* padre, const QString& nombre, bool fija) {
+    auto* e = new QLineEdit(padre);
+    e->setObjectName(nombre);
+    e->setReadOnly(fija);
+    return e;
+}
+}  // namespace
+
+PagoDiario::PagoDiario(const QString& clase, const QString& caption, const char* cuentaPago,
+                       const QString& sinCuentaPago)
+    : Ventana(clase), m_columnaCuentaPago(QString::fromLatin1(cuentaPago)), m_sinCuentaPago(sinCuentaPago) {
+    setWindowTitle(caption);
+    setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setEnterComoTab(true);
+
+    Gasto = Caja(this, QStringLiteral("Gasto"), true);
+    Proveedor = Caja(this, QStringLiteral("Proveedor"), true);
+    Referencia = Caja(this, QStringLiteral("Referencia"), true);
+    Moneda = Caja(this, QStringLiteral("Moneda"), true);
+    Valor = Caja(this, QStringLiteral("Valor"), true);
+    Tasa = Caja(this, QStringLiteral("Tasa"), false);
+    Total = Caja(this, QStringLiteral("Total"), true);
+    for (QLineEdit* e : {Valor, Tasa, Total}) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    FiltrarTeclas(Tasa, {Filtro::Decimal});
+    SeleccionarAlEnfocar(Tasa);
+    btActualizar = new QPushButton(QStringLiteral("Emitir"), this);
+    btActualizar->setObjectName(QStringLiteral("btActualizar"));
+    btRegresar = new QPushButton(QStringLiteral("Salir"), this);
+    btRegresar->setObjectName(QStringLiteral("btRegresar"));
+
+    Fila(QStringLiteral("Gasto:"), Gasto, 5400);
+    Fila(QStringLiteral("Proveedor:"), Proveedor, 5400);
+    Fila(QStringLiteral("Referencia:"), Referencia, 2000);
+    Fila(QStringLiteral("Moneda:"), Moneda, 2000);
+    Fila(QStringLiteral("Valor:"), Valor, 2000);
+    Fila(QStringLiteral("Tasa:"), Tasa, 2000);
+    Fila(QStringLiteral("Total:"), Total, 2000);
+
+    alDesenfocar(Tasa, [this] { RevisarTasa(); });
+    on(btActualizar, &QPushButton::clicked, [this] { Emitir(); });
+    on(btRegresar, &QPushButton::clicked, [this] { close(); });
+}
+
+void PagoDiario::Fila(const QString& caption, QWidget* control, int ancho) {
+    auto* l = new QLabel(caption, this);
+    l->setObjectName(QStringLiteral("l") + control->objectName());
+    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    l->setGeometry(tw(120), tw(m_y), tw(1700), tw(315));
+    control->setGeometry(tw(1920), tw(m_y), tw(ancho), tw(315));
+    m_y += 400;
+}
+
+void PagoDiario::Terminar() {
+    btActualizar->setGeometry(tw(3960), tw(m_y + 120), tw(1500), tw(450));
+    btRegresar->setGeometry(tw(5640), tw(m_y + 120), tw(1500), tw(450));
+    setFixedSize(tw(7560), tw(m_y + 780));
+}
+
+void PagoDiario::AlCerrar() {
+    if (Ventana* lista = Ventanas::cargada(QStringLiteral("frmMov_PagoGastosEmision"))) Devolver(lista);
+}
+
+qint64 PagoDiario::IdGasto() const { return qint64(ValNumero(Tag)); }
+double PagoDiario::TasaPago() const { return ValNumero(Tasa->text()); }
+
+void PagoDiario::RevisarTasa() {
+    if (TasaPago() == 0) Tasa->setText(QStringLiteral("1.00"));
+    Total->setText(FormatoNumero(conta::Centavos(ValNumero(Valor->text()) * TasaPago()), kMonto));
+}
+
+void PagoDiario::Emitir() {
+    RevisarTasa();
+    if (!Completo()) return;
+    // The store is looked for before the payment is recorded, so that a
+    // recorded payment is not left without its voucher for want of it.
+    if (!conta::Conta::Buscar()) {
+        MsgError(QStringLiteral("NO SE ENCONTRO LA BASE DE DATOS CONTABLE (CONTA_DB, DB_PATH)"));
+        return;
+    }
+    const Recordset rs = Ejecutar(Registro());
+    const QString error = rs.vacio() ? QString() : rs.valor(0, "Error").str();
+    if (!error.isEmpty()) {
+        MsgError(error);
+        return;
+    }
+    if (!rs.vacio())
+        ContabilizarPago(rs.valor(0, m_columnaCuentaPago).str().trimmed(), rs.valor(0, "CuentaGasto").str().trimmed(),
+                         rs.valor(0, "Poliza").str().trimmed(), rs.valor(0, "Total").num());
+    close();
+}
+
+bool PagoDiario::ContabilizarPago(const QString& cuentaPago, const QString& cuentaGasto, const QString& grupo,
+                                  double monto) {
+    const QString titulo = QString::fromLatin1(kTituloAplicacion);
+    if (cuentaPago.isEmpty()) {
+        MsgBox(m_sinCuentaPago, titulo, MsgIcon::Information);
+        return false;
+    }
+    if (cuentaGasto.isEmpty()) {
+        MsgBox(QStringLiteral("No se contabilizara el pago por carecer de cuenta del gasto"), titulo,
+               MsgIcon::Information);
+        return false;
+    }
+    const QDateTime ahora = QDateTime::currentDateTime();
+    conta::PolizaDiario p;
+    p.grupo = grupo;
+    p.fecha = ahora.date();
+    p.hora = ahora;
+    p.cuentaGasto = cuentaGasto;
+    p.cuentaPago = cuentaPago;
+    p.monto = monto;
+    p.razon = QStringLiteral("OC: ") + Referencia->text() + QStringLiteral(", GASTO: ") + Gasto->text() +
+              QStringLiteral(", TASA: ") + Tasa->text();
+    // The next number of the group in the month is taken inside the
+    // voucher's own transaction, so that two workstations never share one.
+    conta::Conta c = conta::Conta::Abrir();
+    const QString numero = conta::ContabilizarPolizaDiario(c, p);
+    MsgBox(QStringLiteral("Poliza ") + numero + QStringLiteral(" generada exitosamente"), QStringLiteral("Poliza"),
+           MsgIcon::Information);
+    Ejecutar(Command::proc(QStringLiteral("ruxSetSeguimientos"))
+                 .p(QStringLiteral("Opcion"), "I")
+                 .p(QStringLiteral("NumCheque"), numero)
+                 .p(QStringLiteral("IdTabla"), IdGasto()));
+    return true;
+}
+
+}  // namespace orv

@@ -1,0 +1,66 @@
+#pragma once
+// The shape that the credit and petty-cash payments share: the expense that
+// the payment issue list writes into the window by name (the window's Tag is
+// the expense id), the rate and the total, and "Emitir": the company
+// database records the payment and answers with the ledger accounts, the
+// voucher group and the voucher amount; the window then writes the ledger
+// voucher into the accounting store under the group's next number for the
+// month, tells the number and keeps it on the expense.
+#include <QString>
+
+#include "platform/db/command.h"
+
+#include "platform/ui/ventana.h"
+
+class QLineEdit;
+class QPushButton;
+
+namespace orv {
+
+class PagoDiario : public Ventana {
+    Q_OBJECT
+public:
+    QLineEdit* Gasto = nullptr;
+    QLineEdit* Proveedor = nullptr;
+    QLineEdit* Referencia = nullptr;
+    QLineEdit* Moneda = nullptr;
+    QLineEdit* Valor = nullptr;
+    QLineEdit* Tasa = nullptr;
+    QLineEdit* Total = nullptr;
+    QPushButton* btActualizar = nullptr;
+    QPushButton* btRegresar = nullptr;
+
+protected:
+    // `cuentaPago` is the answer's column of the paying account and
+    // `sinCuentaPago` the message when the answer leaves it empty.
+    PagoDiario(const QString& clase, const QString& caption, const char* cuentaPago, const QString& sinCuentaPago);
+
+    void AlCerrar() override;
+
+    // Places a caption and its control on the next row of the form.
+    void Fila(const QString& caption, QWidget* control, int ancho);
+    // Puts the buttons under the last row and fixes the window's size.
+    void Terminar();
+
+    // The rate read 0 becomes "1.00"; the total is value x rate.
+    void RevisarTasa();
+    // What the payment sends besides the rate: false (with its message)
+    // when something is missing.
+    virtual bool Completo() { return true; }
+    // The command that records the payment.
+    virtual Command Registro() const = 0;
+    void Emitir();
+    // Writes the voucher; false when an account is missing (with its message).
+    bool ContabilizarPago(const QString& cuentaPago, const QString& cuentaGasto, const QString& grupo, double monto);
+
+    qint64 IdGasto() const;
+    double TasaPago() const;
+
+    int m_y = 120;
+
+private:
+    QString m_columnaCuentaPago;
+    QString m_sinCuentaPago;
+};
+
+}  // namespace orv
