@@ -1,5 +1,6 @@
 #include "platform/base/formato.h"
 
+#include <algorithm>
 #include <QRegularExpression>
 #include <cmath>
 #include <cstdio>
@@ -667,6 +668,88 @@ bool EsPatronFecha(const QString& pattern) {
         }
     }
     return fecha;
+}
+
+}  // namespace orv
+
+namespace orv {
+
+std::optional<CotaNumero> CotaNumero::De(const QString& formato) {
+    CotaNumero c;
+    const int punto = formato.indexOf(u'.');
+    if (punto >= 0 && formato.indexOf(u'.', punto + 1) >= 0) return std::nullopt;
+    const int finEntero = punto < 0 ? formato.size() : punto;
+    int primerLugar = -1, ultimoLugar = -1;
+    for (int i = 0; i < finEntero; ++i) {
+        const QChar ch = formato[i];
+        if (ch == u'0' || ch == u'#') {
+            if (primerLugar < 0) primerLugar = i;
+            ultimoLugar = i;
+            if (ch == u'0') ++c.m_enterosMin;
+        } else if (ch != u',') {
+            return std::nullopt;
+        }
+    }
+    if (primerLugar < 0) return std::nullopt;
+    // A comma outside the places scales the number: not a plain format.
+    for (int i = 0; i < finEntero; ++i)
+        if (formato[i] == u',') {
+            if (i < primerLugar || i > ultimoLugar) return std::nullopt;
+            c.m_miles = true;
+        }
+    if (punto >= 0) {
+        c.m_punto = true;
+        for (int i = punto + 1; i < formato.size(); ++i) {
+            const QChar ch = formato[i];
+            if (ch != u'0' && ch != u'#') return std::nullopt;
+            ++c.m_decimalesMax;
+            if (ch == u'0') c.m_decimalesMin = c.m_decimalesMax;
+        }
+    }
+    return c;
+}
+
+std::optional<LargoNumero> CotaNumero::Largo(QStringView texto) const {
+    texto = texto.trimmed();
+    int i = 0;
+    const bool negativo = !texto.isEmpty() && texto[0] == u'-';
+    if (negativo) ++i;
+    int enteros = 0, cifras = 0;
+    bool enDecimales = false, significativo = false;
+    for (; i < texto.size(); ++i) {
+        const QChar ch = texto[i];
+        if (ch >= u'0' && ch <= u'9') {
+            ++cifras;
+            if (!enDecimales && (ch != u'0' || significativo)) {
+                significativo = true;
+                ++enteros;
+            }
+        } else if (ch == u'.' && !enDecimales) {
+            enDecimales = true;
+        } else if (ch != u',' || enDecimales) {
+            return std::nullopt;
+        }
+    }
+    if (cifras == 0) return std::nullopt;
+    // The decimals that count are those up to the last one that is not 0.
+    int decimales = 0;
+    if (enDecimales) {
+        const int p = int(texto.indexOf(u'.'));
+        for (int k = int(texto.size()) - 1; k > p; --k)
+            if (texto[k] != u'0') {
+                decimales = k - p;
+                break;
+            }
+    }
+    // Rounding to fewer places can carry into a new integer digit.
+    const int acarreo = decimales > m_decimalesMax ? 1 : 0;
+    LargoNumero l;
+    const int ent = std::max(enteros + acarreo, m_enterosMin);
+    l.cifras = ent + std::max(m_decimalesMin, std::min(decimales, m_decimalesMax));
+    l.miles = m_miles && ent > 0 ? (ent - 1) / 3 : 0;
+    l.puntos = m_punto ? 1 : 0;
+    l.signos = negativo ? 1 : 0;
+    return l;
 }
 
 }  // namespace orv

@@ -24,6 +24,8 @@
 // literals as above.
 #include <QDateTime>
 #include <QString>
+#include <QStringView>
+#include <optional>
 #include <QStringList>
 #include <QVariant>
 
@@ -66,5 +68,33 @@ inline QString FormatoNumero(double value, const QString& pattern) { return Form
 inline QString FormatoFecha(const QDateTime& value, const QString& pattern) { return FormatearFecha(value, pattern); }
 // True when the pattern formats dates and times (no digit placeholders).
 bool EsPatronFecha(const QString& pattern);
+
+// The characters a number prints with, counted by kind.
+struct LargoNumero {
+    int cifras = 0;
+    int miles = 0;   // thousands separators
+    int puntos = 0;  // decimal point
+    int signos = 0;  // minus sign
+};
+
+// The most characters that a plain number format ("#,##0.00", "#,###.##",
+// "0") can print for a number written plainly ("-1234.5", "70000"), without
+// formatting it: what a column's width needs to know to pass over a number
+// that cannot be its widest.
+class CotaNumero {
+public:
+    // Nothing for a format that is not plain: digit placeholders, at most a
+    // thousands separator and a decimal part, and nothing else.
+    static std::optional<CotaNumero> De(const QString& formato);
+    // Nothing for a text that is not a plain number.
+    std::optional<LargoNumero> Largo(QStringView texto) const;
+
+private:
+    int m_enterosMin = 0;
+    int m_decimalesMin = 0;
+    int m_decimalesMax = 0;
+    bool m_miles = false;
+    bool m_punto = false;
+};
 
 }  // namespace orv

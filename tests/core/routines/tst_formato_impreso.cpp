@@ -3,6 +3,9 @@
 #include "platform/base/formato.h"
 #include "support/testmain.h"
 
+#include <algorithm>
+#include <cmath>
+
 using orv::Formatear;
 
 class FormatoTest : public QObject {
@@ -59,6 +62,45 @@ private slots:
         QFETCH(QString, formato);
         QFETCH(QString, esperado);
         QCOMPARE(Formatear(valor, formato), esperado);
+    }
+
+    // The most characters a plain number format can print, told from the
+    // number's plain text, is never fewer than it prints: over magnitudes,
+    // signs, rounding that carries into a new digit and the written forms a
+    // grid cell holds. Formats that are not plain give no bound.
+    void cotaDeNumerosPlanos() {
+        for (const char* f : {"%", "0%", "\"$\" #,##0", "0.00;(0.00)", "#,##0,", "dd/mm/yyyy", "0.0x", ",##0", ""})
+            QVERIFY2(!orv::CotaNumero::De(QString::fromLatin1(f)), f);
+        const auto cota = orv::CotaNumero::De(QStringLiteral("#,###.##"));
+        QVERIFY(cota);
+        for (const char* t : {"1e+20", "abc", "", "-", "1.2.3", "+5", "12-3"}) QVERIFY2(!cota->Largo(QString::fromLatin1(t)), t);
+
+        const QStringList formatos{"#,###.##", "##,##0.00", "#,##0", "0", "0.0000", "#,##0.0#", "000.##"};
+        QVector<double> valores{0, 0.5, 0.999, 9.995, 999.995, 999999.5, 1234567.891, 70000, 0.001, 5, 100, 99999.9999};
+        for (int i = 1; i < 400; ++i) valores << std::pow(1.37, i % 60) * (i % 7 + 0.123) / (i % 3 + 1);
+        const int n = valores.size();
+        for (int i = 0; i < n; ++i) valores << -valores[i];
+        for (const QString& f : formatos) {
+            const auto c = orv::CotaNumero::De(f);
+            QVERIFY2(c, qPrintable(f));
+            for (double v : valores)
+                for (const QString& crudo : {QString::number(v, 'g', 15), QString::number(v, 'f', 0), QString::number(v, 'f', 3),
+                                             QString::number(v, 'f', 6)}) {
+                    const auto l = c->Largo(crudo);
+                    if (!l) {
+                        QVERIFY2(crudo.contains(u'e'), qPrintable(crudo));
+                        continue;
+                    }
+                    const QString impreso = orv::FormatoNumero(crudo.toDouble(), f);
+                    const auto contar = [&impreso](auto pred) { return int(std::count_if(impreso.begin(), impreso.end(), pred)); };
+                    const QString caso = f + QStringLiteral(" ") + crudo + QStringLiteral(" -> ") + impreso;
+                    QVERIFY2(contar([](QChar ch) { return ch.isDigit(); }) <= l->cifras, qPrintable(caso));
+                    QVERIFY2(contar([](QChar ch) { return ch == u','; }) <= l->miles, qPrintable(caso));
+                    QVERIFY2(contar([](QChar ch) { return ch == u'.'; }) <= l->puntos, qPrintable(caso));
+                    QVERIFY2(contar([](QChar ch) { return ch == u'-'; }) <= l->signos, qPrintable(caso));
+                    QCOMPARE(contar([](QChar ch) { return !ch.isDigit() && ch != u',' && ch != u'.' && ch != u'-'; }), 0);
+                }
+        }
     }
 };
 

@@ -11,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <memory>
 #include <vector>
@@ -539,11 +540,107 @@ namespace {
 // width away from it by less than the widest character, so a text whose
 // estimate falls that far below the widest width found cannot be the widest
 // and need not be shaped at all.
+// The advances of the characters that numbers print with, when a number's
+// width is their sum: the digits all alike and no kerning between any two of
+// them (a text's width is then its advances' sum, rounded). Read once per
+// font.
+struct AvancesCifras {
+    qreal cifra = 0, miles = 0, punto = 0, signo = 0;
+};
+
+std::optional<AvancesCifras> avancesCifras(const QFont& f) {
+    static QHash<QString, std::optional<AvancesCifras>> leidos;
+    const QString clave = f.key();
+    if (const auto it = leidos.constFind(clave); it != leidos.cend()) return it.value();
+    const auto leer = [&f]() -> std::optional<AvancesCifras> {
+        static const QString kCaracteres = QStringLiteral("0123456789,.-");
+        const QFontMetricsF medida(f);
+        std::array<qreal, 13> avance{};
+        for (int i = 0; i < kCaracteres.size(); ++i) {
+            avance[i] = medida.horizontalAdvance(kCaracteres[i]);
+            if (i < 10 && avance[i] != avance[0]) return std::nullopt;
+        }
+        for (int i = 0; i < kCaracteres.size(); ++i)
+            for (int j = 0; j < kCaracteres.size(); ++j)
+                if (std::abs(medida.horizontalAdvance(QString(kCaracteres[i]) + kCaracteres[j]) - avance[i] - avance[j]) > 1e-6)
+                    return std::nullopt;
+        return AvancesCifras{avance[0], avance[10], avance[11], avance[12]};
+    };
+    return *leidos.insert(clave, leer());
+}
+
+// What the texts of printable ASCII characters measure in a font without
+// shaping each one: the characters' advances plus what each pair of
+// neighbours changes (kerning), read as they are first met and kept for the
+// font. A text shaped anyway that measures otherwise (a ligature of three
+// letters, say) turns the estimate off for that font.
+class AnchosTexto {
+public:
+    static AnchosTexto& De(const QFont& f) {
+        static QHash<QString, std::shared_ptr<AnchosTexto>> fuentes;
+        std::shared_ptr<AnchosTexto>& a = fuentes[f.key()];
+        if (!a) a.reset(new AnchosTexto(f));
+        return *a;
+    }
+    // The width the text would measure, or -1 when it cannot be told
+    // without shaping it.
+    qreal estimar(const QString& t) {
+        if (!m_valido || t.isEmpty()) return -1;
+        qreal total = 0;
+        int antes = -1;
+        for (const QChar ch : t) {
+            const int u = int(ch.unicode()) - kPrimero;
+            if (u < 0 || u >= kCaracteres) return -1;
+            if (std::isnan(m_avance[u])) m_avance[u] = m_medida.horizontalAdvance(ch);
+            total += m_avance[u];
+            if (antes >= 0) {
+                float& par = m_par[std::size_t(antes * kCaracteres + u)];
+                if (std::isnan(par))
+                    par = float(m_medida.horizontalAdvance(QString(QChar(antes + kPrimero)) + ch) - m_avance[antes] -
+                                m_avance[u]);
+                total += par;
+            }
+            antes = u;
+        }
+        return total;
+    }
+    // A text measured by shaping: the estimate stays on while it agrees.
+    void comprobar(qreal estimado, int medido) {
+        if (estimado >= 0 && qRound(estimado) != medido) m_valido = false;
+    }
+
+private:
+    static constexpr int kPrimero = 0x20, kCaracteres = 0x7f - 0x20;
+    explicit AnchosTexto(const QFont& f) : m_medida(f), m_par(std::size_t(kCaracteres * kCaracteres), NAN) {
+        m_avance.fill(NAN);
+    }
+    QFontMetricsF m_medida;
+    bool m_valido = true;
+    std::array<qreal, kCaracteres> m_avance;
+    std::vector<float> m_par;
+};
+
 class Medidor {
 public:
-    explicit Medidor(const QFont& f) : m_fuente(f), m_fm(f), m_holgura(m_fm.maxWidth()) { m_avance.fill(-1); }
+    explicit Medidor(const QFont& f)
+        : m_fuente(f), m_fm(f), m_holgura(m_fm.maxWidth()), m_anchos(AnchosTexto::De(f)) {
+        m_avance.fill(-1);
+    }
     const QFont& fuente() const { return m_fuente; }
-    // The width of t, or 0 when it is certainly narrower than `ancho`.
+    // The most that a number written plainly can measure once printed with
+    // the column's format; -1 when that cannot be told without printing it.
+    int cota(const QString& t, const CotaNumero& c) {
+        if (!m_cifrasLeidas) {
+            m_cifras = avancesCifras(m_fuente);
+            m_cifrasLeidas = true;
+        }
+        if (!m_cifras) return -1;
+        const std::optional<LargoNumero> l = c.Largo(t);
+        if (!l) return -1;
+        return qRound(l->cifras * m_cifras->cifra + l->miles * m_cifras->miles + l->puntos * m_cifras->punto +
+                      l->signos * m_cifras->signo);
+    }
+    // The width of t, or 0 when it cannot be wider than `ancho`.
     int medir(const QString& t, int ancho) {
         int estimado = 0;
         for (const QChar ch : t) {
@@ -557,15 +654,24 @@ public:
         }
         if (estimado >= 0 && estimado + m_holgura < ancho) return 0;
         auto m = m_medidos.constFind(t);
-        if (m == m_medidos.cend()) m = m_medidos.insert(t, m_fm.horizontalAdvance(t));
-        return m.value();
+        if (m != m_medidos.cend()) return m.value();
+        // A text as wide as the widest so far (a code of as many digits)
+        // cannot widen the column: it is not shaped.
+        const qreal fino = estimado >= 0 ? m_anchos.estimar(t) : -1;
+        if (fino >= 0 && qRound(fino) <= ancho) return 0;
+        const int medido = m_fm.horizontalAdvance(t);
+        m_anchos.comprobar(fino, medido);
+        return m_medidos.insert(t, medido).value();
     }
 
 private:
     QFont m_fuente;
     QFontMetrics m_fm;
     int m_holgura;
+    AnchosTexto& m_anchos;
     std::array<int, 128> m_avance;
+    std::optional<AvancesCifras> m_cifras;
+    bool m_cifrasLeidas = false;
     QHash<QString, int> m_medidos;  // a text that repeats down a column is shaped once
 };
 
@@ -592,6 +698,7 @@ void Grid::AutoSize(int primera, int ultima) {
         };
         const QString formato = ColFormat(c);
         const bool fecha = !formato.isEmpty() && EsPatronFecha(formato);
+        const std::optional<CotaNumero> cota = formato.isEmpty() || fecha ? std::nullopt : CotaNumero::De(formato);
         int ancho = 0;
         for (int r = 0; r < rowCount(); ++r) {
             if (oculta[r]) continue;
@@ -610,9 +717,17 @@ void Grid::AutoSize(int primera, int ultima) {
                 ancho = qMax(ancho, medido + 8);
                 continue;
             }
-            if (!formato.isEmpty() && r >= m_fixedRows) t = conFormato(t, formato, fecha);
             const QVariant fuente = it->data(Qt::FontRole);
             Medidor& m = fuente.isValid() ? medidorDe(fuente.value<QFont>()) : *medidores.front();
+            if (!formato.isEmpty() && r >= m_fixedRows) {
+                // A number that cannot print wider than the column is so far
+                // is passed over unprinted.
+                if (cota) {
+                    const int w = m.cota(t, *cota);
+                    if (w >= 0 && w <= ancho) continue;
+                }
+                t = conFormato(t, formato, fecha);
+            }
             ancho = qMax(ancho, m.medir(t, ancho));
         }
         const int px = ancho + margen;

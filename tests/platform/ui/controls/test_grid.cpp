@@ -369,6 +369,52 @@ private slots:
         QCOMPARE(cambio.count(), 1);
     }
 
+    // Long columns whose texts mostly cannot widen the column (numbers and
+    // codes of as many digits as the widest, kerned pairs such as "AV" and
+    // "V-") still fit exactly the widest shown text, in whatever order the
+    // rows come and with bold rows among them.
+    void autoSizeExactoEnColumnasLargas_data() {
+        QTest::addColumn<int>("orden");
+        QTest::newRow("ascending") << 0;
+        QTest::newRow("descending") << 1;
+        QTest::newRow("scattered") << 2;
+    }
+    void autoSizeExactoEnColumnasLargas() {
+        QFETCH(int, orden);
+        Fixture f(8);
+        Grid& g = *f.g;
+        const QStringList formatos{"#,###.##", "##,##0.00", "#,##0", "0.0000", "#,##0.0#"};
+        for (int c = 0; c < formatos.size(); ++c) g.setColFormat(c + 1, formatos[c]);
+        const int n = 3000;
+        g.setRows(1 + n);
+        for (int i = 0; i < n; ++i) {
+            const int k = orden == 0 ? i : orden == 1 ? n - 1 - i : (i * 7919) % n;
+            const double v = k * 3.5 + (k % 4 == 0 ? 0.25 : 0);
+            g.setTextMatrix(i + 1, 1, QString::number(v, 'g', 15));
+            g.setTextMatrix(i + 1, 2, QString::number(k % 2 ? -v : v / 7, 'g', 15));
+            g.setTextMatrix(i + 1, 3, QString::number(k * 0.999 - 10, 'f', 3));
+            g.setTextMatrix(i + 1, 4, QString::number(9.99995 * k, 'g', 15));
+            g.setTextMatrix(i + 1, 5, QString::number(k * 1000.0 + 0.995, 'f', 3));
+            g.setTextMatrix(i + 1, 6, QStringLiteral("B%1").arg(100000 + k));
+            g.setTextMatrix(i + 1, 7, QStringLiteral("PRV-%1 AV Te%2").arg(k).arg(QString(k % 5, u'f')) +
+                                          (k % 11 == 0 ? QStringLiteral(" ffi") : QString()));
+        }
+        for (int r = 5; r <= n; r += 97) g.setCell(PropCelda::FontBold, r, 1, r, 7, true);
+        g.setTextMatrix(1, 0, "x");
+        g.AutoSize(0);
+        const int margen = g.columnWidth(0) - QFontMetrics(g.font()).horizontalAdvance("x");
+        g.AutoSize(1, 7);
+        for (int c = 1; c <= 7; ++c) {
+            int esperado = 0;
+            for (int r = 1; r < g.Rows(); ++r) {
+                const QVariant fuente = g.item(r, c)->data(Qt::FontRole);
+                const QFontMetrics fm(fuente.isValid() ? fuente.value<QFont>() : g.font());
+                esperado = qMax(esperado, fm.horizontalAdvance(g.TextoMostrado(r, c)));
+            }
+            QCOMPARE(g.columnWidth(c), esperado + margen);
+        }
+    }
+
     void formatoDeColumnaSoloAlMostrar() {
         Fixture f(3);
         Grid& g = *f.g;
