@@ -5,6 +5,8 @@
 // each line written once.
 #include "localserver/prorrateos.h"
 
+#include <QHash>
+#include <QSet>
 #include <cmath>
 
 #include "localserver/server.h"
@@ -45,20 +47,22 @@ public:
     void sumar(qint64 centavos, QVector<qint64>& destino) const {
         if (m_n == 0 || centavos == 0) return;
         qint64 repartido = 0;
+        qint64* d = destino.data();
         if (m_iguales) {
             const qint64 cada = centavos / m_n;
-            for (int i = 0; i < m_n; ++i) destino[i] += cada;
+            for (int i = 0; i < m_n; ++i) d[i] += cada;
             repartido = cada * m_n;
         } else {
             const double c = double(centavos);
+            const double* cuotas = m_cuotas.constData();
             for (int i = 0; i < m_n; ++i) {
-                const double x = c * m_cuotas[i];
+                const double x = c * cuotas[i];
                 const qint64 parte = x >= 0 ? qint64(x + 0.5) : -qint64(0.5 - x);
-                destino[i] += parte;
+                d[i] += parte;
                 repartido += parte;
             }
         }
-        destino[m_mayor] += centavos - repartido;
+        d[m_mayor] += centavos - repartido;
     }
 
 private:
@@ -68,38 +72,115 @@ private:
     QVector<double> m_cuotas;
 };
 
+// A figure rounded to its places, half away from zero.
+double Redondo(double x, int decimales) {
+    static constexpr double kPotencias[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    const double f = decimales >= 0 && decimales <= 6 ? kPotencias[decimales] : std::pow(10.0, decimales);
+    return std::round(x * f) / f;
+}
+
+// A line as its price rows need it: its article and its unit costs per
+// unit of the article.
+struct LineaPrecios {
+    qint64 id = 0;
+    QString articulo;  // upper case: article codes are compared without regard to case
+    double ultimo = 0, promedio = 0;
+};
+
 // The price rows of the lines: one per presentation of each line's article.
 // The costs follow the line's unit costs (per unit of the article, times the
 // presentation's factor); the current price is the presentation's sale
 // price; the previous price is the current one, as no sale prices are
 // recorded here; the suggested price is the average cost with the
 // pre-costing margin and the VAT; the final price follows the suggested one
-// until the user sets one.
-void PreciosDeLineas(Llamada& ll, const QVariant& numero) {
-    ll.exec(QStringLiteral("DELETE FROM ProrrateosPrecios WHERE IdProrrateo = @NumPr AND IdDetalle NOT IN "
-                           "(SELECT IdTabla FROM ProrrateosDet WHERE IdProrrateo = @NumPr)"),
-            {}, {{QStringLiteral("NumPr"), numero}});
-    ll.exec(QStringLiteral("INSERT INTO ProrrateosPrecios (IdProrrateo, IdDetalle, IdPresentacion) "
-                           "SELECT d.IdProrrateo, d.IdTabla, p.IdPresentacion FROM ProrrateosDet d "
-                           "JOIN Presentaciones p ON p.IdArticulo = d.IdArticulo WHERE d.IdProrrateo = @NumPr "
-                           "AND NOT EXISTS (SELECT 1 FROM ProrrateosPrecios x WHERE x.IdProrrateo = d.IdProrrateo AND x.IdDetalle = d.IdTabla "
-                           "AND x.IdPresentacion = p.IdPresentacion) ORDER BY d.IdTabla, p.IdPresentacion"),
-            {}, {{QStringLiteral("NumPr"), numero}});
-    ll.exec(QStringLiteral(
-                "UPDATE ProrrateosPrecios SET C_C = x.cc, C_P = x.cp, Precio_A = x.pa, Precio_P = x.pa, "
-                "Precio_S = ROUND(x.cp * x.margen * x.iva, 2), "
-                "Precio_F = CASE WHEN PrecioFijado = 1 THEN Precio_F ELSE ROUND(x.cp * x.margen * x.iva, 2) END "
-                "FROM (SELECT pp.IdTabla AS id, "
-                "ROUND(d.C_C / IFNULL(NULLIF(lp.Factor, 0), 1) * IFNULL(p.Factor, 1), 4) AS cc, "
-                "ROUND(d.C_P / IFNULL(NULLIF(lp.Factor, 0), 1) * IFNULL(p.Factor, 1), 4) AS cp, "
-                "IFNULL(p.PrecioVenta, 0) AS pa, "
-                "1 + IFNULL(CAST((SELECT Valor FROM Parametros WHERE Parametro = 'MargenPrecosteo') AS REAL), 0) / 100.0 AS margen, "
-                "1 + IFNULL((SELECT IVA FROM SYSDATA LIMIT 1), 0) / 100.0 AS iva "
-                "FROM ProrrateosPrecios pp JOIN ProrrateosDet d ON d.IdTabla = pp.IdDetalle "
-                "LEFT JOIN Presentaciones lp ON lp.IdPresentacion = d.IdPresentacion "
-                "LEFT JOIN Presentaciones p ON p.IdPresentacion = pp.IdPresentacion WHERE pp.IdProrrateo = @NumPr) x "
-                "WHERE ProrrateosPrecios.IdTabla = x.id"),
-            {}, {{QStringLiteral("NumPr"), numero}});
+// until the user sets one. Rows of lines that are gone are removed and the
+// missing ones made, in line and presentation order.
+void PreciosDeLineas(Llamada& ll, const QVariant& numero, const QVector<LineaPrecios>& lineas) {
+    const QString leer = QStringLiteral(
+        "SELECT IdTabla, IdDetalle, IdPresentacion, PrecioFijado, Precio_F FROM ProrrateosPrecios WHERE IdProrrateo = ?");
+    Recordset filas = ll.query(leer, {numero});
+    QHash<qint64, int> porLinea;
+    porLinea.reserve(lineas.size());
+    for (int i = 0; i < lineas.size(); ++i) porLinea.insert(lineas[i].id, i);
+
+    QSet<QPair<qint64, qint64>> hechas;
+    hechas.reserve(filas.RecordCount());
+    EscrituraPorFilas borrar(ll, QStringLiteral("DELETE FROM ProrrateosPrecios WHERE IdTabla = ?"), 1);
+    for (int i = 0; i < filas.RecordCount(); ++i) {
+        const qint64 linea = filas.valor(i, 1).entero();
+        if (porLinea.contains(linea))
+            hechas.insert({linea, filas.valor(i, 2).entero()});
+        else
+            *borrar.fila() = filas.valor(i, 0).entero();
+    }
+    borrar.terminar();
+
+    // The presentations of the lines' articles, with their factor and sale
+    // price; those of other rows (a line whose article changed) are read when
+    // met.
+    struct Presentacion {
+        double factor = 1, precio = 0;
+    };
+    QHash<qint64, Presentacion> presentaciones;
+    QHash<QString, QVector<qint64>> porArticulo;
+    const auto guardar = [&presentaciones](const Recordset& rs) {
+        for (int i = 0; i < rs.RecordCount(); ++i)
+            presentaciones.insert(rs.valor(i, 0).entero(), {rs.valor(i, 2).num(), rs.valor(i, 3).num()});
+    };
+    const Recordset deArticulos = ll.query(
+        QStringLiteral("SELECT IdPresentacion, upper(IdArticulo), IFNULL(Factor, 1), IFNULL(PrecioVenta, 0) FROM Presentaciones "
+                       "WHERE IdArticulo IN (SELECT IdArticulo FROM ProrrateosDet WHERE IdProrrateo = ?) ORDER BY IdPresentacion"),
+        {numero});
+    guardar(deArticulos);
+    for (int i = 0; i < deArticulos.RecordCount(); ++i)
+        porArticulo[deArticulos.valor(i, 1).str()].append(deArticulos.valor(i, 0).entero());
+
+    EscrituraPorFilas crear(
+        ll, QStringLiteral("INSERT INTO ProrrateosPrecios (IdProrrateo, IdDetalle, IdPresentacion) VALUES (?, ?, ?)"), 3);
+    bool nuevas = false;
+    for (const LineaPrecios& l : lineas)
+        for (const qint64 presentacion : porArticulo.value(l.articulo))
+            if (!hechas.contains({l.id, presentacion})) {
+                QVariant* v = crear.fila();
+                v[0] = numero;
+                v[1] = l.id;
+                v[2] = presentacion;
+                nuevas = true;
+            }
+    crear.terminar();
+    if (nuevas) filas = ll.query(leer, {numero});
+
+    // Each price row computed here and written once by one prepared
+    // statement, with the same rounding as the lines' figures.
+    const Recordset factores = ll.query(QStringLiteral(
+        "SELECT 1 + IFNULL(CAST((SELECT Valor FROM Parametros WHERE Parametro = 'MargenPrecosteo') AS REAL), 0) / 100.0, "
+        "1 + IFNULL((SELECT IVA FROM SYSDATA LIMIT 1), 0) / 100.0"));
+    const double margen = factores.valor(0, 0).num(), iva = factores.valor(0, 1).num();
+    EscrituraPorFilas escritura(
+        ll, QStringLiteral("UPDATE ProrrateosPrecios SET C_C = ?, C_P = ?, Precio_A = ?, Precio_P = ?, Precio_S = ?, "
+                           "Precio_F = ? WHERE IdTabla = ?"),
+        7);
+    for (int i = 0; i < filas.RecordCount(); ++i) {
+        const auto linea = porLinea.constFind(filas.valor(i, 1).entero());
+        if (linea == porLinea.cend()) continue;
+        const LineaPrecios& l = lineas[*linea];
+        const qint64 id = filas.valor(i, 2).entero();
+        auto p = presentaciones.constFind(id);
+        if (p == presentaciones.cend()) {
+            guardar(ll.query(QStringLiteral("SELECT IdPresentacion, '', IFNULL(Factor, 1), IFNULL(PrecioVenta, 0) "
+                                            "FROM Presentaciones WHERE IdPresentacion = ?"),
+                             {id}));
+            p = presentaciones.constFind(id);
+            if (p == presentaciones.cend()) p = presentaciones.insert(id, {});
+        }
+        const double cc = Redondo(l.ultimo * p->factor, 4), cp = Redondo(l.promedio * p->factor, 4);
+        const double sugerido = Redondo(cp * margen * iva, 2);
+        const double final = filas.valor(i, 3).num() == 1 ? filas.valor(i, 4).num() : sugerido;
+        QVariant* v = escritura.fila();
+        for (const double x : {cc, cp, p->precio, p->precio, sugerido, final}) *v++ = x;
+        *v = filas.valor(i, 0).entero();
+    }
+    escritura.terminar();
 }
 
 }  // namespace
@@ -135,7 +216,8 @@ void RegistrarProrrateos() {
         // The lines, then the stock and current cost of their presentations
         // (read once per presentation, not once per line).
         const Recordset lineas = ll.query(
-            QStringLiteral("SELECT IdTabla, Cantidad_D, Precio, Factor, Peso, IdPresentacion FROM ProrrateosDet "
+            QStringLiteral("SELECT IdTabla, Cantidad_D, Precio, Factor, Peso, IdPresentacion, upper(IFNULL(IdArticulo, '')) "
+                           "FROM ProrrateosDet "
                            "WHERE IdProrrateo = ? ORDER BY IdTabla"),
             {numero});
         const int n = lineas.RecordCount();
@@ -143,16 +225,20 @@ void RegistrarProrrateos() {
         const Recordset presentaciones = ll.query(
             QStringLiteral("SELECT p.IdPresentacion, IFNULL((SELECT SUM(e.Cantidad) FROM ExistenciasLotes e "
                            "WHERE e.IdPresentacion = p.IdPresentacion), 0), "
-                           "IFNULL(a.CostoActual, 0) * IFNULL(p.Factor, 1) "
+                           "IFNULL(a.CostoActual, 0) * IFNULL(p.Factor, 1), IFNULL(NULLIF(p.Factor, 0), 1) "
                            "FROM Presentaciones p LEFT JOIN Articulos a ON a.IdArticulo = p.IdArticulo "
                            "WHERE p.IdPresentacion IN (SELECT IdPresentacion FROM ProrrateosDet WHERE IdProrrateo = ?)"),
             {numero});
-        QHash<qint64, QPair<double, double>> porPresentacion;  // stock, current cost
+        struct Presentacion {
+            double existencia = 0, costo = 0, factor = 1;
+        };
+        QHash<qint64, Presentacion> porPresentacion;
         for (int i = 0; i < presentaciones.RecordCount(); ++i)
             porPresentacion.insert(presentaciones.valor(i, 0).entero(),
-                                   {presentaciones.valor(i, 1).num(), presentaciones.valor(i, 2).num()});
+                                   {presentaciones.valor(i, 1).num(), presentaciones.valor(i, 2).num(),
+                                    presentaciones.valor(i, 3).num()});
         QVector<qint64> ids(n);
-        QVector<double> cantidad(n), peso(n), valor(n), existencia(n), costoActual(n);
+        QVector<double> cantidad(n), peso(n), valor(n), existencia(n), costoActual(n), factor(n);
         QHash<qint64, int> fila;
         fila.reserve(n);
         for (int i = 0; i < n; ++i) {
@@ -160,9 +246,10 @@ void RegistrarProrrateos() {
             cantidad[i] = lineas.valor(i, 1).num();
             valor[i] = double(Centavos(cantidad[i] * lineas.valor(i, 2).num() * lineas.valor(i, 3).num())) / 100.0;
             peso[i] = lineas.valor(i, 4).num();
-            const QPair<double, double> p = porPresentacion.value(lineas.valor(i, 5).entero());
-            existencia[i] = p.first;
-            costoActual[i] = p.second;
+            const Presentacion p = porPresentacion.value(lineas.valor(i, 5).entero());
+            existencia[i] = p.existencia;
+            costoActual[i] = p.costo;
+            factor[i] = p.factor;
             fila.insert(ids[i], i);
         }
 
@@ -193,23 +280,25 @@ void RegistrarProrrateos() {
         const QString actualizar = QStringLiteral(
             "UPDATE ProrrateosDet SET Total = ?, Gastos_D = ?, Gastos_GV = ?, Gastos_GP = ?, Gastos_R = ?, "
             "Total_Gastos = ?, Nuevo_Costo = ?, Existencia = ?, C_A = ?, C_C = ?, C_P = ? WHERE IdTabla = ?");
-        auto redondo = [](double x, int decimales) {
-            const double f = std::pow(10.0, decimales);
-            return std::round(x * f) / f;
-        };
+        EscrituraPorFilas escritura(ll, actualizar, 12);
+        QVector<LineaPrecios> porPrecios(n);
         for (int i = 0; i < n; ++i) {
             const qint64 totalGastos = directos[i] + globalesV[i] + globalesP[i];
             const qint64 nuevo = Centavos(valor[i]) + totalGastos;
-            const double cc = cantidad[i] == 0 ? 0 : redondo(double(nuevo) / 100.0 / cantidad[i] * tasaLocal, 4);
+            const double cc = cantidad[i] == 0 ? 0 : Redondo(double(nuevo) / 100.0 / cantidad[i] * tasaLocal, 4);
             const double stock = qMax(0.0, existencia[i]);
-            const double ca = redondo(costoActual[i], 4);
+            const double ca = Redondo(costoActual[i], 4);
             const double unidades = stock + cantidad[i];
-            const double cp = unidades <= 0 ? cc : redondo((stock * ca + cantidad[i] * cc) / unidades, 4);
-            ll.exec(actualizar, {valor[i], directos[i] / 100.0, globalesV[i] / 100.0, globalesP[i] / 100.0,
-                                 referencia[i] / 100.0, totalGastos / 100.0, nuevo / 100.0, existencia[i], ca, cc, cp,
-                                 ids[i]});
+            const double cp = unidades <= 0 ? cc : Redondo((stock * ca + cantidad[i] * cc) / unidades, 4);
+            porPrecios[i] = {ids[i], lineas.valor(i, 6).str(), cc / factor[i], cp / factor[i]};
+            QVariant* v = escritura.fila();
+            for (const double x : {valor[i], directos[i] / 100.0, globalesV[i] / 100.0, globalesP[i] / 100.0,
+                                   referencia[i] / 100.0, totalGastos / 100.0, nuevo / 100.0, existencia[i], ca, cc, cp})
+                *v++ = x;
+            *v = ids[i];
         }
-        PreciosDeLineas(ll, numero);
+        escritura.terminar();
+        PreciosDeLineas(ll, numero, porPrecios);
         return Recordset();
     });
 

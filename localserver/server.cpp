@@ -370,7 +370,32 @@ int Llamada::exec(const QString& sql, const QVariantList& positional, const QVar
     return m_srv.cambios();
 }
 
+void Llamada::execFilas(const QString& sql, const QVector<QVariant>& valores) { m_srv.ejecutarFilas(sql, valores); }
+
 qint64 Llamada::ultimoId() const { return m_srv.ultimoId(); }
+
+namespace {
+constexpr int kFilasPorBloque = 256;
+}
+
+EscrituraPorFilas::EscrituraPorFilas(Llamada& llamada, const QString& sql, int valoresPorFila)
+    : m_llamada(llamada), m_sql(sql), m_porFila(valoresPorFila), m_valores(kFilasPorBloque * valoresPorFila) {}
+
+QVariant* EscrituraPorFilas::fila() {
+    if (m_usados == kFilasPorBloque) terminar();
+    return m_valores.data() + m_porFila * m_usados++;
+}
+
+void EscrituraPorFilas::terminar() {
+    if (m_usados == 0) return;
+    if (m_usados < kFilasPorBloque) {
+        QVector<QVariant> resto(m_valores.begin(), m_valores.begin() + m_usados * m_porFila);
+        m_llamada.execFilas(m_sql, resto);
+    } else {
+        m_llamada.execFilas(m_sql, m_valores);
+    }
+    m_usados = 0;
+}
 
 Recordset Fila(const QStringList& columns, const QVariantList& values) {
     QVector<QVariant> row(values.begin(), values.end());
@@ -914,6 +939,30 @@ Recordset Servidor::ejecutarSql(const QString& sql, const QVariantList& position
     }
     // The first statement that has columns gives the result.
     return correrTodas(it.value(), positional, named, call);
+}
+
+void Servidor::ejecutarFilas(const QString& sql, const QVector<QVariant>& valores) {
+    auto it = m_cache.find(sql);
+    if (it == m_cache.end()) {
+        ejecutarPreparacion(sql);
+        it = m_cache.find(sql);
+    }
+    if (it.value().size() != 1) throw DbError(QStringLiteral("Se esperaba una sola sentencia: ") + sql);
+    sqlite3_stmt* st = it.value().front();
+    const Meta& m = meta(st);
+    const int n = int(m.params.size());
+    if (m.posicionales != n || n == 0 || valores.size() % n != 0)
+        throw DbError(QStringLiteral("Los valores no llenan las filas de la sentencia: ") + sql);
+    for (int base = 0; base < valores.size(); base += n) {
+        for (int i = 0; i < n; ++i) bindValue(st, i + 1, valores[base + i]);
+        const int rc = sqlite3_step(st);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) {
+            const QString msg = mensajeDe(m_db, m_nombre);
+            sqlite3_reset(st);
+            throw DbError(msg);
+        }
+        sqlite3_reset(st);
+    }
 }
 
 void Servidor::ejecutarPreparacion(const QString& sql) {

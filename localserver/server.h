@@ -43,11 +43,33 @@ public:
     Recordset query(const QString& sql, const QVariantList& positional = {},
                     const QVariantMap& extra = {});
     int exec(const QString& sql, const QVariantList& positional = {}, const QVariantMap& extra = {});
+    // One statement of '?' values only, run once per row: `valores` holds the
+    // rows one after another, as many values each as the statement has '?'.
+    void execFilas(const QString& sql, const QVector<QVariant>& valores);
     qint64 ultimoId() const;
 
 private:
     Servidor& m_srv;
     const Command& m_cmd;
+};
+
+// Rows of values for one statement of '?' values only, sent to the server a
+// block at a time through one buffer: a call that writes thousands of rows
+// neither builds them all in memory nor looks its statement up per row.
+class EscrituraPorFilas {
+public:
+    EscrituraPorFilas(Llamada& llamada, const QString& sql, int valoresPorFila);
+    // The values of the next row, to fill in order.
+    QVariant* fila();
+    // Sends the rows not yet sent.
+    void terminar();
+
+private:
+    Llamada& m_llamada;
+    QString m_sql;
+    int m_porFila;
+    int m_usados = 0;
+    QVector<QVariant> m_valores;
 };
 
 using ProcedimientoCpp = std::function<Recordset(Llamada&)>;
@@ -72,6 +94,7 @@ public:
     // Used by Llamada and by tests that look at the tables.
     Recordset ejecutarSql(const QString& sql, const QVariantList& positional = {},
                           const QVariantMap& named = {}, const Command* call = nullptr);
+    void ejecutarFilas(const QString& sql, const QVector<QVariant>& valores);
     int cambios() const;
     qint64 ultimoId() const;
     sqlite3* handle() const { return m_db; }

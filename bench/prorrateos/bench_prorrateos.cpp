@@ -1,10 +1,14 @@
 // The spreading of an apportionment of 2,000 lines and 300 expenses through
 // the connection routines, against the least any spreading must do: read the
 // same lines and expenses straight from SQLite and write the 2,000 line rows
-// back in one transaction. Goal: under 2 times; a statement per expense and
-// line would not get there.
+// back, then read the lines' price rows (one per presentation of each line's
+// article) and write them back, in one transaction. Goal: under 2 times; a
+// statement per expense and line would not get there.
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+
+#include <array>
+#include <vector>
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -75,6 +79,10 @@ void prepare() {
     ejecutar(db, sql);
     ejecutar(db, "COMMIT");
     sqlite3_close(db);
+    // The first spreading makes the price rows that every later one rewrites.
+    orv::AbrirConexion();
+    orv::Conexion.Execute(orv::Command::proc("ruxSetProrrateos").p("OPCION", "H").p("NUMERO", kNumero));
+    orv::CerrarConexion();
 }
 
 void BM_RepartoPorRutinas(benchmark::State& state) {
@@ -85,7 +93,9 @@ void BM_RepartoPorRutinas(benchmark::State& state) {
         orv::CerrarConexion();
     }
 }
-BENCHMARK(BM_RepartoPorRutinas)->Unit(benchmark::kMillisecond);
+// Long enough for each measure to pay its share of the write-ahead log's
+// checkpoints, which come every thousand pages written.
+BENCHMARK(BM_RepartoPorRutinas)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 void BM_LecturaEscrituraDirecta(benchmark::State& state) {
     prepare();
@@ -93,6 +103,8 @@ void BM_LecturaEscrituraDirecta(benchmark::State& state) {
     sqlite3_stmt* lineas = nullptr;
     sqlite3_stmt* gastos = nullptr;
     sqlite3_stmt* escribir = nullptr;
+    sqlite3_stmt* precios = nullptr;
+    sqlite3_stmt* escribirPrecio = nullptr;
     sqlite3_prepare_v2(db,
                        "SELECT IdTabla, Cantidad_D, Precio, Factor, Peso FROM ProrrateosDet WHERE IdProrrateo = ? "
                        "ORDER BY IdTabla",
@@ -105,6 +117,14 @@ void BM_LecturaEscrituraDirecta(benchmark::State& state) {
                        "UPDATE ProrrateosDet SET Total = ?, Gastos_D = ?, Gastos_GV = ?, Gastos_GP = ?, Gastos_R = ?, "
                        "Total_Gastos = ?, Nuevo_Costo = ?, Existencia = ?, C_A = ?, C_C = ?, C_P = ? WHERE IdTabla = ?",
                        -1, &escribir, nullptr);
+    sqlite3_prepare_v2(db,
+                       "SELECT pp.IdTabla, d.C_C, d.C_P FROM ProrrateosPrecios pp JOIN ProrrateosDet d "
+                       "ON d.IdTabla = pp.IdDetalle WHERE pp.IdProrrateo = ?",
+                       -1, &precios, nullptr);
+    sqlite3_prepare_v2(db,
+                       "UPDATE ProrrateosPrecios SET C_C = ?, C_P = ?, Precio_A = ?, Precio_P = ?, Precio_S = ?, "
+                       "Precio_F = ? WHERE IdTabla = ?",
+                       -1, &escribirPrecio, nullptr);
     for (auto _ : state) {
         ejecutar(db, "BEGIN");
         std::vector<sqlite3_int64> ids;
@@ -126,14 +146,28 @@ void BM_LecturaEscrituraDirecta(benchmark::State& state) {
             sqlite3_step(escribir);
             sqlite3_reset(escribir);
         }
+        std::vector<std::array<double, 3>> filas;
+        sqlite3_bind_int(precios, 1, kNumero);
+        while (sqlite3_step(precios) == SQLITE_ROW)
+            filas.push_back({double(sqlite3_column_int64(precios, 0)), sqlite3_column_double(precios, 1),
+                             sqlite3_column_double(precios, 2)});
+        sqlite3_reset(precios);
+        for (const auto& f : filas) {
+            for (int c = 1; c <= 6; ++c) sqlite3_bind_double(escribirPrecio, c, f[c % 2 + 1] * (1 + 0.1 * c));
+            sqlite3_bind_int64(escribirPrecio, 7, sqlite3_int64(f[0]));
+            sqlite3_step(escribirPrecio);
+            sqlite3_reset(escribirPrecio);
+        }
         ejecutar(db, "COMMIT");
     }
     sqlite3_finalize(lineas);
     sqlite3_finalize(gastos);
     sqlite3_finalize(escribir);
+    sqlite3_finalize(precios);
+    sqlite3_finalize(escribirPrecio);
     sqlite3_close(db);
 }
-BENCHMARK(BM_LecturaEscrituraDirecta)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LecturaEscrituraDirecta)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 }  // namespace
 

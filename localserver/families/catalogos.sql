@@ -52,6 +52,7 @@ CREATE TABLE Presentaciones (
   DescripcionProveedor TEXT, IdEmpaque INTEGER, IdMedida INTEGER, Factor REAL DEFAULT 1,
   Kilos REAL DEFAULT 0, IdArancel INTEGER, UltimoPrecio REAL DEFAULT 0, Activo INTEGER NOT NULL DEFAULT 1
 );
+CREATE INDEX IX_Presentaciones_Articulo ON Presentaciones (IdArticulo);
 -- The articles of a tariff heading.
 CREATE TABLE ArancelesArticulos (
   IdArancel INTEGER NOT NULL, IdArticulo TEXT NOT NULL COLLATE NOCASE, IdTipoArticulo INTEGER NOT NULL,

@@ -110,14 +110,7 @@ CREATE TABLE IF NOT EXISTS ProrrateosPrecios (
   Precio_A REAL NOT NULL DEFAULT 0, Precio_P REAL NOT NULL DEFAULT 0, Precio_S REAL NOT NULL DEFAULT 0,
   Precio_F REAL NOT NULL DEFAULT 0, IdUsuario TEXT, Fecha TEXT, PrecioFijado INTEGER NOT NULL DEFAULT 0
 );
-CREATE INDEX IF NOT EXISTS IX_ProrrateosPrecios_P ON ProrrateosPrecios (IdProrrateo, IdDetalle);
--- A final price written on its own (the suggested one unchanged) was set by
--- the user: 'H' keeps it from then on instead of following the suggestion.
-CREATE TRIGGER IF NOT EXISTS TR_ProrrateosPrecios_Fijado AFTER UPDATE OF Precio_F ON ProrrateosPrecios
-WHEN NEW.Precio_F <> OLD.Precio_F AND NEW.Precio_S = OLD.Precio_S AND NEW.PrecioFijado = 0
-BEGIN
-  UPDATE ProrrateosPrecios SET PrecioFijado = 1 WHERE IdTabla = NEW.IdTabla;
-END;
+CREATE INDEX IF NOT EXISTS IX_ProrrateosPrecios_P ON ProrrateosPrecios (IdProrrateo, IdDetalle, IdPresentacion);
 
 -- Settlements of the bonded warehouse: one row per stock row settled.
 CREATE TABLE IF NOT EXISTS LiquidacionesFiscales (

@@ -54,8 +54,11 @@ LEFT JOIN (SELECT CASE WHEN SUM(Total) = 0 THEN 0 ELSE SUM(Total_Gastos) / SUM(T
 WHERE pp.IdProrrateo = @NUMERO
 ORDER BY d.IdTabla, pp.IdTabla;
 
+-- A final price written on its own (the suggested one unchanged) is set by
+-- the user: 'H' keeps it from then on instead of following the suggestion.
 -- @proc ruxSetProrrateos I
-UPDATE ProrrateosPrecios SET Precio_F = @PRECIO
+UPDATE ProrrateosPrecios SET Precio_F = @PRECIO,
+  PrecioFijado = CASE WHEN @PRECIO <> Precio_F THEN 1 ELSE PrecioFijado END
 WHERE IdTabla = @IDTABLA
   AND IdProrrateo IN (SELECT IdProrrateo FROM Prorrateos WHERE Estado IN ('P', 'T'));
 

@@ -665,11 +665,29 @@ private slots:
         }
         // A final price set by the user is kept; the others follow the suggestion.
         const qint64 fija = sql(f, "SELECT MAX(IdTabla) FROM ProrrateosPrecios WHERE IdProrrateo = 3").valor(0, 0).entero();
-        f.tabla("UPDATE ProrrateosPrecios SET Precio_F = 99.99 WHERE IdTabla = ?", {fija});
+        Ejecutar(Command::proc("ruxSetProrrateos").p("IDTABLA", fija).p("PRECIO", 99.99).p("OPCION", "I"));
         f.tabla("UPDATE ProrrateosGastos SET Valor = Valor * 2 WHERE IdProrrateo = 3");
         clic(w->cProrratear);
         QCOMPARE(num(f, "SELECT Precio_F FROM ProrrateosPrecios WHERE IdTabla = ?", {fija}), 99.99);
         QCOMPARE(num(f, "SELECT COUNT(*) FROM ProrrateosPrecios WHERE IdProrrateo = 3 AND IdTabla <> ? AND Precio_F <> Precio_S", {fija}), 0.0);
+        // A line removed loses its price rows; a presentation added to an
+        // article (its code in other letter case) gets one on each of its lines.
+        const qint64 quitada = sql(f, "SELECT MIN(IdTabla) FROM ProrrateosDet WHERE IdProrrateo = 3 AND IdTabla <> "
+                                      "(SELECT IdDetalle FROM ProrrateosPrecios WHERE IdTabla = ?)", {fija}).valor(0, 0).entero();
+        f.tabla("DELETE FROM ProrrateosDet WHERE IdTabla = ?", {quitada});
+        const QString articulo = sql(f, "SELECT IdArticulo FROM ProrrateosDet WHERE IdProrrateo = 3 ORDER BY IdTabla DESC LIMIT 1")
+                                     .valor(0, 0).str();
+        f.tabla("INSERT INTO Presentaciones (IdArticulo, Descripcion, Factor, PrecioVenta) VALUES (lower(?), 'CAJA NUEVA', 6, 10)",
+                {articulo});
+        const qint64 nueva = sql(f, "SELECT MAX(IdPresentacion) FROM Presentaciones").valor(0, 0).entero();
+        clic(w->cProrratear);
+        QCOMPARE(num(f, "SELECT COUNT(*) FROM ProrrateosPrecios WHERE IdDetalle = ?", {quitada}), 0.0);
+        QCOMPARE(num(f, "SELECT COUNT(*) FROM ProrrateosPrecios WHERE IdProrrateo = 3"),
+                 num(f, "SELECT COUNT(*) FROM ProrrateosDet d JOIN Presentaciones p ON p.IdArticulo = d.IdArticulo "
+                        "WHERE d.IdProrrateo = 3"));
+        QCOMPARE(num(f, "SELECT COUNT(*) FROM ProrrateosPrecios WHERE IdProrrateo = 3 AND IdPresentacion = ? AND C_P > 0", {nueva}),
+                 num(f, "SELECT COUNT(*) FROM ProrrateosDet WHERE IdProrrateo = 3 AND IdArticulo = ?", {articulo}));
+        QCOMPARE(num(f, "SELECT Precio_F FROM ProrrateosPrecios WHERE IdTabla = ?", {fija}), 99.99);
 
         // No sends nothing, not even the apportionment step.
         f.olvidarComandos();
