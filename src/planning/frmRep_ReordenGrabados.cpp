@@ -1,5 +1,6 @@
 // The stored reorder runs (CR1) and the warehouses of one run.
 #include <QResizeEvent>
+#include <QStyle>
 #include <QTreeWidgetItem>
 
 #include "core/menu.h"
@@ -21,15 +22,21 @@ frmRep_ReordenGrabados::frmRep_ReordenGrabados() : Ventana(kGrabados) {
     resize(tw(15000), tw(7500));
 
     tbPrincipal = new Toolbar(QStringLiteral("tbPrincipal"), this);
-    tbPrincipal->AgregarBoton(QStringLiteral("Nuevo"), QStringLiteral("Nuevo"), QStringLiteral("Genera un nuevo punto de reorden"));
+    using SP = QStyle::StandardPixmap;
+    const auto icono = [this](SP p) { return style()->standardIcon(p); };
+    tbPrincipal->AgregarBoton(QStringLiteral("Nuevo"), QStringLiteral("Nuevo"), QStringLiteral("Genera un nuevo punto de reorden"),
+                              icono(SP::SP_FileIcon));
     tbPrincipal->AgregarBoton(QStringLiteral("Grid"), QStringLiteral("Grid"),
-                              QStringLiteral("Muesta el grid del punto de reorden seleccionado."));
-    tbPrincipal->AgregarBoton(QStringLiteral("Formulas"), QStringLiteral("Formulas"), QStringLiteral("Grid de Materias Primas"));
+                              QStringLiteral("Muesta el grid del punto de reorden seleccionado."),
+                              icono(SP::SP_FileDialogDetailedView));
+    tbPrincipal->AgregarBoton(QStringLiteral("Formulas"), QStringLiteral("Formulas"), QStringLiteral("Grid de Materias Primas"),
+                              icono(SP::SP_FileDialogListView));
     tbPrincipal->AgregarBoton(QStringLiteral("Imprimir"), QStringLiteral("Imprimir"),
-                              QStringLiteral("Imprime el punto de reorden seleccionado"));
+                              QStringLiteral("Imprime el punto de reorden seleccionado"), icono(SP::SP_FileDialogContentsView));
     tbPrincipal->AgregarBoton(QStringLiteral("Eliminar"), QStringLiteral("Eliminar"),
-                              QStringLiteral("Elimina el punto de reorden seleccionado"));
-    tbPrincipal->AgregarBoton(QStringLiteral("Salida"), QStringLiteral("Salida"), QStringLiteral("Regresa al menu principal"));
+                              QStringLiteral("Elimina el punto de reorden seleccionado"), icono(SP::SP_TrashIcon));
+    tbPrincipal->AgregarBoton(QStringLiteral("Salida"), QStringLiteral("Salida"), QStringLiteral("Regresa al menu principal"),
+                              icono(SP::SP_DialogCloseButton));
     tbPrincipal->setGeometry(0, 0, width(), tw(900));
     on(tbPrincipal, &Toolbar::ButtonClick, [this](const QString& key) { Accion(key); });
 
