@@ -8,6 +8,7 @@
 
 #include "core/datos.h"
 #include "core/session.h"
+#include "payments/formulario.h"
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
@@ -82,13 +83,7 @@ void frmMov_PagosCheque::Cargar() {
 
 double frmMov_PagosCheque::Comision() const { return ValNumero(Comision_->text()); }
 
-void frmMov_PagosCheque::CargarCustodios() {
-    Custodio->Clear();
-    SetTag(Custodio, QStringLiteral("0"));
-    const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxGetSeguimientos")).p(QStringLiteral("Opcion"), "S"));
-    for (int i = 0; i < rs.RecordCount(); ++i)
-        Custodio->AddItem(QStringList{rs.valor(i, "Custodio").str(), rs.valor(i, "IdCustodio").str()});
-}
+void frmMov_PagosCheque::CargarCustodios() { LlenarCustodios(Custodio); }
 
 void frmMov_PagosCheque::CargarImpresoras() {
     Impresora->clear();
@@ -111,11 +106,7 @@ void frmMov_PagosCheque::SiguienteNumeroCheque() {
 }
 
 void frmMov_PagosCheque::AgregarCustodio() {
-    const QString nombre = InputBox(QStringLiteral("Ingrese nombre:"), QStringLiteral("Nombre"), QString());
-    if (!nombre.isEmpty())
-        Ejecutar(Command::proc(QStringLiteral("ruxSetSeguimientos"))
-                     .p(QStringLiteral("Opcion"), "F")
-                     .p(QStringLiteral("Custodio"), nombre.toUpper().left(100)));
+    PedirCustodio();
     CargarCustodios();
 }
 

@@ -3,6 +3,7 @@
 #include <QPushButton>
 
 #include "core/session.h"
+#include "payments/formulario.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/datacombo.h"
@@ -37,13 +38,7 @@ void frmMov_PagosEfectivo::Cargar() {
     CargarCajasChicas();
 }
 
-void frmMov_PagosEfectivo::CargarCustodios() {
-    Custodio->Clear();
-    SetTag(Custodio, QStringLiteral("0"));
-    const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxGetSeguimientos")).p(QStringLiteral("Opcion"), "S"));
-    for (int i = 0; i < rs.RecordCount(); ++i)
-        Custodio->AddItem(QStringList{rs.valor(i, "Custodio").str(), rs.valor(i, "IdCustodio").str()});
-}
+void frmMov_PagosEfectivo::CargarCustodios() { LlenarCustodios(Custodio); }
 
 void frmMov_PagosEfectivo::CargarCajasChicas() {
     CajaChica->Clear();
@@ -54,11 +49,7 @@ void frmMov_PagosEfectivo::CargarCajasChicas() {
 }
 
 void frmMov_PagosEfectivo::AgregarCustodio() {
-    const QString nombre = InputBox(QStringLiteral("Ingrese nombre:"), QStringLiteral("Nombre"), QString());
-    if (!nombre.isEmpty())
-        Ejecutar(Command::proc(QStringLiteral("ruxSetSeguimientos"))
-                     .p(QStringLiteral("Opcion"), "F")
-                     .p(QStringLiteral("Custodio"), nombre.toUpper().left(100)));
+    PedirCustodio();
     CargarCustodios();
 }
 

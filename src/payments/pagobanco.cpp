@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 
 #include "core/session.h"
+#include "payments/formulario.h"
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
@@ -66,16 +67,7 @@ QLineEdit* PagoBanco::Caja(const QString& nombre, int ancho, bool fija) {
     return e;
 }
 
-void PagoBanco::Fila(const QString& caption, QWidget* control, int ancho) {
-    if (!caption.isEmpty()) {
-        auto* l = new QLabel(caption, this);
-        l->setObjectName(QStringLiteral("l") + control->objectName());
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setGeometry(tw(120), tw(m_y), tw(1700), tw(315));
-    }
-    control->setGeometry(tw(1920), tw(m_y), tw(ancho), tw(315));
-    m_y += 400;
-}
+void PagoBanco::Fila(const QString& caption, QWidget* control, int ancho) { FilaFormulario(this, m_y, caption, control, ancho); }
 
 void PagoBanco::Cargar() { CargarCuentasBancarias(); }
 

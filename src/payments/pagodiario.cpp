@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "core/session.h"
+#include "payments/formulario.h"
 #include "payments/conta.h"
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
@@ -60,14 +61,7 @@ PagoDiario::PagoDiario(const QString& clase, const QString& caption, const char*
     on(btRegresar, &QPushButton::clicked, [this] { close(); });
 }
 
-void PagoDiario::Fila(const QString& caption, QWidget* control, int ancho) {
-    auto* l = new QLabel(caption, this);
-    l->setObjectName(QStringLiteral("l") + control->objectName());
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setGeometry(tw(120), tw(m_y), tw(1700), tw(315));
-    control->setGeometry(tw(1920), tw(m_y), tw(ancho), tw(315));
-    m_y += 400;
-}
+void PagoDiario::Fila(const QString& caption, QWidget* control, int ancho) { FilaFormulario(this, m_y, caption, control, ancho); }
 
 void PagoDiario::Terminar() {
     btActualizar->setGeometry(tw(3960), tw(m_y + 120), tw(1500), tw(450));

@@ -45,6 +45,17 @@ QStringList columna(const Grid& g, int c) {
     return out;
 }
 
+// The widest shown text of a column's data rows, each in its own font.
+int masAncho(Grid& g, int c) {
+    int ancho = 0;
+    for (int r = 1; r < g.Rows(); ++r) {
+        const QVariant fuente = g.item(r, c)->data(Qt::FontRole);
+        const QFontMetrics fm(fuente.isValid() ? fuente.value<QFont>() : g.font());
+        ancho = qMax(ancho, fm.horizontalAdvance(g.TextoMostrado(r, c)));
+    }
+    return ancho;
+}
+
 }  // namespace
 
 class TestGrid : public QObject {
@@ -351,15 +362,7 @@ private slots:
         g.AutoSize(0);
         const int margen = g.columnWidth(0) - QFontMetrics(g.font()).horizontalAdvance("x");
         g.AutoSize(1, 3);
-        for (int c = 1; c <= 3; ++c) {
-            int esperado = 0;
-            for (int r = 1; r < g.Rows(); ++r) {
-                const QVariant fuente = g.item(r, c)->data(Qt::FontRole);
-                const QFontMetrics fm(fuente.isValid() ? fuente.value<QFont>() : g.font());
-                esperado = qMax(esperado, fm.horizontalAdvance(g.TextoMostrado(r, c)));
-            }
-            QCOMPARE(g.columnWidth(c), esperado + margen);
-        }
+        for (int c = 1; c <= 3; ++c) QCOMPARE(g.columnWidth(c), masAncho(g, c) + margen);
         QSignalSpy cambio(&g, &QTableWidget::cellChanged);
         g.setTextMatrix(5, 2, "otro");
         QCOMPARE(cambio.count(), 1);
@@ -404,15 +407,7 @@ private slots:
         g.AutoSize(0);
         const int margen = g.columnWidth(0) - QFontMetrics(g.font()).horizontalAdvance("x");
         g.AutoSize(1, 7);
-        for (int c = 1; c <= 7; ++c) {
-            int esperado = 0;
-            for (int r = 1; r < g.Rows(); ++r) {
-                const QVariant fuente = g.item(r, c)->data(Qt::FontRole);
-                const QFontMetrics fm(fuente.isValid() ? fuente.value<QFont>() : g.font());
-                esperado = qMax(esperado, fm.horizontalAdvance(g.TextoMostrado(r, c)));
-            }
-            QCOMPARE(g.columnWidth(c), esperado + margen);
-        }
+        for (int c = 1; c <= 7; ++c) QCOMPARE(g.columnWidth(c), masAncho(g, c) + margen);
     }
 
     void formatoDeColumnaSoloAlMostrar() {
