@@ -8,6 +8,7 @@
 
 #include "medir.h"
 #include "payments/conta.h"
+#include "sqlite_directo.h"
 
 namespace {
 
@@ -19,14 +20,6 @@ QString g_archivo;
 
 QString Codigo(int i) { return QStringLiteral("BK%1").arg(i % kCuentas, 2, 10, QLatin1Char('0')); }
 
-void Ejecutar(sqlite3* db, const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n", error ? error : "error");
-        std::exit(1);
-    }
-}
-
 // The store with its bank transactions, and beside them the plain table of
 // the baseline: (account, number) with an index.
 void Preparar() {
@@ -36,8 +29,8 @@ void Preparar() {
     { orv::conta::Conta c(g_archivo); }  // brought up to date once
     sqlite3* db = nullptr;
     sqlite3_open(g_archivo.toUtf8().constData(), &db);
-    Ejecutar(db, "BEGIN");
-    Ejecutar(db, "CREATE TABLE Base (Cuenta TEXT NOT NULL, Numero INTEGER NOT NULL)");
+    orvbench::EjecutarSql(db, "BEGIN");
+    orvbench::EjecutarSql(db, "CREATE TABLE Base (Cuenta TEXT NOT NULL, Numero INTEGER NOT NULL)");
     sqlite3_stmt* b03 = nullptr;
     sqlite3_stmt* base = nullptr;
     sqlite3_prepare_v2(db,
@@ -66,9 +59,9 @@ void Preparar() {
     }
     sqlite3_finalize(b03);
     sqlite3_finalize(base);
-    Ejecutar(db, "CREATE INDEX IX_Base ON Base (Cuenta, Numero)");
-    Ejecutar(db, "COMMIT");
-    Ejecutar(db, "ANALYZE");
+    orvbench::EjecutarSql(db, "CREATE INDEX IX_Base ON Base (Cuenta, Numero)");
+    orvbench::EjecutarSql(db, "COMMIT");
+    orvbench::EjecutarSql(db, "ANALYZE");
     sqlite3_close(db);
 }
 

@@ -16,6 +16,7 @@
 #include "localserver/server.h"
 #include "platform/base/paths.h"
 #include "platform/db/conexion.h"
+#include "sqlite_directo.h"
 
 namespace {
 
@@ -23,15 +24,6 @@ constexpr int kNumero = 900;
 constexpr int kLineas = 2000;
 constexpr int kGastos = 300;
 QTemporaryDir* g_dir = nullptr;
-
-void ejecutar(sqlite3* db, const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n", error);
-        sqlite3_free(error);
-        std::exit(1);
-    }
-}
 
 sqlite3* abrir() {
     sqlite3* db = nullptr;
@@ -52,14 +44,14 @@ void prepare() {
     orv::Conexion.Execute(orv::Command::proc("ruxGetTasas").p("OPCION", "G"));  // opens the server
     orv::CerrarConexion();
     sqlite3* db = abrir();
-    ejecutar(db, "BEGIN");
+    orvbench::EjecutarSql(db, "BEGIN");
     char sql[1024];
     std::snprintf(sql, sizeof sql,
                   "INSERT INTO Prorrateos (IdProrrateo, Fecha, Estado, IdMoneda, MANEJO) VALUES (%d, '2026-01-05', 'P', 'USD', 'N');"
                   "INSERT INTO ProrrateosTasas (IdProrrateo, Mon1, Mon2, Tasa, Factor1, Factor2) "
                   "VALUES (%d, 'USD', 'GTQ', 7.75, 1 / 7.75, 7.75);",
                   kNumero, kNumero);
-    ejecutar(db, sql);
+    orvbench::EjecutarSql(db, sql);
     std::snprintf(sql, sizeof sql,
                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %d) "
                   "INSERT INTO ProrrateosDet (IdProrrateo, IdArticulo, IdPresentacion, Articulo, Presentacion, Cantidad, "
@@ -68,7 +60,7 @@ void prepare() {
                   "10 + i %% 90, (10 + i %% 90) * p.Kilos, 1 + (i * 37 %% 500) / 10.0, 1, 0 "
                   "FROM n JOIN Presentaciones p ON p.IdPresentacion = 1 + i %% 20",
                   kLineas, kNumero);
-    ejecutar(db, sql);
+    orvbench::EjecutarSql(db, sql);
     std::snprintf(sql, sizeof sql,
                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %d) "
                   "INSERT INTO ProrrateosGastos (IdProrrateo, Tipo_Gasto, Tipo_Prorrateo, IdGasto, IdMoneda, Valor, Tasa, "
@@ -76,8 +68,8 @@ void prepare() {
                   "SELECT %d, substr('GGRD', 1 + i %% 4, 1), substr('PV', 1 + i %% 2, 1), 1, 'GTQ', 100 + i * 13.37, "
                   "7.75, 1 / 7.75, '2026-01-05', (SELECT MIN(IdTabla) FROM ProrrateosDet WHERE IdProrrateo = %d) + i * 7 %% %d FROM n",
                   kGastos, kNumero, kNumero, kLineas);
-    ejecutar(db, sql);
-    ejecutar(db, "COMMIT");
+    orvbench::EjecutarSql(db, sql);
+    orvbench::EjecutarSql(db, "COMMIT");
     sqlite3_close(db);
     // The first spreading makes the price rows that every later one rewrites.
     orv::AbrirConexion();
@@ -126,7 +118,7 @@ void BM_LecturaEscrituraDirecta(benchmark::State& state) {
                        "Precio_F = ? WHERE IdTabla = ?",
                        -1, &escribirPrecio, nullptr);
     for (auto _ : state) {
-        ejecutar(db, "BEGIN");
+        orvbench::EjecutarSql(db, "BEGIN");
         std::vector<sqlite3_int64> ids;
         std::vector<double> valores;
         sqlite3_bind_int(lineas, 1, kNumero);
@@ -158,7 +150,7 @@ void BM_LecturaEscrituraDirecta(benchmark::State& state) {
             sqlite3_step(escribirPrecio);
             sqlite3_reset(escribirPrecio);
         }
-        ejecutar(db, "COMMIT");
+        orvbench::EjecutarSql(db, "COMMIT");
     }
     sqlite3_finalize(lineas);
     sqlite3_finalize(gastos);

@@ -14,6 +14,7 @@
 #include "medir.h"
 #include "platform/base/paths.h"
 #include "platform/db/conexion.h"
+#include "sqlite_directo.h"
 
 namespace {
 
@@ -21,15 +22,6 @@ constexpr int kNumero = 901;
 constexpr int kLineas = 500;
 constexpr int kPrecios = 4;
 QTemporaryDir* g_dir = nullptr;
-
-void ejecutar(sqlite3* db, const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n", error);
-        sqlite3_free(error);
-        std::exit(1);
-    }
-}
 
 // An apportionment with its lines, four price rows per line and a few
 // expenses of each kind.
@@ -45,7 +37,7 @@ void prepare() {
     sqlite3* db = nullptr;
     sqlite3_open_v2(localserver::ArchivoServidor("OrvantaOne").toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     sqlite3_busy_timeout(db, 5000);
-    ejecutar(db, "BEGIN");
+    orvbench::EjecutarSql(db, "BEGIN");
     char sql[1200];
     std::snprintf(sql, sizeof sql,
                   "INSERT INTO Prorrateos (IdProrrateo, Fecha, Estado, IdMoneda, MANEJO) VALUES (%d, '2026-01-05', 'P', 'USD', 'N');"
@@ -57,7 +49,7 @@ void prepare() {
                   "(10 + i %% 90) * (1 + i %% 50) + 6, 1.5, 1.75, 1.6 "
                   "FROM n JOIN Presentaciones p ON p.IdPresentacion = 1 + i %% 27;",
                   kNumero, kLineas, kNumero);
-    ejecutar(db, sql);
+    orvbench::EjecutarSql(db, sql);
     std::snprintf(sql, sizeof sql,
                   "WITH RECURSIVE k(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM k WHERE j < %d) "
                   "INSERT INTO ProrrateosPrecios (IdProrrateo, IdDetalle, IdPresentacion, C_C, C_P, Precio_A, Precio_P, "
@@ -70,8 +62,8 @@ void prepare() {
                   "SELECT %d, substr('GDR', 1 + i %% 3, 1), 'V', 1, 'P0029', 6, 'A', 'D-' || i, 'USD', 100 + i, 1, 1, "
                   "'2026-01-05' FROM n;",
                   kPrecios, kNumero, kNumero, kNumero);
-    ejecutar(db, sql);
-    ejecutar(db, "COMMIT");
+    orvbench::EjecutarSql(db, sql);
+    orvbench::EjecutarSql(db, "COMMIT");
     sqlite3_close(db);
     // The fonts and the server warmed up for both sides.
     orv::arMov_ProrrateosNormal r;

@@ -15,21 +15,13 @@
 #include "platform/db/conexion.h"
 #include "platform/report/convenciones.h"
 #include "reports/layouts.h"
+#include "sqlite_directo.h"
 
 namespace {
 
 constexpr int kOrdenes = 400;
 constexpr int kLineasPorOrden = 50;  // 20,000 lines
 QTemporaryDir* g_dir = nullptr;
-
-void ejecutar(sqlite3* db, const char* sql) {
-    char* error = nullptr;
-    if (sqlite3_exec(db, sql, nullptr, nullptr, &error) != SQLITE_OK) {
-        std::fprintf(stderr, "%s\n", error);
-        sqlite3_free(error);
-        std::exit(1);
-    }
-}
 
 orv::Command Fuente() {
     return orv::Command::proc("ruxGetOrdenesCompra")
@@ -64,7 +56,7 @@ void prepare() {
             sqlite3_result_text(c, ahora.constData(), int(ahora.size()), SQLITE_TRANSIENT);
         },
         nullptr, nullptr);
-    ejecutar(db, "BEGIN");
+    orvbench::EjecutarSql(db, "BEGIN");
     char sql[1500];
     std::snprintf(sql, sizeof sql,
                   "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %d), "
@@ -74,15 +66,15 @@ void prepare() {
                   "SELECT 900000 + i, 'B-' || i, p.IDPROVEEDOR, '2026-03-' || printf('%%02d', 1 + i %% 28), 'A', 'B', "
                   "'GTQ', 'ana' FROM n JOIN p ON p.k = i %% p.t;",
                   kOrdenes);
-    ejecutar(db, sql);
+    orvbench::EjecutarSql(db, sql);
     std::snprintf(sql, sizeof sql,
                   "WITH RECURSIVE n(j) AS (SELECT 1 UNION ALL SELECT j + 1 FROM n WHERE j < %d) "
                   "INSERT INTO ORDEN_COMPRA_DET (NUMERO, IDARTICULO, ARTICULO, PRESENTACION, CANTIDAD, PRECIO) "
                   "SELECT o.NUMERO, 'ART-' || j, 'ARTICULO DE PRUEBA ' || j, 'CAJA 12 UNIDADES', 1 + (o.NUMERO + j) %% 40, "
                   "1.25 * (1 + j %% 30) FROM ORDEN_COMPRA o, n WHERE o.NUMERO > 900000;",
                   kLineasPorOrden);
-    ejecutar(db, sql);
-    ejecutar(db, "COMMIT");
+    orvbench::EjecutarSql(db, sql);
+    orvbench::EjecutarSql(db, "COMMIT");
     sqlite3_close(db);
     orv::AbrirConexion();
     orv::arRep_OrdenesCompra2 r;  // the fonts and the server warmed up for both sides
