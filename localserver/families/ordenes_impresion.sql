@@ -14,6 +14,36 @@
 CREATE TABLE MonedasIngles (IDMONEDA TEXT PRIMARY KEY COLLATE NOCASE, DESCRIPCION TEXT NOT NULL);
 -- The supplier's fax number, printed on the order.
 ALTER TABLE Proveedores ADD COLUMN FAX TEXT;
+-- The printed order's lines: the letterhead, the order's header and each
+-- line (an order without lines gives one row with its header), with what
+-- the supplier's confirmation and installation 23 print instead.
+CREATE VIEW ORDEN_IMPRESA AS
+SELECT s.NOMCORP AS RAZON, s.DIR1 AS Dir1, s.DIR2 AS Dir2, 'PBX: ' || IFNULL(s.TEL, '') AS Tel,
+  'FAX: ' || IFNULL(s.FAX, '') AS AgeFax, s.WEB AS Web,
+  o.OC, o.FECHA AS Fecha, o.SOLICITA AS Solicita, o.FECHA_ENVIO AS Fecha_Envio, o.IDUSUARIO AS IdUsuario,
+  o.USUARIO_AUTORIZA AS Usuario_Autoriza, o.FECHA_AUTORIZA AS Fecha_Autoriza,
+  p.NOMBRE AS Proveedor, p.DIRECCION AS Direccion, p.TELEFONO AS Telefonos,
+  p.FAX AS Fax,
+  p.CONTACTO AS Atencion, o.FENTREGA AS FEntrega,
+  trim(IFNULL(tc.Iniciales, '') || ' ' || IFNULL(o.DESTINO, '')) AS TVenta, tp.Descripcion AS TPagos, o.INVOICE,
+  d.IDARTICULO AS IdArticulo, d.ARTICULO AS Articulo,
+  d.CANTIDAD * IFNULL(pr.Factor, 1) AS PESOK, me.Simbolo AS MedidaK, d.CANTIDAD AS Cantidad,
+  em.Descripcion AS Empaque,
+  CASE WHEN pr.IdPresentacion IS NULL THEN NULL ELSE printf('%g', IFNULL(pr.Factor, 1)) || ' ' || IFNULL(me.Simbolo, '') END
+    AS PESO,
+  d.PRECIO / IFNULL(NULLIF(pr.Factor, 0), 1) AS Preciok, d.PRECIO AS Precio, d.CANTIDAD * d.PRECIO AS Total,
+  o.NPROVEEDOR, GETDATE() AS REPORTDATE,
+  o.NUMERO, d.IDTABLA AS IDLINEA, p.NIT AS NIT_PROVEEDOR, d.CPROV, d.DPROV, s.IdCliente AS INSTALACION,
+  o.TIPO AS TIPO_ORDEN
+FROM ORDEN_COMPRA o
+JOIN (SELECT * FROM SYSDATA LIMIT 1) s
+LEFT JOIN Proveedores p ON p.IDPROVEEDOR = o.IDPROVEEDOR
+LEFT JOIN TCCompra tc ON tc.IdTC = o.IDTC
+LEFT JOIN TPCompra tp ON tp.IdTP = o.IDTP
+LEFT JOIN ORDEN_COMPRA_DET d ON d.NUMERO = o.NUMERO
+LEFT JOIN Presentaciones pr ON pr.IdPresentacion = d.IDPRESENTACION
+LEFT JOIN Medidas me ON me.IdMedida = pr.IdMedida
+LEFT JOIN Empaques em ON em.IdEmpaque = pr.IdEmpaque;
 
 -- @demo
 INSERT INTO MonedasIngles VALUES ('GTQ', 'GUATEMALAN QUETZALES'), ('USD', 'US DOLLARS'), ('EUR', 'EUROS'),
@@ -39,33 +69,16 @@ WHERE o.NUMERO = @NUMERO;
 -- Quantities and prices by package and by unit of measure (Factor units of
 -- the measure in a package). At installation 23 the supplier's tax number
 -- takes the place of the fax on local orders.
-SELECT s.NOMCORP AS RAZON, s.DIR1 AS Dir1, s.DIR2 AS Dir2, 'PBX: ' || IFNULL(s.TEL, '') AS Tel,
-  'FAX: ' || IFNULL(s.FAX, '') AS AgeFax, s.WEB AS Web,
-  o.OC, o.FECHA AS Fecha, o.SOLICITA AS Solicita, o.FECHA_ENVIO AS Fecha_Envio, o.IDUSUARIO AS IdUsuario,
-  o.USUARIO_AUTORIZA AS Usuario_Autoriza, o.FECHA_AUTORIZA AS Fecha_Autoriza,
-  p.NOMBRE AS Proveedor, p.DIRECCION AS Direccion, p.TELEFONO AS Telefonos,
-  CASE WHEN IFNULL(s.IdCliente, 0) = 23 AND o.TIPO = 'L' THEN p.NIT ELSE p.FAX END AS Fax,
-  p.CONTACTO AS Atencion, o.FENTREGA AS FEntrega,
-  trim(IFNULL(tc.Iniciales, '') || ' ' || IFNULL(o.DESTINO, '')) AS TVenta, tp.Descripcion AS TPagos, o.INVOICE,
-  CASE WHEN IFNULL(@Verifica, 0) = 1 AND IFNULL(d.CPROV, '') <> '' THEN d.CPROV ELSE d.IDARTICULO END AS IdArticulo,
-  CASE WHEN IFNULL(@Verifica, 0) = 1 AND IFNULL(d.DPROV, '') <> '' THEN d.DPROV ELSE d.ARTICULO END AS Articulo,
-  d.CANTIDAD * IFNULL(pr.Factor, 1) AS PESOK, me.Simbolo AS MedidaK, d.CANTIDAD AS Cantidad,
-  em.Descripcion AS Empaque,
-  CASE WHEN pr.IdPresentacion IS NULL THEN NULL ELSE printf('%g', IFNULL(pr.Factor, 1)) || ' ' || IFNULL(me.Simbolo, '') END
-    AS PESO,
-  d.PRECIO / IFNULL(NULLIF(pr.Factor, 0), 1) AS Preciok, d.PRECIO AS Precio, d.CANTIDAD * d.PRECIO AS Total,
-  o.NPROVEEDOR, GETDATE() AS REPORTDATE
-FROM ORDEN_COMPRA o
-JOIN (SELECT * FROM SYSDATA LIMIT 1) s
-LEFT JOIN Proveedores p ON p.IDPROVEEDOR = o.IDPROVEEDOR
-LEFT JOIN TCCompra tc ON tc.IdTC = o.IDTC
-LEFT JOIN TPCompra tp ON tp.IdTP = o.IDTP
-LEFT JOIN ORDEN_COMPRA_DET d ON d.NUMERO = o.NUMERO
-LEFT JOIN Presentaciones pr ON pr.IdPresentacion = d.IDPRESENTACION
-LEFT JOIN Medidas me ON me.IdMedida = pr.IdMedida
-LEFT JOIN Empaques em ON em.IdEmpaque = pr.IdEmpaque
-WHERE o.NUMERO = @NUMERO
-ORDER BY d.IDTABLA;
+SELECT RAZON, Dir1, Dir2, Tel, AgeFax, Web, OC, Fecha, Solicita, Fecha_Envio, IdUsuario, Usuario_Autoriza,
+  Fecha_Autoriza, Proveedor, Direccion, Telefonos,
+  CASE WHEN IFNULL(INSTALACION, 0) = 23 AND TIPO_ORDEN = 'L' THEN NIT_PROVEEDOR ELSE Fax END AS Fax,
+  Atencion, FEntrega, TVenta, TPagos, INVOICE,
+  CASE WHEN IFNULL(@Verifica, 0) = 1 AND IFNULL(CPROV, '') <> '' THEN CPROV ELSE IdArticulo END AS IdArticulo,
+  CASE WHEN IFNULL(@Verifica, 0) = 1 AND IFNULL(DPROV, '') <> '' THEN DPROV ELSE Articulo END AS Articulo,
+  PESOK, MedidaK, Cantidad, Empaque, PESO, Preciok, Precio, Total, NPROVEEDOR, REPORTDATE
+FROM ORDEN_IMPRESA
+WHERE NUMERO = @NUMERO
+ORDER BY IDLINEA;
 
 -- @proc ruxGetOrdenesCompra K
 -- The documents the order requires, in English on orders from abroad.
