@@ -18,10 +18,14 @@
 #include "platform/ui/controls/datacombo.h"
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/tabs.h"
+#include "requisitions/comun.h"
 #include "platform/ui/controls/temporizador.h"
 #include "platform/ui/sonido.h"
 
 namespace orv {
+
+using requisiciones::BotonForma;
+using requisiciones::Leyenda;
 
 namespace {
 
@@ -35,20 +39,6 @@ constexpr int kMaxTexto = 500;
 QString Texto(const Campo& c) { return c.esNulo() ? QString() : c.str(); }
 
 QString FechaHora(const Campo& c) { return c.esNulo() ? QString() : FormatoFecha(c.fechaHora(), kFormatoFecha); }
-
-QLabel* Rotulo(QWidget* padre, const QString& texto, int x, int y, int w, const char* nombre = nullptr) {
-    auto* l = new QLabel(texto, padre);
-    if (nombre) l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(tw(x), tw(y), tw(w), tw(285));
-    return l;
-}
-
-QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int w = 1215) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(tw(x), tw(y), tw(w), tw(495));
-    return b;
-}
 
 Grid* Bandeja(QWidget* padre, const char* nombre, const QString& quien) {
     auto* g = new Grid(QString::fromLatin1(nombre), padre);
@@ -99,9 +89,9 @@ void InstalarSonidoBuzon() { InstalarReproductorSonido(&TocarSonido); }
 frmMov_SolicitudCompraCon::frmMov_SolicitudCompraCon() : Ventana(kBuzon) {
     setWindowTitle(QStringLiteral("Solicitudes de Compra"));
     setFixedSize(tw(9840), tw(6240));
-    cNuevo = Boton(this, "cNuevo", QStringLiteral("Nueva"), 120, 60, 1000);
+    cNuevo = BotonForma(this, "cNuevo", QStringLiteral("Nueva"), 120, 60, 1000);
     cNuevo->setToolTip(QStringLiteral("Nueva Solicitud"));
-    cSalir = Boton(this, "cSalir", QStringLiteral("Salir"), 1200, 60, 1000);
+    cSalir = BotonForma(this, "cSalir", QStringLiteral("Salir"), 1200, 60, 1000);
     cSalir->setToolTip(QStringLiteral("Salir"));
     tabMensajes = new Tabs(QStringLiteral("tabMensajes"), this);
     tabMensajes->setGeometry(tw(120), tw(660), tw(9600), tw(5460));
@@ -247,26 +237,26 @@ void frmMov_SolicitudCompraCon::AlCerrar() {
 frmMov_SolicitudCompra::frmMov_SolicitudCompra() : Ventana(kRedactar) {
     setWindowTitle(QStringLiteral("Solicitud de Cotizacion y/o Compra"));
     setFixedSize(tw(7800), tw(5400));
-    Rotulo(this, QStringLiteral("FECHA Y HORA:"), 120, 120, 1700);
-    Fecha = Rotulo(this, QString(), 1900, 120, 5700, "Fecha");
-    Rotulo(this, QStringLiteral("REQUERIDA POR:"), 120, 480, 1700);
-    Por = Rotulo(this, QString(), 1900, 480, 5700, "Por");
-    Rotulo(this, QStringLiteral("DIRIGIDA A:"), 120, 840, 1700);
+    Leyenda(this, QStringLiteral("FECHA Y HORA:"), 120, 120, 1700);
+    Fecha = Leyenda(this, QString(), 1900, 120, 5700, "Fecha");
+    Leyenda(this, QStringLiteral("REQUERIDA POR:"), 120, 480, 1700);
+    Por = Leyenda(this, QString(), 1900, 480, 5700, "Por");
+    Leyenda(this, QStringLiteral("DIRIGIDA A:"), 120, 840, 1700);
     Compradores = new DataCombo(QStringLiteral("Compradores"), this);
     Compradores->setGeometry(tw(1900), tw(810), tw(5700), tw(315));
-    Rotulo(this, QStringLiteral("ASUNTO:"), 120, 1260, 1700);
+    Leyenda(this, QStringLiteral("ASUNTO:"), 120, 1260, 1700);
     Asunto = new QLineEdit(this);
     Asunto->setObjectName(QStringLiteral("Asunto"));
     Asunto->setMaxLength(kMaxAsunto);
     Asunto->setGeometry(tw(1900), tw(1230), tw(5700), tw(315));
-    Rotulo(this, QStringLiteral("DETALLE:"), 120, 1680, 1700);
+    Leyenda(this, QStringLiteral("DETALLE:"), 120, 1680, 1700);
     Notas = new QPlainTextEdit(this);
     Notas->setObjectName(QStringLiteral("Notas"));
     Notas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Notas->setGeometry(tw(120), tw(1980), tw(7480), tw(2640));
     LimitarTexto(this, Notas, kMaxTexto);
-    btActualizar = Boton(this, "btActualizar", QStringLiteral("Enviar"), 5040, 4740);
-    btRegresar = Boton(this, "btRegresar", QStringLiteral("Salir"), 6360, 4740);
+    btActualizar = BotonForma(this, "btActualizar", QStringLiteral("Enviar"), 5040, 4740);
+    btRegresar = BotonForma(this, "btRegresar", QStringLiteral("Salir"), 6360, 4740);
 
     on(Compradores, &QComboBox::activated, [this](int i) { SetTag(Compradores, Compradores->Columns(i, 1)); });
     on(btActualizar, &QPushButton::clicked, [this] { Enviar(); });
@@ -339,24 +329,24 @@ void frmMov_SolicitudCompra::AlCerrar() {
 frmMov_SolicitudCompraData::frmMov_SolicitudCompraData() : Ventana(kLeer) {
     setWindowTitle(QStringLiteral("Solicitud de Cotizacion y/o Compra"));
     setFixedSize(tw(7800), tw(5400));
-    Rotulo(this, QStringLiteral("FECHA Y HORA:"), 120, 120, 1700);
-    Fecha = Rotulo(this, QString(), 1900, 120, 5700, "Fecha");
-    lblDePara = Rotulo(this, QStringLiteral("REQUERIDA POR:"), 120, 480, 1700, "lblDePara");
-    De = Rotulo(this, QString(), 1900, 480, 5700, "De");
-    Rotulo(this, QStringLiteral("ASUNTO:"), 120, 840, 1700);
+    Leyenda(this, QStringLiteral("FECHA Y HORA:"), 120, 120, 1700);
+    Fecha = Leyenda(this, QString(), 1900, 120, 5700, "Fecha");
+    lblDePara = Leyenda(this, QStringLiteral("REQUERIDA POR:"), 120, 480, 1700, "lblDePara");
+    De = Leyenda(this, QString(), 1900, 480, 5700, "De");
+    Leyenda(this, QStringLiteral("ASUNTO:"), 120, 840, 1700);
     Asunto = new QLineEdit(this);
     Asunto->setObjectName(QStringLiteral("Asunto"));
     Asunto->setMaxLength(kMaxAsunto);
     Asunto->setReadOnly(true);
     Asunto->setGeometry(tw(1900), tw(810), tw(5700), tw(315));
-    Rotulo(this, QStringLiteral("DETALLE:"), 120, 1260, 1700);
+    Leyenda(this, QStringLiteral("DETALLE:"), 120, 1260, 1700);
     Solicitud = new QPlainTextEdit(this);
     Solicitud->setObjectName(QStringLiteral("Solicitud"));
     Solicitud->setReadOnly(true);
     Solicitud->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Solicitud->setGeometry(tw(120), tw(1560), tw(7480), tw(3060));
-    cmdResponder = Boton(this, "cmdResponder", QStringLiteral("Responder"), 5040, 4740);
-    btRegresar = Boton(this, "btRegresar", QStringLiteral("Salir"), 6360, 4740);
+    cmdResponder = BotonForma(this, "cmdResponder", QStringLiteral("Responder"), 5040, 4740);
+    btRegresar = BotonForma(this, "btRegresar", QStringLiteral("Salir"), 6360, 4740);
     on(cmdResponder, &QPushButton::clicked, [this] { Responder(); });
     on(btRegresar, &QPushButton::clicked, [this] { close(); });
 }

@@ -2,6 +2,7 @@
 // Small helpers of the requisition windows.
 #include <QLabel>
 #include <QPalette>
+#include <QPushButton>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -39,6 +40,23 @@ inline QLabel* Rotulo(QWidget* padre, const QString& texto, int x, int y, int w,
     auto* l = new QLabel(texto, padre);
     l->setGeometry(tw(x), tw(y), tw(w), tw(h));
     return l;
+}
+
+// A caption 285 twips high, named when given a name, and a named button 495
+// twips high, as the purchase-request mailbox and the older requisition flow
+// lay out their forms.
+inline QLabel* Leyenda(QWidget* padre, const QString& texto, int x, int y, int w, const char* nombre = nullptr) {
+    auto* l = new QLabel(texto, padre);
+    if (nombre) l->setObjectName(QString::fromLatin1(nombre));
+    l->setGeometry(tw(x), tw(y), tw(w), tw(285));
+    return l;
+}
+
+inline QPushButton* BotonForma(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int w = 1215) {
+    auto* b = new QPushButton(texto, padre);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setGeometry(tw(x), tw(y), tw(w), tw(495));
+    return b;
 }
 
 // An id kept as text (a caption, a Tag) as the calls send it bare: a whole

@@ -21,8 +21,12 @@
 #include "platform/ui/controls/listview.h"
 #include "platform/ui/controls/teclado.h"
 #include "requisitions/arOCi.h"
+#include "requisitions/comun.h"
 
 namespace orv {
+
+using requisiciones::BotonForma;
+using requisiciones::Leyenda;
 
 namespace {
 
@@ -36,20 +40,6 @@ const QString kFormatoFecha = QStringLiteral("dd-MMM-yyyy HH:MM:SS AMPM");
 
 QString Texto(const Campo& c) { return c.esNulo() ? QString() : c.str(); }
 QString FechaHora(const Campo& c) { return c.esNulo() ? QString() : FormatoFecha(c.fechaHora(), kFormatoFecha); }
-
-QLabel* Rotulo(QWidget* padre, const QString& texto, int x, int y, int w, const char* nombre = nullptr) {
-    auto* l = new QLabel(texto, padre);
-    if (nombre) l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(tw(x), tw(y), tw(w), tw(285));
-    return l;
-}
-
-QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int w = 1215) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(tw(x), tw(y), tw(w), tw(495));
-    return b;
-}
 
 bool EsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
@@ -107,7 +97,7 @@ private:
 frmMov_SegCon::frmMov_SegCon() : Ventana(kTablero) {
     setWindowTitle(QStringLiteral("Seguimiento a Requisiciones"));
     setFixedSize(tw(11400), tw(6600));
-    Rotulo(this, QStringLiteral("Estado:"), 120, 180, 900);
+    Leyenda(this, QStringLiteral("Estado:"), 120, 180, 900);
     Filtro = new QComboBox(this);
     Filtro->setObjectName(QStringLiteral("Filtro"));
     Filtro->setGeometry(tw(1080), tw(120), tw(3600), tw(315));
@@ -116,14 +106,14 @@ frmMov_SegCon::frmMov_SegCon() : Ventana(kTablero) {
     for (int c = 0; c < 6; ++c)
         lvData->AgregarColumna(QString::fromLatin1(columnas[c]), 1440, QStringLiteral("C%1").arg(c + 1));
     lvData->setGeometry(tw(120), tw(540), tw(11160), tw(5280));
-    cNuevo = Boton(this, "cNuevo", QStringLiteral("Cotizaciones"), 120, 5940, 1400);
+    cNuevo = BotonForma(this, "cNuevo", QStringLiteral("Cotizaciones"), 120, 5940, 1400);
     cNuevo->setToolTip(QStringLiteral("Agregar una Cotizacion"));
-    cSolicitar = Boton(this, "cSolicitar", QStringLiteral("Solicitar"), 1600, 5940, 1400);
+    cSolicitar = BotonForma(this, "cSolicitar", QStringLiteral("Solicitar"), 1600, 5940, 1400);
     cSolicitar->setToolTip(QStringLiteral("Solicitar Autorizacion de Cotizaciones"));
-    cAutorizar = Boton(this, "cAutorizar", QStringLiteral("Autorizar"), 3080, 5940, 1400);
-    cEliminar = Boton(this, "cEliminar", QStringLiteral("Eliminar"), 4560, 5940, 1400);
+    cAutorizar = BotonForma(this, "cAutorizar", QStringLiteral("Autorizar"), 3080, 5940, 1400);
+    cEliminar = BotonForma(this, "cEliminar", QStringLiteral("Eliminar"), 4560, 5940, 1400);
     cEliminar->hide();
-    cSalida = Boton(this, "cSalida", QStringLiteral("Salida"), 9880, 5940, 1400);
+    cSalida = BotonForma(this, "cSalida", QStringLiteral("Salida"), 9880, 5940, 1400);
 
     on(Filtro, &QComboBox::currentIndexChanged, [this] { GetRequisiciones(); });
     on(cNuevo, &QPushButton::clicked, [this] { Cotizaciones(); });
@@ -216,32 +206,32 @@ void frmMov_SegCon::AlCerrar() {
 frmMov_ReqDataFG::frmMov_ReqDataFG() : Ventana(kEditor) {
     setWindowTitle(QStringLiteral("Requisiciones de Producto"));
     setFixedSize(tw(9000), tw(6900));
-    Rotulo(this, QStringLiteral("NUMERO:"), 120, 120, 1700);
-    Numero = Rotulo(this, QString(), 1900, 120, 2400, "Numero");
-    Rotulo(this, QStringLiteral("FECHA:"), 4500, 120, 1200);
-    Fecha = Rotulo(this, QString(), 5700, 120, 3200, "Fecha");
-    Rotulo(this, QStringLiteral("REQUERIDA POR:"), 120, 450, 1700);
-    Usuario = Rotulo(this, QString(), 1900, 450, 6900, "Usuario");
-    Rotulo(this, QStringLiteral("DIRIGIDA A:"), 120, 780, 1700);
-    Comprador = Rotulo(this, QString(), 1900, 780, 6900, "Comprador");
+    Leyenda(this, QStringLiteral("NUMERO:"), 120, 120, 1700);
+    Numero = Leyenda(this, QString(), 1900, 120, 2400, "Numero");
+    Leyenda(this, QStringLiteral("FECHA:"), 4500, 120, 1200);
+    Fecha = Leyenda(this, QString(), 5700, 120, 3200, "Fecha");
+    Leyenda(this, QStringLiteral("REQUERIDA POR:"), 120, 450, 1700);
+    Usuario = Leyenda(this, QString(), 1900, 450, 6900, "Usuario");
+    Leyenda(this, QStringLiteral("DIRIGIDA A:"), 120, 780, 1700);
+    Comprador = Leyenda(this, QString(), 1900, 780, 6900, "Comprador");
     for (QLabel* l : {Numero, Fecha, Usuario, Comprador}) l->setStyleSheet(QStringLiteral("font-weight: bold"));
     lvData = new ListView(QStringLiteral("lvData"), this);
     lvData->AgregarColumna(QStringLiteral("IDTABLA"), 0);
     lvData->AgregarColumna(QStringLiteral("ARTICULO"), 6000);
     lvData->AgregarColumna(QStringLiteral("CANTIDAD"), 1800, QString(), Qt::AlignRight);
     lvData->setGeometry(tw(120), tw(1140), tw(8760), tw(3800));
-    Rotulo(this, QStringLiteral("INSTRUCCIONES: \"[ ]\" SIGNIFICA UNA TECLA DE SU TECLADO"), 120, 5040, 8000);
+    Leyenda(this, QStringLiteral("INSTRUCCIONES: \"[ ]\" SIGNIFICA UNA TECLA DE SU TECLADO"), 120, 5040, 8000);
     const char* const pistas[] = {" [Ins] o [Insert]  Agregar un artículo", " [Del] o [Supr]  Eliminar artículo",
                                   " [Enter]  Modificar Linea", " [Esc] o [Escape]  Salir", " [F10] Imprimir",
                                   " [F12] Actualizar Inventario"};
     for (int i = 0; i < 6; ++i) {
-        auto* l = Rotulo(this, QString::fromUtf8(pistas[i]), 120 + (i % 3) * 2900, 5340 + (i / 3) * 300, 2850);
+        auto* l = Leyenda(this, QString::fromUtf8(pistas[i]), 120 + (i % 3) * 2900, 5340 + (i / 3) * 300, 2850);
         l->setObjectName(QStringLiteral("KeyMenu%1").arg(i));
         l->setCursor(Qt::PointingHandCursor);
         new Pulsable(l, [this, i] { Pista(i); });
         KeyMenu << l;
     }
-    cSalida = Boton(this, "cSalida", QStringLiteral("Salida"), 7665, 6240);
+    cSalida = BotonForma(this, "cSalida", QStringLiteral("Salida"), 7665, 6240);
     on(cSalida, &QPushButton::clicked, [this] { close(); });
     alTecla(lvData, FaseTecla::Arriba, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_Delete) return false;
@@ -332,7 +322,7 @@ frmMov_ReqArtConFG::frmMov_ReqArtConFG() : Ventana(kBusqueda) {
     setWindowTitle(QStringLiteral("Agregar Articulos"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(tw(7200), tw(5400));
-    Rotulo(this, QStringLiteral("Producto:"), 120, 150, 1000);
+    Leyenda(this, QStringLiteral("Producto:"), 120, 150, 1000);
     Producto = new QLineEdit(this);
     Producto->setObjectName(QStringLiteral("Producto"));
     Producto->setMaxLength(100);
@@ -403,32 +393,32 @@ frmMov_SegCot::frmMov_SegCot() : Ventana(kCotizar) {
     setWindowTitle(QStringLiteral("Nueva Cotizacion"));
     setFixedSize(tw(9000), tw(7800));
     setEnterComoTab(true);
-    Rotulo(this, QStringLiteral("Proveedor:"), 120, 150, 1800);
+    Leyenda(this, QStringLiteral("Proveedor:"), 120, 150, 1800);
     IDPROVEEDOR = new QLineEdit(this);
     IDPROVEEDOR->setObjectName(QStringLiteral("IDPROVEEDOR"));
     IDPROVEEDOR->setMaxLength(5);
     IDPROVEEDOR->setGeometry(tw(1980), tw(120), tw(900), tw(315));
     FiltrarTeclas(IDPROVEEDOR, {orv::Filtro::Mayusculas});
     SeleccionarAlEnfocar(IDPROVEEDOR);
-    NombreProveedor = Rotulo(this, QString(), 2940, 150, 5900, "NombreProveedor");
-    Rotulo(this, QStringLiteral("Terminos de Pago:"), 120, 510, 1800);
+    NombreProveedor = Leyenda(this, QString(), 2940, 150, 5900, "NombreProveedor");
+    Leyenda(this, QStringLiteral("Terminos de Pago:"), 120, 510, 1800);
     IdTp = new QLineEdit(this);
     IdTp->setObjectName(QStringLiteral("IdTp"));
     IdTp->setGeometry(tw(1980), tw(480), tw(4000), tw(315));
-    Rotulo(this, QStringLiteral("Moneda:"), 120, 870, 1800);
+    Leyenda(this, QStringLiteral("Moneda:"), 120, 870, 1800);
     cbMoneda = new QComboBox(this);
     cbMoneda->setObjectName(QStringLiteral("cbMoneda"));
     cbMoneda->setGeometry(tw(1980), tw(840), tw(4000), tw(315));
-    Rotulo(this, QStringLiteral("Impuesto:"), 120, 1230, 1800);
+    Leyenda(this, QStringLiteral("Impuesto:"), 120, 1230, 1800);
     Impuesto = new QComboBox(this);
     Impuesto->setObjectName(QStringLiteral("Impuesto"));
     Impuesto->setGeometry(tw(1980), tw(1200), tw(4000), tw(315));
-    Rotulo(this, QStringLiteral("Tiempo de Entrega:"), 120, 1590, 1800);
+    Leyenda(this, QStringLiteral("Tiempo de Entrega:"), 120, 1590, 1800);
     Entrega = new QLineEdit(this);
     Entrega->setObjectName(QStringLiteral("Entrega"));
     Entrega->setMaxLength(100);
     Entrega->setGeometry(tw(1980), tw(1560), tw(6880), tw(315));
-    Rotulo(this, QStringLiteral("Observaciones:"), 120, 1950, 1800);
+    Leyenda(this, QStringLiteral("Observaciones:"), 120, 1950, 1800);
     Observaciones = new QPlainTextEdit(this);
     Observaciones->setObjectName(QStringLiteral("Observaciones"));
     Observaciones->setGeometry(tw(1980), tw(1920), tw(6880), tw(900));
@@ -440,8 +430,8 @@ frmMov_SegCot::frmMov_SegCot() : Ventana(kCotizar) {
     vsData->setColEditMask(4, QStringLiteral("##########.##"));
     vsData->setColDataType(4, TipoDato::Doble);
     vsData->setEditable(true);
-    btActualizar = Boton(this, "btActualizar", QStringLiteral("Grabar"), 6360, 7140);
-    btRegresar = Boton(this, "btRegresar", QStringLiteral("Salir"), 7665, 7140);
+    btActualizar = BotonForma(this, "btActualizar", QStringLiteral("Grabar"), 6360, 7140);
+    btRegresar = BotonForma(this, "btRegresar", QStringLiteral("Salir"), 7665, 7140);
     // Leaving with "Salir" never checks the supplier.
     btRegresar->setFocusPolicy(Qt::NoFocus);
 
@@ -560,17 +550,17 @@ frmMov_SegCotAu::frmMov_SegCotAu() : Ventana(kAutorizar) {
     const char* const nombres[] = {"Proveedor", "TP", "Moneda", "Impuesto", "Entrega"};
     QLabel** destinos[] = {&Proveedor, &TP, &Moneda, &Impuesto, &Entrega};
     for (int i = 0; i < 5; ++i) {
-        Rotulo(this, QString::fromLatin1(rotulos[i]), 120, 120 + i * 330, 1900);
-        *destinos[i] = Rotulo(this, QString(), 2100, 120 + i * 330, 9100, nombres[i]);
+        Leyenda(this, QString::fromLatin1(rotulos[i]), 120, 120 + i * 330, 1900);
+        *destinos[i] = Leyenda(this, QString(), 2100, 120 + i * 330, 9100, nombres[i]);
         (*destinos[i])->setStyleSheet(QStringLiteral("font-weight: bold"));
     }
     vsData = GrillaLineas(this);
     vsData->setCols(4);
     vsData->setGeometry(tw(120), tw(1860), tw(11160), tw(5160));
     vsData->setEditable(false);
-    cAutorizar = Boton(this, "cAutorizar", QStringLiteral("Autorizar"), 120, 7140, 1400);
-    cRechazar = Boton(this, "cRechazar", QStringLiteral("Rechazar"), 1600, 7140, 1400);
-    cSalida = Boton(this, "cSalida", QStringLiteral("Salida"), 9880, 7140, 1400);
+    cAutorizar = BotonForma(this, "cAutorizar", QStringLiteral("Autorizar"), 120, 7140, 1400);
+    cRechazar = BotonForma(this, "cRechazar", QStringLiteral("Rechazar"), 1600, 7140, 1400);
+    cSalida = BotonForma(this, "cSalida", QStringLiteral("Salida"), 9880, 7140, 1400);
     on(vsData, &Grid::RowColChange, [this] { ElegirCotizacion(); });
     on(cAutorizar, &QPushButton::clicked, [this] { AutorizarCotizacion(); });
     on(cSalida, &QPushButton::clicked, [this] { close(); });
