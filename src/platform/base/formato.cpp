@@ -714,13 +714,17 @@ std::optional<LargoNumero> CotaNumero::Largo(QStringView texto) const {
     int i = 0;
     const bool negativo = !texto.isEmpty() && texto[0] == u'-';
     if (negativo) ++i;
-    int enteros = 0, cifras = 0;
+    // The decimals that count are those up to the last one that is not 0.
+    int enteros = 0, cifras = 0, leidos = 0, decimales = 0;
     bool enDecimales = false, significativo = false;
     for (; i < texto.size(); ++i) {
         const QChar ch = texto[i];
         if (ch >= u'0' && ch <= u'9') {
             ++cifras;
-            if (!enDecimales && (ch != u'0' || significativo)) {
+            if (enDecimales) {
+                ++leidos;
+                if (ch != u'0') decimales = leidos;
+            } else if (ch != u'0' || significativo) {
                 significativo = true;
                 ++enteros;
             }
@@ -731,16 +735,6 @@ std::optional<LargoNumero> CotaNumero::Largo(QStringView texto) const {
         }
     }
     if (cifras == 0) return std::nullopt;
-    // The decimals that count are those up to the last one that is not 0.
-    int decimales = 0;
-    if (enDecimales) {
-        const int p = int(texto.indexOf(u'.'));
-        for (int k = int(texto.size()) - 1; k > p; --k)
-            if (texto[k] != u'0') {
-                decimales = k - p;
-                break;
-            }
-    }
     // Rounding to fewer places can carry into a new integer digit.
     const int acarreo = decimales > m_decimalesMax ? 1 : 0;
     LargoNumero l;

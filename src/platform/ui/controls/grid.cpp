@@ -535,39 +535,12 @@ void Grid::setColWidth(int c, double twips) {
 
 namespace {
 
-// Widths of texts in one font. A text of printable ASCII first gets an estimate,
-// the sum of its characters' advances; shaping (kerning) moves a text's true
-// width away from it by less than the widest character, so a text whose
-// estimate falls that far below the widest width found cannot be the widest
-// and need not be shaped at all.
 // The advances of the characters that numbers print with, when a number's
 // width is their sum: the digits all alike and no kerning between any two of
-// them (a text's width is then its advances' sum, rounded). Read once per
-// font.
+// them (a number's width is then its advances' sum, rounded).
 struct AvancesCifras {
     qreal cifra = 0, miles = 0, punto = 0, signo = 0;
 };
-
-std::optional<AvancesCifras> avancesCifras(const QFont& f) {
-    static QHash<QString, std::optional<AvancesCifras>> leidos;
-    const QString clave = f.key();
-    if (const auto it = leidos.constFind(clave); it != leidos.cend()) return it.value();
-    const auto leer = [&f]() -> std::optional<AvancesCifras> {
-        static const QString kCaracteres = QStringLiteral("0123456789,.-");
-        const QFontMetricsF medida(f);
-        std::array<qreal, 13> avance{};
-        for (int i = 0; i < kCaracteres.size(); ++i) {
-            avance[i] = medida.horizontalAdvance(kCaracteres[i]);
-            if (i < 10 && avance[i] != avance[0]) return std::nullopt;
-        }
-        for (int i = 0; i < kCaracteres.size(); ++i)
-            for (int j = 0; j < kCaracteres.size(); ++j)
-                if (std::abs(medida.horizontalAdvance(QString(kCaracteres[i]) + kCaracteres[j]) - avance[i] - avance[j]) > 1e-6)
-                    return std::nullopt;
-        return AvancesCifras{avance[0], avance[10], avance[11], avance[12]};
-    };
-    return *leidos.insert(clave, leer());
-}
 
 // What the texts of printable ASCII characters measure in a font without
 // shaping each one: the characters' advances plus what each pair of
@@ -591,15 +564,8 @@ public:
         for (const QChar ch : t) {
             const int u = int(ch.unicode()) - kPrimero;
             if (u < 0 || u >= kCaracteres) return -1;
-            if (std::isnan(m_avance[u])) m_avance[u] = m_medida.horizontalAdvance(ch);
-            total += m_avance[u];
-            if (antes >= 0) {
-                float& par = m_par[std::size_t(antes * kCaracteres + u)];
-                if (std::isnan(par))
-                    par = float(m_medida.horizontalAdvance(QString(QChar(antes + kPrimero)) + ch) - m_avance[antes] -
-                                m_avance[u]);
-                total += par;
-            }
+            total += avance(u);
+            if (antes >= 0) total += par(antes, u);
             antes = u;
         }
         return total;
@@ -608,18 +574,56 @@ public:
     void comprobar(qreal estimado, int medido) {
         if (estimado >= 0 && qRound(estimado) != medido) m_valido = false;
     }
+    // The advances of the number characters; nothing when the font's digits
+    // differ or any two of those characters kern.
+    const std::optional<AvancesCifras>& cifras() {
+        if (!m_cifrasLeidas) {
+            m_cifrasLeidas = true;
+            m_cifras = leerCifras();
+        }
+        return m_cifras;
+    }
 
 private:
     static constexpr int kPrimero = 0x20, kCaracteres = 0x7f - 0x20;
     explicit AnchosTexto(const QFont& f) : m_medida(f), m_par(std::size_t(kCaracteres * kCaracteres), NAN) {
         m_avance.fill(NAN);
     }
+    qreal avance(int u) {
+        if (std::isnan(m_avance[u])) m_avance[u] = m_medida.horizontalAdvance(QChar(u + kPrimero));
+        return m_avance[u];
+    }
+    qreal par(int a, int b) {
+        float& p = m_par[std::size_t(a * kCaracteres + b)];
+        if (std::isnan(p))
+            p = float(m_medida.horizontalAdvance(QString(QChar(a + kPrimero)) + QChar(b + kPrimero)) - avance(a) - avance(b));
+        return p;
+    }
+    std::optional<AvancesCifras> leerCifras() {
+        static const QString kNumeros = QStringLiteral("0123456789,.-");
+        for (char d = '1'; d <= '9'; ++d)
+            if (avance(d - kPrimero) != avance('0' - kPrimero)) return std::nullopt;
+        for (const QChar a : kNumeros)
+            for (const QChar b : kNumeros)
+                if (std::abs(par(a.unicode() - kPrimero, b.unicode() - kPrimero)) > 1e-6) return std::nullopt;
+        const auto adv = [this](char c) { return avance(c - kPrimero); };
+        return AvancesCifras{adv('0'), adv(','), adv('.'), adv('-')};
+    }
+
     QFontMetricsF m_medida;
     bool m_valido = true;
     std::array<qreal, kCaracteres> m_avance;
     std::vector<float> m_par;
+    std::optional<AvancesCifras> m_cifras;
+    bool m_cifrasLeidas = false;
 };
 
+// Widths of texts in one font, for a column's fit. A text of printable ASCII
+// first gets a coarse estimate, the sum of its characters' whole-pixel
+// advances: shaping moves a text's width away from it by less than the
+// widest character, so a text whose estimate falls that far below the widest
+// width found cannot be the widest. Then the finer estimate with kerning
+// passes over a text no wider than the widest; only the others are shaped.
 class Medidor {
 public:
     explicit Medidor(const QFont& f)
@@ -630,15 +634,11 @@ public:
     // The most that a number written plainly can measure once printed with
     // the column's format; -1 when that cannot be told without printing it.
     int cota(const QString& t, const CotaNumero& c) {
-        if (!m_cifrasLeidas) {
-            m_cifras = avancesCifras(m_fuente);
-            m_cifrasLeidas = true;
-        }
-        if (!m_cifras) return -1;
+        const std::optional<AvancesCifras>& a = m_anchos.cifras();
+        if (!a) return -1;
         const std::optional<LargoNumero> l = c.Largo(t);
         if (!l) return -1;
-        return qRound(l->cifras * m_cifras->cifra + l->miles * m_cifras->miles + l->puntos * m_cifras->punto +
-                      l->signos * m_cifras->signo);
+        return qRound(l->cifras * a->cifra + l->miles * a->miles + l->puntos * a->punto + l->signos * a->signo);
     }
     // The width of t, or 0 when it cannot be wider than `ancho`.
     int medir(const QString& t, int ancho) {
@@ -670,8 +670,6 @@ private:
     int m_holgura;
     AnchosTexto& m_anchos;
     std::array<int, 128> m_avance;
-    std::optional<AvancesCifras> m_cifras;
-    bool m_cifrasLeidas = false;
     QHash<QString, int> m_medidos;  // a text that repeats down a column is shaped once
 };
 
