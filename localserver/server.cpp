@@ -370,7 +370,9 @@ int Llamada::exec(const QString& sql, const QVariantList& positional, const QVar
     return m_srv.cambios();
 }
 
-void Llamada::execFilas(const QString& sql, const QVector<QVariant>& valores) { m_srv.ejecutarFilas(sql, valores); }
+void Llamada::execFilas(const QString& sql, const QVariant* valores, qsizetype cuantos) {
+    m_srv.ejecutarFilas(sql, valores, cuantos);
+}
 
 qint64 Llamada::ultimoId() const { return m_srv.ultimoId(); }
 
@@ -388,12 +390,7 @@ QVariant* EscrituraPorFilas::fila() {
 
 void EscrituraPorFilas::terminar() {
     if (m_usados == 0) return;
-    if (m_usados < kFilasPorBloque) {
-        QVector<QVariant> resto(m_valores.begin(), m_valores.begin() + m_usados * m_porFila);
-        m_llamada.execFilas(m_sql, resto);
-    } else {
-        m_llamada.execFilas(m_sql, m_valores);
-    }
+    m_llamada.execFilas(m_sql, m_valores.constData(), qsizetype(m_usados) * m_porFila);
     m_usados = 0;
 }
 
@@ -941,7 +938,7 @@ Recordset Servidor::ejecutarSql(const QString& sql, const QVariantList& position
     return correrTodas(it.value(), positional, named, call);
 }
 
-void Servidor::ejecutarFilas(const QString& sql, const QVector<QVariant>& valores) {
+void Servidor::ejecutarFilas(const QString& sql, const QVariant* valores, qsizetype cuantos) {
     auto it = m_cache.find(sql);
     if (it == m_cache.end()) {
         ejecutarPreparacion(sql);
@@ -951,9 +948,9 @@ void Servidor::ejecutarFilas(const QString& sql, const QVector<QVariant>& valore
     sqlite3_stmt* st = it.value().front();
     const Meta& m = meta(st);
     const int n = int(m.params.size());
-    if (m.posicionales != n || n == 0 || valores.size() % n != 0)
+    if (m.posicionales != n || n == 0 || cuantos % n != 0)
         throw DbError(QStringLiteral("Los valores no llenan las filas de la sentencia: ") + sql);
-    for (int base = 0; base < valores.size(); base += n) {
+    for (qsizetype base = 0; base < cuantos; base += n) {
         for (int i = 0; i < n; ++i) bindValue(st, i + 1, valores[base + i]);
         const int rc = sqlite3_step(st);
         if (rc != SQLITE_DONE && rc != SQLITE_ROW) {

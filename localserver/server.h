@@ -43,9 +43,10 @@ public:
     Recordset query(const QString& sql, const QVariantList& positional = {},
                     const QVariantMap& extra = {});
     int exec(const QString& sql, const QVariantList& positional = {}, const QVariantMap& extra = {});
-    // One statement of '?' values only, run once per row: `valores` holds the
-    // rows one after another, as many values each as the statement has '?'.
-    void execFilas(const QString& sql, const QVector<QVariant>& valores);
+    // One statement of '?' values only, run once per row: `valores` holds
+    // `cuantos` values, the rows one after another, as many values each as
+    // the statement has '?'.
+    void execFilas(const QString& sql, const QVariant* valores, qsizetype cuantos);
     qint64 ultimoId() const;
 
 private:
@@ -94,7 +95,7 @@ public:
     // Used by Llamada and by tests that look at the tables.
     Recordset ejecutarSql(const QString& sql, const QVariantList& positional = {},
                           const QVariantMap& named = {}, const Command* call = nullptr);
-    void ejecutarFilas(const QString& sql, const QVector<QVariant>& valores);
+    void ejecutarFilas(const QString& sql, const QVariant* valores, qsizetype cuantos);
     int cambios() const;
     qint64 ultimoId() const;
     sqlite3* handle() const { return m_db; }

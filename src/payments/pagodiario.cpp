@@ -1,13 +1,11 @@
 #include "payments/pagodiario.h"
 
 #include <QDateTime>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "core/session.h"
 #include "payments/formulario.h"
-#include "payments/conta.h"
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
@@ -86,7 +84,8 @@ void PagoDiario::Emitir() {
     if (!Completo()) return;
     // The store is looked for before the payment is recorded, so that a
     // recorded payment is not left without its voucher for want of it.
-    if (!conta::Conta::Buscar()) {
+    std::optional<conta::Conta> c = conta::Conta::Buscar();
+    if (!c) {
         MsgError(QStringLiteral("NO SE ENCONTRO LA BASE DE DATOS CONTABLE (CONTA_DB, DB_PATH)"));
         return;
     }
@@ -97,13 +96,13 @@ void PagoDiario::Emitir() {
         return;
     }
     if (!rs.vacio())
-        ContabilizarPago(rs.valor(0, m_columnaCuentaPago).str().trimmed(), rs.valor(0, "CuentaGasto").str().trimmed(),
+        ContabilizarPago(*c, rs.valor(0, m_columnaCuentaPago).str().trimmed(), rs.valor(0, "CuentaGasto").str().trimmed(),
                          rs.valor(0, "Poliza").str().trimmed(), rs.valor(0, "Total").num());
     close();
 }
 
-bool PagoDiario::ContabilizarPago(const QString& cuentaPago, const QString& cuentaGasto, const QString& grupo,
-                                  double monto) {
+bool PagoDiario::ContabilizarPago(conta::Conta& c, const QString& cuentaPago, const QString& cuentaGasto,
+                                  const QString& grupo, double monto) {
     const QString titulo = QString::fromLatin1(kTituloAplicacion);
     if (cuentaPago.isEmpty()) {
         MsgBox(m_sinCuentaPago, titulo, MsgIcon::Information);
@@ -126,7 +125,6 @@ bool PagoDiario::ContabilizarPago(const QString& cuentaPago, const QString& cuen
               QStringLiteral(", TASA: ") + Tasa->text();
     // The next number of the group in the month is taken inside the
     // voucher's own transaction, so that two workstations never share one.
-    conta::Conta c = conta::Conta::Abrir();
     const QString numero = conta::ContabilizarPolizaDiario(c, p);
     MsgBox(QStringLiteral("Poliza ") + numero + QStringLiteral(" generada exitosamente"), QStringLiteral("Poliza"),
            MsgIcon::Information);

@@ -8,6 +8,7 @@
 // month, tells the number and keeps it on the expense.
 #include <QString>
 
+#include "payments/conta.h"
 #include "platform/db/command.h"
 
 #include "platform/ui/ventana.h"
@@ -50,8 +51,10 @@ protected:
     // The command that records the payment.
     virtual Command Registro() const = 0;
     void Emitir();
-    // Writes the voucher; false when an account is missing (with its message).
-    bool ContabilizarPago(const QString& cuentaPago, const QString& cuentaGasto, const QString& grupo, double monto);
+    // Writes the voucher into the store; false when an account is missing
+    // (with its message).
+    bool ContabilizarPago(conta::Conta& c, const QString& cuentaPago, const QString& cuentaGasto, const QString& grupo,
+                          double monto);
 
     qint64 IdGasto() const;
     double TasaPago() const;
