@@ -5,6 +5,7 @@
 // detail. Every figure comes from the server's reorder procedure; these
 // windows place, colour and hand them on.
 #include <QLabel>
+#include <QTreeWidgetItem>
 #include <optional>
 
 #include "platform/db/command.h"

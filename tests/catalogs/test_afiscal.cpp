@@ -1,6 +1,7 @@
 // Bonded warehouses: the older-style list read on load and after a save,
 // and its newer editor with the e-mail check, the audit block and Error.
 #include "apoyo.h"
+#include <QLabel>
 #include "catalogs/frmCat_AFiscal.h"
 #include "platform/base/formato.h"
 #include "support/testmain.h"

@@ -1,6 +1,7 @@
 // Buyers: the list, the picker of a new buyer, the editor and the
 // notification list.
 #include <QCheckBox>
+#include <QLabel>
 
 #include "apoyo.h"
 #include "catalogs/frmCat_Compradores.h"

@@ -2,6 +2,7 @@
 // of a quota, and the quota check of the order lines that follows the
 // quota's state and order types.
 #include <QCheckBox>
+#include <QLabel>
 
 #include "apoyo.h"
 #include "catalogs/frmCat_Cuotas.h"

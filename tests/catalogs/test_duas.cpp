@@ -2,6 +2,7 @@
 // checks and the expiry that follows the issue date, the delete, and the
 // declaration types.
 #include <QApplication>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 

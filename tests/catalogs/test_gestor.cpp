@@ -1,6 +1,7 @@
 // Customs brokers: the list read on search, the broker saved in two steps
 // with its contacts in between, and the contact editor.
 #include "apoyo.h"
+#include <QLabel>
 #include "catalogs/frmCat_GestorAduanal.h"
 #include "platform/base/formato.h"
 #include "platform/ui/controls/grid.h"

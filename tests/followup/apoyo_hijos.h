@@ -1,6 +1,7 @@
 #pragma once
 // What the tests of the board's child windows share: the demo orders they
 // work on, the board showing one order, and the driving of pick lists.
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>

@@ -1,6 +1,7 @@
 #pragma once
 // Shared steps of the requisition tests.
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 #include "platform/ui/controls/datacombo.h"

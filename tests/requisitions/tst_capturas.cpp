@@ -1,6 +1,7 @@
 // Pictures of the requisition windows for a look by eye: runs only when
 // ORV_CAPTURAS names a folder.
 #include <QDir>
+#include <QLineEdit>
 
 #include "apoyo.h"
 #include "support/testmain.h"

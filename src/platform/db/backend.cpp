@@ -1,6 +1,7 @@
 #include "platform/db/backend.h"
 
 #include <QAtomicInt>
+#include <QRegularExpression>
 #include <QFile>
 #include <QHash>
 #include <QSqlDatabase>

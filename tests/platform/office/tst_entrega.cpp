@@ -1,6 +1,7 @@
 // Handing a grid to a new workbook: the cells, their formats and colours,
 // the opening through the seam and the text on the clipboard.
 #include "revisor.h"
+#include <QClipboard>
 #include "platform/office/entrega.h"
 #include "platform/office/lector.h"
 #include "platform/ui/seam.h"
