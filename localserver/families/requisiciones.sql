@@ -15,8 +15,10 @@
 -- '08' gives the buyer's own address, then the buyer's notification
 --   addresses (empty ones left out, each address once).
 -- ReqNo is the next number of the document type 'REQ' (ruxGetCorrelativo).
--- Transit ('21', ruxGetArt '08') is the lines of the open import orders (type
---   E in state P, S or A) that have not been received yet.
+-- Transit ('21', ruxGetArt '08') is what is still to come on the lines of the
+--   open import orders (type E in state P, S or A): each line's quantity less
+--   what was received, lines received in full left out, as the reorder run
+--   counts it.
 
 -- @schema
 CREATE TABLE REQUISICION_COMPRA (
@@ -238,9 +240,10 @@ WHERE e.IdPresentacion = @IDPRESENTACION AND e.IdArticulo = @IDARTICULO AND e.Ca
 ORDER BY e.IdBodega, l.Numero_Lote;
 
 -- @proc ruxGetArticulos 21
-SELECT IFNULL(SUM(d.CANTIDAD), 0) AS TRANSITO
+SELECT IFNULL(SUM(d.CANTIDAD - IFNULL(d.CANTIDAD_RECIBIDA, 0)), 0) AS TRANSITO
 FROM ORDEN_COMPRA_DET d JOIN ORDEN_COMPRA o ON o.NUMERO = d.NUMERO
-WHERE d.IDPRESENTACION = @IDPRESENTACION AND o.TIPO = 'E' AND o.ESTADO IN ('P', 'S', 'A');
+WHERE d.IDPRESENTACION = @IDPRESENTACION AND o.TIPO = 'E' AND o.ESTADO IN ('P', 'S', 'A')
+  AND d.CANTIDAD > IFNULL(d.CANTIDAD_RECIBIDA, 0);
 
 -- @proc ruxGetReservas
 SELECT r.TIPO, r.SERIE, r.NUMERO, r.FECHA, r.IDUSUARIO, IFNULL(b.Nombre, r.IdBodega) AS BODEGA,
@@ -252,7 +255,8 @@ WHERE r.IdPresentacion = @IDPRESENTACION ORDER BY r.FECHA, r.IdReserva;
 
 -- @proc ruxGetArt 08
 SELECT o.OC, o.FECHA AS Fecha, o.FDP, o.FENTREGA AS FDA, IFNULL(v.NOMBRE, '') AS Proveedor,
-       IFNULL(d.PRESENTACION, '') AS Presentacion, d.CANTIDAD AS Cantidad, d.CANTIDAD * IFNULL(p.Kilos, 0) AS Kilos,
+       IFNULL(d.PRESENTACION, '') AS Presentacion, d.CANTIDAD - IFNULL(d.CANTIDAD_RECIBIDA, 0) AS Cantidad,
+       (d.CANTIDAD - IFNULL(d.CANTIDAD_RECIBIDA, 0)) * IFNULL(p.Kilos, 0) AS Kilos,
        o.ESTADO AS Estatus, '0' AS PPagado, IFNULL(t.DESCRIPCION, '') AS TerminoDePago, '' AS NotasEstatus,
        IFNULL(o.NINTERNA, '') AS NotasInternas
 FROM ORDEN_COMPRA_DET d JOIN ORDEN_COMPRA o ON o.NUMERO = d.NUMERO
@@ -260,4 +264,5 @@ LEFT JOIN Proveedores v ON v.IDPROVEEDOR = o.IDPROVEEDOR
 LEFT JOIN Presentaciones p ON p.IdPresentacion = d.IDPRESENTACION
 LEFT JOIN TPCompra t ON t.IdTP = o.IDTP
 WHERE d.IDPRESENTACION = @IdPresentacion AND o.TIPO = 'E' AND o.ESTADO IN ('P', 'S', 'A')
+  AND d.CANTIDAD > IFNULL(d.CANTIDAD_RECIBIDA, 0)
 ORDER BY o.FECHA, o.OC;
