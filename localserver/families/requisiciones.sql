@@ -14,7 +14,8 @@
 --   requisition in any other state it answers no row.
 -- '08' gives the buyer's own address, then the buyer's notification
 --   addresses (empty ones left out, each address once).
--- ReqNo is the next number of the document type 'REQ' (ruxGetCorrelativo).
+-- ReqNo is the next number of the document type 'REQ'; '01' (written in C++,
+--   localserver/requisiciones.cpp) refuses a number another requisition holds.
 -- Transit ('21', ruxGetArt '08') is what is still to come on the lines of the
 --   open import orders (type E in state P, S or A): each line's quantity less
 --   what was received, lines received in full left out, as the reorder run
@@ -91,7 +92,6 @@ VALUES
 INSERT INTO REQUISICION_COMPRA_DET (Numero, IdArticulo, IdPresentacion, Cantidad) VALUES
   (1, '10001', 1, 120), (1, '10002', 2, 40.5), (2, '10004', 4, 1250.5), (2, '10004', 5, 30),
   (3, '10003', 3, 15), (4, '10001', 1, 200), (5, '10002', 2, 10), (6, '10003', 3, 8);
-UPDATE Correlativos SET CORRELATIVO = 306 WHERE TIPO = 'REQ' AND CORRELATIVO < 306;
 
 -- Batches: some without dates.
 INSERT OR IGNORE INTO Lotes (IdLote, IdArticulo, Numero_Lote, FECHA_PRODUCCION, FECHA_VENCIMIENTO, CANTIDAD, DUA, FechaDua, VenceDua) VALUES
@@ -182,13 +182,6 @@ FROM REQUISICION_COMPRA_DET d LEFT JOIN Articulos a ON a.IdArticulo = d.IdArticu
 LEFT JOIN Presentaciones p ON p.IdPresentacion = d.IdPresentacion
 LEFT JOIN Proveedores v ON v.IDPROVEEDOR = p.IdProveedor
 WHERE d.Numero = @NUMERO ORDER BY d.IdTabla;
-
--- @proc ruxSetRequisicionesCompra 01
-INSERT INTO Correlativos (TIPO, CORRELATIVO) SELECT 'REQ', 0 WHERE NOT EXISTS (SELECT 1 FROM Correlativos WHERE TIPO = 'REQ');
-UPDATE Correlativos SET CORRELATIVO = CORRELATIVO + 1 WHERE TIPO = 'REQ';
-INSERT INTO REQUISICION_COMPRA (Tipo, ReqNo, IdPais, IdComprador, IdUsuario, Estado, Notas)
-SELECT @TIPO, CAST(CORRELATIVO AS TEXT), @IdPais, @IDCOMPRADOR, @IDUSUARIO, 'P', @NOTAS FROM Correlativos WHERE TIPO = 'REQ';
-SELECT last_insert_rowid() AS NUMERO;
 
 -- @proc ruxSetRequisicionesCompra 02
 UPDATE REQUISICION_COMPRA SET Notas = @Notas WHERE Numero = @Numero AND Estado = 'P';
