@@ -10,14 +10,14 @@ namespace localserver {
 namespace {
 
 // Where each kind keeps its numbers: a statement that names the document
-// holding the number given as text.
+// holding the number given as text. The expense requests ('SGTO') are left
+// to their own write, which refuses a number in use and lets the counter go
+// on to the next.
 QString ConsultaDe(const QString& tipo) {
     static const QHash<QString, QString> consultas = {
         {QStringLiteral("REQ"), QStringLiteral("SELECT 'LA REQUISICION ' || ReqNo FROM REQUISICION_COMPRA WHERE ReqNo = ?")},
         {QStringLiteral("OC"),
          QStringLiteral("SELECT 'LA ORDEN ' || OC FROM ORDEN_COMPRA WHERE substr(OC, instr(OC, '-') + 1) = ?")},
-        {QStringLiteral("SGTO"),
-         QStringLiteral("SELECT 'LA SOLICITUD DE GASTO ' || IDTABLA FROM Seguimientos_GD WHERE CAST(IDTABLA AS TEXT) = ?")},
         {QStringLiteral("DOCOC"),
          QStringLiteral("SELECT 'EL DOCUMENTO ' || d.IdDocumento || ' DE LA ORDEN ' || IFNULL(o.OC, d.Numero) "
                         "FROM ORDEN_COMPRA_DOCUMENTOS d LEFT JOIN ORDEN_COMPRA o ON o.NUMERO = d.Numero "

@@ -5,7 +5,7 @@
 
 namespace localserver {
 
-// The document of a kind ("REQ", "OC", "SGTO", "DocOc", "TACO") that already
+// The document of a kind ("REQ", "OC", "DocOc", "TACO") that already
 // holds the number, as a message names it ("LA REQUISICION 307"); empty when
 // none does or the kind is not one of these.
 QString DocumentoConNumero(Llamada& ll, const QString& tipo, qint64 numero);

@@ -187,16 +187,18 @@ private slots:
     // new order).
     void aNumberAlreadyHeldIsRefused() {
         Fixture f;
-        f.tabla("UPDATE Correlativos SET CORRELATIVO = 9000 WHERE TIPO = 'SGTO'");
+        // A document's number names its file in the store: a second one would
+        // overwrite the first's.
+        f.tabla("UPDATE Correlativos SET CORRELATIVO = 1402 WHERE TIPO = 'DocOc'");
         try {
-            Ejecutar(Command::proc("ruxGetCorrelativo").p("TIPO", "SGTO"));
+            Ejecutar(Command::proc("ruxGetCorrelativo").p("TIPO", "DocOc"));
             QFAIL("a number already held was handed out");
         } catch (const DbError& e) {
             QCOMPARE(QString::fromUtf8(e.what()),
-                     QString("EL NUMERO 9001 DEL CORRELATIVO 'SGTO' YA ESTA USADO: LO TIENE LA SOLICITUD DE GASTO 9001. "
-                             "NO SE GRABO NADA; EL CORRELATIVO DEBE QUEDAR ARRIBA DEL MAYOR NUMERO USADO."));
+                     QString("EL NUMERO 1403 DEL CORRELATIVO 'DocOc' YA ESTA USADO: LO TIENE EL DOCUMENTO 1403 DE LA ORDEN "
+                             "01-2414. NO SE GRABO NADA; EL CORRELATIVO DEBE QUEDAR ARRIBA DEL MAYOR NUMERO USADO."));
         }
-        QCOMPARE(f.tabla("SELECT CORRELATIVO FROM Correlativos WHERE TIPO = 'SGTO'").valor(0, 0).entero(), 9000);
+        QCOMPARE(f.tabla("SELECT CORRELATIVO FROM Correlativos WHERE TIPO = 'DocOc'").valor(0, 0).entero(), 1402);
 
         const qint64 mayor = f.tabla("SELECT MAX(CAST(substr(OC, instr(OC, '-') + 1) AS INTEGER)) FROM ORDEN_COMPRA").valor(0, 0).entero();
         const QString tenedor = f.tabla("SELECT OC FROM ORDEN_COMPRA WHERE substr(OC, instr(OC, '-') + 1) = ?",
