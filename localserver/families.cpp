@@ -21,6 +21,8 @@ void RegistrarPlantillasZandor();  // plantillas_zandor.cpp: the customer templa
 void RegistrarProrrateos();  // prorrateos.cpp: the spreading of an apportionment's expenses
 void RegistrarWmsIngresos();  // wms_ingresos.cpp: warehouse receipts and check lists
 void RegistrarWmsLocales();   // wms_locales.cpp: local purchases and the bonded warehouse
+void RegistrarCorrelativos();  // correlativos.cpp: the document counters
+void RegistrarRequisiciones();  // requisiciones.cpp: the creation of a requisition
 
 void RegistrarFamilias() {
     RegistrarUsuarios();
@@ -33,6 +35,8 @@ void RegistrarFamilias() {
     RegistrarProrrateos();
     RegistrarWmsIngresos();
     RegistrarWmsLocales();
+    RegistrarCorrelativos();
+    RegistrarRequisiciones();
 }
 
 void PrepararCarpeta() {

@@ -195,19 +195,29 @@ void ValidacionLocal::Validar() {
     if (!Preguntar(QStringLiteral("El Precosteo procedera a actualizar en sistema toda la informacion aqui reflejada:"),
                    QStringLiteral("PROCEDER?")))
         return;
-    AbrirConexion();
-    try {
-        Conexion.Execute(Prorrateos("06").p(QStringLiteral("Numero"), Orden()).p(QStringLiteral("IdUsuario"), UsuarioActual));
-        if (cuentaPorPagar)
-            Conexion.Execute(Command::proc(QStringLiteral("ruxSetPagosCxP"))
-                                 .p(QStringLiteral("Opcion"), "29")
-                                 .p(QStringLiteral("Numero"), Orden())
-                                 .p(QStringLiteral("IdUsuario"), UsuarioActual));
-    } catch (...) {
+    // After a refused movement the order is already applied (and entered in
+    // the payables): a later "Validar" only posts the movements left.
+    if (!m_aplicado || (cuentaPorPagar && !m_enCuentaPorPagar)) {
+        AbrirConexion();
+        try {
+            if (!m_aplicado) {
+                Conexion.Execute(
+                    Prorrateos("06").p(QStringLiteral("Numero"), Orden()).p(QStringLiteral("IdUsuario"), UsuarioActual));
+                m_aplicado = true;
+            }
+            if (cuentaPorPagar && !m_enCuentaPorPagar) {
+                Conexion.Execute(Command::proc(QStringLiteral("ruxSetPagosCxP"))
+                                     .p(QStringLiteral("Opcion"), "29")
+                                     .p(QStringLiteral("Numero"), Orden())
+                                     .p(QStringLiteral("IdUsuario"), UsuarioActual));
+                m_enCuentaPorPagar = true;
+            }
+        } catch (...) {
+            CerrarConexion();
+            throw;
+        }
         CerrarConexion();
-        throw;
     }
-    CerrarConexion();
     // A later "Validar" goes on from the movement that was refused.
     for (int i = m_desde; i < lvIngresos->ListItems(); ++i) {
         QTreeWidgetItem* it = lvIngresos->Item(i + 1);
