@@ -736,18 +736,29 @@ Servidor::~Servidor() {
     cerrarCerrojo(m_uso);
 }
 
+namespace {
+QString DiaPlantilla() { return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")); }
+}  // namespace
+
 QString Servidor::plantilla() const {
     // In the user's own cache folder: a shared temporary folder would let
     // another user of the workstation hand us a database of their making.
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (cache.isEmpty()) return QString();
-    return QDir(cache).filePath(
-        QStringLiteral("orvanta-compras/demo-%1/%2.db").arg(catalogo().huella.left(16), m_nombre));
+    // The demo rows carry dates relative to the day they were made ("arrives
+    // today", "posted this month"), so a copy is good for its own day only.
+    return QDir(cache).filePath(QStringLiteral("orvanta-compras/demo-%1-%2/%3.db")
+                                    .arg(catalogo().huella.left(16), DiaPlantilla(), m_nombre));
 }
 
 void Servidor::guardarPlantilla() {
     const QString destino = plantilla();
     if (destino.isEmpty() || QFile::exists(destino)) return;
+    // Copies made on earlier days are of no more use.
+    QDir raiz(QFileInfo(destino).absolutePath() + QStringLiteral("/.."));
+    static const QRegularExpression vieja(QStringLiteral("^demo-[0-9a-f]{16}-\\d{8}$"));
+    for (const QString& d : raiz.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (vieja.match(d).hasMatch() && !d.endsWith(DiaPlantilla())) QDir(raiz.filePath(d)).removeRecursively();
     QDir().mkpath(QFileInfo(destino).absolutePath());
     const QString temporal = destino + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
     QFile::remove(temporal);
