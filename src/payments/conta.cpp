@@ -182,7 +182,10 @@ const char* const kEsquemaPagos = R"SQL(
 ALTER TABLE B03 ADD COLUMN NumDoc_num INTEGER GENERATED ALWAYS AS (
   CASE WHEN length(Numdoc_btr) BETWEEN 1 AND 18 AND Numdoc_btr NOT GLOB '*[^0-9]*'
   THEN CAST(Numdoc_btr AS INTEGER) END) VIRTUAL;
-CREATE INDEX IF NOT EXISTS IX_B03_NUMERO ON B03 (CodCuen_btr, NumDoc_num);
+-- The documents of digits that are no cheque (few beside the cheques): the
+-- cheque numbering looks here for a number it must pass over.
+CREATE INDEX IF NOT EXISTS IX_B03_OTROS ON B03 (CodCuen_btr, NumDoc_num)
+  WHERE NumCheque_btr IS NULL AND NumDoc_num IS NOT NULL;
 CREATE TABLE IF NOT EXISTS PagosCompras (
   IdPago INTEGER PRIMARY KEY AUTOINCREMENT,
   Origen TEXT NOT NULL, Opcion TEXT NOT NULL, IdGasto INTEGER NOT NULL, IdCuentaPago INTEGER NOT NULL DEFAULT 0,
@@ -582,11 +585,21 @@ std::optional<ImpuestosProveedor> LeerImpuestosProveedor(Conta& c, const QString
 // ---------------------------------------------------------------- numbers
 
 QString SiguienteCheque(Conta& c, const QString& codigoBanco) {
-    qint64 n = c.Entero(QStringLiteral("SELECT IFNULL(MAX(NumCheque_btr), 0) + 1 FROM B03 WHERE CodCuen_btr = ?"),
-                        {codigoBanco});
-    while (c.Entero(QStringLiteral("SELECT EXISTS (SELECT 1 FROM B03 WHERE CodCuen_btr = ? AND NumDoc_num = ?)"),
-                    {codigoBanco, n}) != 0)
-        ++n;
+    // One read: 1 + the highest cheque number, negative when a document that
+    // is no cheque holds it (only such a document can hold a number above
+    // the cheques); then the numbers after it are tried one by one.
+    qint64 n = c.Entero(QStringLiteral(
+        "WITH m(n) AS (SELECT IFNULL(MAX(NumCheque_btr), 0) + 1 FROM B03 WHERE CodCuen_btr = ?1) "
+        "SELECT CASE WHEN EXISTS (SELECT 1 FROM B03 WHERE CodCuen_btr = ?1 AND NumDoc_num = m.n AND "
+        "NumCheque_btr IS NULL AND NumDoc_num IS NOT NULL) THEN -m.n ELSE m.n END FROM m"),
+        {codigoBanco});
+    if (n < 0) {
+        n = -n + 1;
+        while (c.Entero(QStringLiteral("SELECT EXISTS (SELECT 1 FROM B03 WHERE CodCuen_btr = ? AND NumDoc_num = ? AND "
+                                       "NumCheque_btr IS NULL AND NumDoc_num IS NOT NULL)"),
+                        {codigoBanco, n}) != 0)
+            ++n;
+    }
     return QStringLiteral("%1").arg(n, 11, 10, QLatin1Char('0'));
 }
 
@@ -609,8 +622,10 @@ bool DocumentoUsado(Conta& c, const QString& codigoBanco, const QString& documen
     for (const QChar ch : documento) digitos = digitos && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
     const QVariant numero = digitos ? QVariant(documento.toLongLong()) : QVariant();
     return c.Entero(QStringLiteral("SELECT EXISTS (SELECT 1 FROM B03 WHERE CodCuen_btr = ? AND Numdoc_btr = ?) OR "
-                                   "EXISTS (SELECT 1 FROM B03 WHERE CodCuen_btr = ? AND NumDoc_num = ?)"),
-                    {codigoBanco, documento, codigoBanco, numero}) != 0;
+                                   "EXISTS (SELECT 1 FROM B03 WHERE CodCuen_btr = ? AND NumCheque_btr = ?) OR "
+                                   "EXISTS (SELECT 1 FROM B03 WHERE CodCuen_btr = ? AND NumDoc_num = ? AND "
+                                   "NumCheque_btr IS NULL AND NumDoc_num IS NOT NULL)"),
+                    {codigoBanco, documento, codigoBanco, numero, codigoBanco, numero}) != 0;
 }
 
 // ---------------------------------------------------------------- postings

@@ -256,7 +256,7 @@ private slots:
             QCOMPARE(c.Entero(QStringLiteral("PRAGMA user_version")), 3);
             QCOMPARE(contar(c, QStringLiteral("CC02 WHERE CODIGO_PRV = 'PRV027'")), 1);
 
-            for (const char* i : {"IX_B03_NUMERO", "UX_B03_NUMDOC", "IX_PagosCompras_PENDIENTES"})
+            for (const char* i : {"IX_B03_OTROS", "UX_B03_NUMDOC", "IX_PagosCompras_PENDIENTES"})
                 c.Ejecutar(QStringLiteral("DROP INDEX %1").arg(QLatin1String(i)));
             c.Ejecutar(QStringLiteral("ALTER TABLE B03 DROP COLUMN NumDoc_num"));
             c.Ejecutar(QStringLiteral("DROP TABLE PagosCompras"));
