@@ -7,12 +7,20 @@
 // the lines' figures and the articles' new average costs. 'H' writes the
 // figures (each line once, and its price rows); 'L' checks them; 'M' checks
 // them, writes them and makes them the articles' costs.
+//
+// The lines and their price rows, a few thousand rows each time 'H' runs
+// (before every pre-costing, costing, print and export), are read and written
+// through statements of their own on the server's connection, in the call's
+// transaction, with their values bound as they are; the other reads go
+// through the call.
 #include "localserver/prorrateos.h"
 
+#include <sqlite3.h>
+
 #include <QHash>
-#include <QSet>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "localserver/server.h"
 
@@ -39,11 +47,12 @@ public:
             m_total = m_n;
             m_mayor = m_n > 0 ? 1 : 0;
         }
-        m_basesD.resize(m_n);
-        for (int i = 0; i < m_n; ++i) m_basesD[i] = double(m_bases[i]);
+        // Remainders are below the total: shifted right by this many bits
+        // they fall in 0 to 255.
+        while ((m_total - 1) >> m_corrimiento > 255) ++m_corrimiento;
         m_partes.resize(m_n);
         m_restos.resize(m_n);
-        m_cubetas.resize(m_n);
+        m_empate.resize(m_n);
     }
 
     // Adds the parts of an amount of cents to `destino`, one per line.
@@ -53,71 +62,81 @@ public:
         const qint64 a = negativo ? -centavos : centavos;
         qint64* partes = m_partes.data();
         qint64* restos = m_restos.data();
+        const int n = m_n;
+        // Each share cut to the cent, and its remainder.
         qint64 repartido = 0;
-        const double da = double(a), dt = double(m_total);
-        if (da * double(m_mayor) + dt < kExacto) {
-            // Every product, share and remainder is a whole number below 2^53.
-            const double inverso = 1.0 / dt;
-            const double* b = m_basesD.constData();
-            for (int i = 0; i < m_n; ++i) {
-                const double p = da * b[i];
-                double q = std::floor(p * inverso);
-                double r = p - q * dt;
+        if (double(a) * double(m_mayor) + double(m_total) < kExacto) {
+            // Products below 2^53: the share is estimated in a double and
+            // put right by its remainder, worked out in whole numbers.
+            const double inverso = 1.0 / double(m_total);
+            const qint64 t = m_total;
+            const qint64* b = m_bases.constData();
+            for (int i = 0; i < n; ++i) {
+                const qint64 p = a * b[i];
+                qint64 q = qint64(double(p) * inverso);
+                qint64 r = p - q * t;
                 if (r < 0) {
-                    q -= 1;
-                    r += dt;
-                } else if (r >= dt) {
-                    q += 1;
-                    r -= dt;
+                    --q;
+                    r += t;
+                } else if (r >= t) {
+                    ++q;
+                    r -= t;
                 }
-                partes[i] = qint64(q);
-                restos[i] = qint64(r);
-                repartido += partes[i];
+                partes[i] = q;
+                restos[i] = r;
+                repartido += q;
             }
         } else {
             const __int128 A = a, T = m_total;
-            for (int i = 0; i < m_n; ++i) {
+            for (int i = 0; i < n; ++i) {
                 const __int128 p = A * m_bases[i];
                 partes[i] = qint64(p / T);
                 restos[i] = qint64(p % T);
                 repartido += partes[i];
             }
         }
-        // The cents left over (fewer than the lines with a remainder): one
-        // each to the largest remainders, found through 256 buckets of the
-        // remainders' size and, within the bucket where the count runs out,
-        // by remainder and then line order.
+        // The cents left over (fewer than the lines with a remainder) go one
+        // each to the largest remainders: the remainders are counted in 256
+        // buckets of their leading bits; every line of the buckets above the
+        // one where the count runs out takes a cent, and within that bucket
+        // the largest remainders, then the earlier lines.
         const qint64 resto = a - repartido;
+        const int corrimiento = m_corrimiento;
+        qint64 umbral = 256;
+        qint64 arriba = 0;
         if (resto > 0) {
-            int cuenta[256] = {};
-            const double escala = 256.0 / dt;
-            uchar* cubetas = m_cubetas.data();
-            for (int i = 0; i < m_n; ++i) {
-                const int c = std::min(255, int(double(restos[i]) * escala));
-                cubetas[i] = uchar(c);
-                ++cuenta[c];
+            int cuenta[4][256] = {};
+            int i = 0;
+            for (; i + 4 <= n; i += 4) {
+                ++cuenta[0][restos[i] >> corrimiento];
+                ++cuenta[1][restos[i + 1] >> corrimiento];
+                ++cuenta[2][restos[i + 2] >> corrimiento];
+                ++cuenta[3][restos[i + 3] >> corrimiento];
             }
-            int umbral = 255;
-            qint64 arriba = 0;
-            for (; umbral > 0; --umbral) {
-                if (arriba + cuenta[umbral] >= resto) break;
-                arriba += cuenta[umbral];
+            for (; i < n; ++i) ++cuenta[0][restos[i] >> corrimiento];
+            for (umbral = 255; umbral > 0; --umbral) {
+                const int c = cuenta[0][umbral] + cuenta[1][umbral] + cuenta[2][umbral] + cuenta[3][umbral];
+                if (arriba + c >= resto) break;
+                arriba += c;
             }
-            m_empate.clear();
-            for (int i = 0; i < m_n; ++i) {
-                if (cubetas[i] > umbral)
-                    ++partes[i];
-                else if (cubetas[i] == umbral)
-                    m_empate.append(i);
-            }
-            const qsizetype faltan = qsizetype(resto - arriba);
-            std::partial_sort(m_empate.begin(), m_empate.begin() + faltan, m_empate.end(), [restos](int x, int y) {
+        }
+        const qint64 signo = negativo ? -1 : 1;
+        qint64* d = destino.data();
+        int* empate = m_empate.data();
+        int empates = 0;
+        for (int i = 0; i < n; ++i) {
+            const qint64 c = restos[i] >> corrimiento;
+            d[i] += signo * (partes[i] + (c > umbral));
+            empate[empates] = i;
+            empates += c == umbral;
+        }
+        const int faltan = int(resto - arriba);
+        if (faltan > 0) {
+            std::partial_sort(empate, empate + faltan, empate + empates, [restos](int x, int y) {
                 return restos[x] != restos[y] ? restos[x] > restos[y] : x < y;
             });
-            for (qsizetype j = 0; j < faltan; ++j) ++partes[m_empate[j]];
+            for (int j = 0; j < faltan; ++j) d[empate[j]] += signo;
         }
-        qint64* d = destino.data();
-        for (int i = 0; i < m_n; ++i) d[i] += negativo ? -partes[i] : partes[i];
     }
 
 private:
@@ -137,10 +156,9 @@ private:
 
     int m_n;
     qint64 m_total = 0, m_mayor = 0;
+    int m_corrimiento = 0;
     QVector<qint64> m_bases;
-    QVector<double> m_basesD;
     QVector<qint64> m_partes, m_restos;
-    QVector<uchar> m_cubetas;
     QVector<int> m_empate;
 };
 
@@ -151,6 +169,47 @@ double Redondo(double x, int decimales) {
     return std::round(x * f) / f;
 }
 
+// A statement run straight on the server's connection, within the call's
+// transaction; finalized when it goes out of scope.
+class Sentencia {
+public:
+    Sentencia(Llamada& ll, const char* sql) : m_db(ll.servidor().handle()) {
+        if (sqlite3_prepare_v2(m_db, sql, -1, &m_st, nullptr) != SQLITE_OK) fallar();
+    }
+    ~Sentencia() { sqlite3_finalize(m_st); }
+    Sentencia(const Sentencia&) = delete;
+    Sentencia& operator=(const Sentencia&) = delete;
+
+    void entero(int i, qint64 v) { sqlite3_bind_int64(m_st, i, v); }
+    void real(int i, double v) { sqlite3_bind_double(m_st, i, v); }
+    // The next row of a reading; false (and the statement ready to run
+    // again) at the end.
+    bool fila() {
+        const int rc = sqlite3_step(m_st);
+        if (rc == SQLITE_ROW) return true;
+        sqlite3_reset(m_st);
+        if (rc != SQLITE_DONE) fallar();
+        return false;
+    }
+    // Runs a write once with the values bound.
+    void ejecutar() {
+        const int rc = sqlite3_step(m_st);
+        sqlite3_reset(m_st);
+        if (rc != SQLITE_DONE && rc != SQLITE_ROW) fallar();
+    }
+    bool nulo(int c) const { return sqlite3_column_type(m_st, c) == SQLITE_NULL; }
+    qint64 entero(int c) const { return sqlite3_column_int64(m_st, c); }
+    double real(int c) const { return sqlite3_column_double(m_st, c); }
+    QString texto(int c) const {
+        return QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(m_st, c)), sqlite3_column_bytes(m_st, c));
+    }
+
+private:
+    [[noreturn]] void fallar() { throw DbError(QString::fromUtf8(sqlite3_errmsg(m_db))); }
+    sqlite3* m_db;
+    sqlite3_stmt* m_st = nullptr;
+};
+
 // An article of the lines: its cost before this apportionment, the stock it
 // is averaged with, and what the lines bring.
 struct Articulo {
@@ -160,6 +219,15 @@ struct Articulo {
     double unidades = 0;    // the units the lines received
     double local = 0;       // the lines' new cost, in the local currency
     double promedio = 0;    // the new average cost per unit
+    std::vector<qint64> presentaciones;  // its presentations, in order
+};
+
+// A presentation of the lines' articles.
+struct Presentacion {
+    int articulo = -1;
+    double unidades = 1;  // units of the article in one (a factor of 0 counts as 1)
+    double factor = 1;    // its factor, as the price rows take it
+    double kilos = 0, precio = 0;
 };
 
 // A line with its figures; money in whole cents.
@@ -182,13 +250,15 @@ struct Calculo {
     QString monedaVenta;  // the local (sale) currency
     bool conTasaLocal = false;
     double tasaLocal = 0;
-    QVector<Linea> lineas;
+    std::vector<Linea> lineas;  // in the order of their ids
     QVector<Articulo> articulos;
+    QHash<qint64, Presentacion> presentaciones;
 };
 
 // The figures of an apportionment as they stand now.
 Calculo Calcular(Llamada& ll, const QVariant& numero) {
     Calculo c;
+    const qint64 numeroEntero = numero.toLongLong();
     // The header and the rate of the local currency against the
     // apportionment currency (1 when they are the same; none when the
     // apportionment has no rate pair for it, or a rate of 0).
@@ -207,104 +277,133 @@ Calculo Calcular(Llamada& ll, const QVariant& numero) {
     c.tasaLocal = cab.valor(0, 2).num();
     c.conTasaLocal = !cab.valor(0, 2).esNulo() && c.tasaLocal > 0;
 
+    // The presentations of the lines' articles, with the articles' current
+    // cost and each presentation's stock in every warehouse.
+    QHash<QString, int> porArticulo;
+    const auto articulo = [&](const QString& codigo) {
+        auto it = porArticulo.constFind(codigo);
+        if (it == porArticulo.cend()) {
+            it = porArticulo.insert(codigo, int(c.articulos.size()));
+            Articulo nuevo;
+            nuevo.codigo = codigo;
+            c.articulos.append(nuevo);
+        }
+        return *it;
+    };
+    const Recordset presentaciones = ll.query(
+        QStringLiteral("SELECT p.IdPresentacion, upper(p.IdArticulo), IFNULL(NULLIF(p.Factor, 0), 1), IFNULL(p.Factor, 1), "
+                       "IFNULL(p.Kilos, 0), IFNULL(p.PrecioVenta, 0), IFNULL(a.CostoActual, 0), "
+                       "IFNULL((SELECT SUM(e.Cantidad) FROM ExistenciasLotes e WHERE e.IdPresentacion = p.IdPresentacion), 0) "
+                       "FROM Presentaciones p LEFT JOIN Articulos a ON a.IdArticulo = p.IdArticulo "
+                       "WHERE p.IdArticulo IN (SELECT IdArticulo FROM ProrrateosDet WHERE IdProrrateo = ?) "
+                       "ORDER BY p.IdPresentacion"),
+        {numero});
+    QVector<double> existencias;  // per article, in units
+    for (int i = 0; i < presentaciones.RecordCount(); ++i) {
+        const QVector<QVariant>& f = presentaciones.fila(i);
+        const int a = articulo(f[1].toString());
+        c.articulos[a].costo = Redondo(f[6].toDouble(), 4);
+        c.articulos[a].presentaciones.push_back(f[0].toLongLong());
+        existencias.resize(c.articulos.size());
+        existencias[a] += f[7].toDouble() * f[2].toDouble();
+        c.presentaciones.insert(f[0].toLongLong(), {a, f[2].toDouble(), f[3].toDouble(), f[4].toDouble(), f[5].toDouble()});
+    }
+
     // The lines with their order lines. The received quantity is the order
     // line's as the receipts posted it; an order of which nothing has been
     // posted yet is apportioned on its ordered quantities. A line without an
     // order line keeps the quantity and weight it has.
-    const Recordset lineas = ll.query(
-        QStringLiteral("SELECT d.IdTabla, d.Cantidad, d.Cantidad_D, d.Precio, d.Factor, d.Peso, o.IDTABLA, "
-                       "o.CANTIDAD_RECIBIDA, d.NumeroOrden, IFNULL(p.Kilos, 0), IFNULL(NULLIF(p.Factor, 0), 1), "
-                       "upper(IFNULL(d.IdArticulo, '')) "
-                       "FROM ProrrateosDet d LEFT JOIN ORDEN_COMPRA_DET o ON o.IDTABLA = d.IdOrigen "
-                       "LEFT JOIN Presentaciones p ON p.IdPresentacion = d.IdPresentacion "
-                       "WHERE d.IdProrrateo = ? ORDER BY d.IdTabla"),
-        {numero});
-    const int n = lineas.RecordCount();
-    QSet<qint64> recibidas;  // orders with a receipt posted
-    for (int i = 0; i < n; ++i) {
-        const QVector<QVariant>& f = lineas.fila(i);
-        if (!f[6].isNull() && !f[7].isNull()) recibidas.insert(f[8].toLongLong());
-    }
-    QHash<QString, int> porArticulo;
-    QVector<double> contado;  // per article: the units its lines have had posted into the stock
-    c.lineas.resize(n);
-    for (int i = 0; i < n; ++i) {
-        const QVector<QVariant>& f = lineas.fila(i);
-        Linea& l = c.lineas[i];
-        l.id = f[0].toLongLong();
-        l.factor = f[10].toDouble();
-        double posteado = 0;
-        if (!f[6].isNull()) {
-            posteado = f[7].toDouble();
-            l.cantidad = recibidas.contains(f[8].toLongLong()) ? posteado : f[1].toDouble();
-            l.peso = l.cantidad * f[9].toDouble();
-        } else {
-            l.cantidad = f[2].toDouble();
-            l.peso = f[5].toDouble();
+    struct Leida {
+        double cantidad, cantidadD, precio, factor, peso, recibida;
+        bool conOrden, recibio;
+        qint64 orden;
+    };
+    std::vector<Leida> leidas;
+    const qint64 cuantas =
+        ll.query(QStringLiteral("SELECT COUNT(*) FROM ProrrateosDet WHERE IdProrrateo = ?"), {numero}).valor(0, 0).entero();
+    leidas.reserve(size_t(cuantas));
+    c.lineas.reserve(size_t(cuantas));
+    {
+        Sentencia st(ll, "SELECT d.IdTabla, d.Cantidad, d.Cantidad_D, d.Precio, d.Factor, d.Peso, o.IDTABLA, "
+                         "o.CANTIDAD_RECIBIDA, d.NumeroOrden, d.IdPresentacion, upper(IFNULL(d.IdArticulo, '')) "
+                         "FROM ProrrateosDet d LEFT JOIN ORDEN_COMPRA_DET o ON o.IDTABLA = d.IdOrigen "
+                         "WHERE d.IdProrrateo = ? ORDER BY d.IdTabla");
+        st.entero(1, numeroEntero);
+        while (st.fila()) {
+            Linea l;
+            l.id = st.entero(0);
+            const auto p = c.presentaciones.constFind(st.entero(9));
+            double kilos = 0;
+            if (p != c.presentaciones.cend() && !st.nulo(9)) {
+                l.articulo = p->articulo;
+                l.factor = p->unidades;
+                kilos = p->kilos;
+            } else {
+                l.articulo = articulo(st.texto(10));
+            }
+            const bool conOrden = !st.nulo(6);
+            leidas.push_back({st.real(1), st.real(2), st.real(3), st.real(4), kilos, st.real(7), conOrden,
+                              conOrden && !st.nulo(7), st.entero(8)});
+            if (!conOrden) leidas.back().peso = st.real(5);
+            c.lineas.push_back(l);
         }
-        l.valor = double(Centavos(l.cantidad * f[3].toDouble() * f[4].toDouble())) / 100.0;
-        const QString codigo = f[11].toString();
-        auto it = porArticulo.constFind(codigo);
-        if (it == porArticulo.cend()) {
-            it = porArticulo.insert(codigo, int(c.articulos.size()));
-            c.articulos.append(Articulo{codigo});
-            contado.append(0);
-        }
-        l.articulo = *it;
-        contado[l.articulo] += posteado * l.factor;
     }
+    const int n = int(c.lineas.size());
     if (n == 0) return c;
-
-    // The articles' current cost and their stock in units, every presentation
-    // counted, less what the lines have had posted into it: the goods of the
-    // apportionment count once, at their new cost.
-    const Recordset articulos = ll.query(
-        QStringLiteral("SELECT upper(a.IdArticulo), IFNULL(a.CostoActual, 0), "
-                       "IFNULL((SELECT SUM(e.Cantidad * IFNULL(NULLIF(p.Factor, 0), 1)) FROM Presentaciones p "
-                       "JOIN ExistenciasLotes e ON e.IdPresentacion = p.IdPresentacion WHERE p.IdArticulo = a.IdArticulo), 0) "
-                       "FROM Articulos a WHERE a.IdArticulo IN (SELECT IdArticulo FROM ProrrateosDet WHERE IdProrrateo = ?)"),
-        {numero});
-    for (int i = 0; i < articulos.RecordCount(); ++i) {
-        const QVector<QVariant>& f = articulos.fila(i);
-        const auto it = porArticulo.constFind(f[0].toString());
-        if (it == porArticulo.cend()) continue;
-        Articulo& a = c.articulos[*it];
-        a.costo = Redondo(f[1].toDouble(), 4);
-        a.existencia = std::max(0.0, f[2].toDouble() - contado[*it]);
+    QHash<qint64, bool> recibidas;  // orders with a receipt posted
+    for (const Leida& x : leidas)
+        if (x.recibio) recibidas.insert(x.orden, true);
+    existencias.resize(c.articulos.size());
+    for (int i = 0; i < n; ++i) {
+        Linea& l = c.lineas[size_t(i)];
+        const Leida& x = leidas[size_t(i)];
+        if (x.conOrden) {
+            l.cantidad = recibidas.contains(x.orden) ? x.recibida : x.cantidad;
+            l.peso = l.cantidad * x.peso;  // the presentation's kilos
+            existencias[l.articulo] -= x.recibida * l.factor;  // posted into the stock already
+        } else {
+            l.cantidad = x.cantidadD;
+            l.peso = x.peso;
+        }
+        l.valor = double(Centavos(l.cantidad * x.precio * x.factor)) / 100.0;
     }
+    // The stock counted in the average: every presentation, less what the
+    // lines have had posted into it, so that the goods of the apportionment
+    // count once, at their new cost.
+    for (int a = 0; a < c.articulos.size(); ++a) c.articulos[a].existencia = std::max(0.0, existencias[a]);
 
     // The expenses, spread in cents: direct ones whole to their line (by
     // value when the line is gone, so that no expense is lost), global and
     // reference ones by weight (P) or value (V).
     QVector<double> valor(n), peso(n);
-    QHash<qint64, int> fila;
-    fila.reserve(n);
+    std::vector<qint64> ids(size_t(n), 0);
     for (int i = 0; i < n; ++i) {
-        valor[i] = c.lineas[i].valor;
-        peso[i] = c.lineas[i].peso;
-        fila.insert(c.lineas[i].id, i);
+        valor[i] = c.lineas[size_t(i)].valor;
+        peso[i] = c.lineas[size_t(i)].peso;
+        ids[size_t(i)] = c.lineas[size_t(i)].id;
     }
     QVector<qint64> directos(n, 0), globalesV(n, 0), globalesP(n, 0), referencia(n, 0);
-    const Recordset gastos = ll.query(
-        QStringLiteral("SELECT upper(Tipo_Gasto), upper(IFNULL(Tipo_Prorrateo, 'V')), Valor * Factor, IdAfecta "
-                       "FROM ProrrateosGastos WHERE IdProrrateo = ? ORDER BY IdTabla"),
-        {numero});
     Reparto porValor(valor, QVector<double>()), porPeso(peso, valor), porValorOIguales(valor, valor);
-    for (int g = 0; g < gastos.RecordCount(); ++g) {
-        const QVector<QVariant>& f = gastos.fila(g);
-        const QString tipo = f[0].toString();
-        const bool enPeso = f[1].toString() == QLatin1String("P");
-        const qint64 monto = Centavos(f[2].toDouble());
-        if (tipo == QLatin1String("D")) {
-            const auto it = fila.constFind(qint64(f[3].toDouble()));
-            if (it != fila.constEnd())
-                directos[*it] += monto;
-            else
-                porValor.sumar(monto, directos);
-            continue;
+    {
+        Sentencia st(ll, "SELECT upper(Tipo_Gasto), upper(IFNULL(Tipo_Prorrateo, 'V')), Valor * Factor, IdAfecta "
+                         "FROM ProrrateosGastos WHERE IdProrrateo = ? ORDER BY IdTabla");
+        st.entero(1, numeroEntero);
+        while (st.fila()) {
+            const QString tipo = st.texto(0);
+            const bool enPeso = st.texto(1) == QLatin1String("P");
+            const qint64 monto = Centavos(st.real(2));
+            if (tipo == QLatin1String("D")) {
+                const qint64 afecta = qint64(st.real(3));
+                const auto it = std::lower_bound(ids.begin(), ids.end(), afecta);
+                if (!st.nulo(3) && it != ids.end() && *it == afecta)
+                    directos[int(it - ids.begin())] += monto;
+                else
+                    porValor.sumar(monto, directos);
+                continue;
+            }
+            QVector<qint64>& destino = tipo == QLatin1String("R") ? referencia : (enPeso ? globalesP : globalesV);
+            (enPeso ? porPeso : porValorOIguales).sumar(monto, destino);
         }
-        QVector<qint64>& destino = tipo == QLatin1String("R") ? referencia : (enPeso ? globalesP : globalesV);
-        (enPeso ? porPeso : porValorOIguales).sumar(monto, destino);
     }
 
     // The lines' unit costs in the local currency, per unit of their
@@ -312,7 +411,7 @@ Calculo Calcular(Llamada& ll, const QVariant& numero) {
     // its stock at the current cost and every line at its new cost, weighed by
     // units. Without a rate for the local currency no new cost is given.
     for (int i = 0; i < n; ++i) {
-        Linea& l = c.lineas[i];
+        Linea& l = c.lineas[size_t(i)];
         l.directos = directos[i];
         l.globalesV = globalesV[i];
         l.globalesP = globalesP[i];
@@ -347,117 +446,117 @@ Calculo Calcular(Llamada& ll, const QVariant& numero) {
 // recorded here; the suggested price is the average cost with the
 // pre-costing margin and the VAT; the final price follows the suggested one
 // until the user sets one. Rows of lines that are gone are removed and the
-// missing ones made, in line and presentation order.
+// missing ones made; rows and lines are walked together in the order of
+// their ids.
 void PreciosDeLineas(Llamada& ll, const QVariant& numero, const Calculo& c) {
-    const QString leer = QStringLiteral(
-        "SELECT IdTabla, IdDetalle, IdPresentacion, PrecioFijado, Precio_F FROM ProrrateosPrecios WHERE IdProrrateo = ?");
-    Recordset filas = ll.query(leer, {numero});
-    const QVector<Linea>& lineas = c.lineas;
-    QHash<qint64, int> porLinea;
-    porLinea.reserve(lineas.size());
-    for (int i = 0; i < lineas.size(); ++i) porLinea.insert(lineas[i].id, i);
-
-    QSet<QPair<qint64, qint64>> hechas;
-    hechas.reserve(filas.RecordCount());
-    EscrituraPorFilas borrar(ll, QStringLiteral("DELETE FROM ProrrateosPrecios WHERE IdTabla = ?"), 1);
-    for (int i = 0; i < filas.RecordCount(); ++i) {
-        const QVector<QVariant>& f = filas.fila(i);
-        const qint64 linea = f[1].toLongLong();
-        if (porLinea.contains(linea))
-            hechas.insert({linea, f[2].toLongLong()});
-        else
-            *borrar.fila() = f[0].toLongLong();
-    }
-    borrar.terminar();
-
-    // The presentations of the lines' articles, with their factor and sale
-    // price; those of other rows (a line whose article changed) are read when
-    // met.
-    struct Presentacion {
-        double factor = 1, precio = 0;
+    struct Fila {
+        qint64 id, linea, presentacion;
+        bool fijado;
+        double final;
     };
-    QHash<qint64, Presentacion> presentaciones;
-    QHash<QString, QVector<qint64>> porArticulo;
-    const auto guardar = [&presentaciones](const Recordset& rs) {
-        for (int i = 0; i < rs.RecordCount(); ++i) {
-            const QVector<QVariant>& f = rs.fila(i);
-            presentaciones.insert(f[0].toLongLong(), {f[2].toDouble(), f[3].toDouble()});
+    const qint64 numeroEntero = numero.toLongLong();
+    std::vector<Fila> filas;
+    const auto leer = [&] {
+        filas.clear();
+        Sentencia st(ll, "SELECT IdTabla, IdDetalle, IdPresentacion, PrecioFijado, Precio_F FROM ProrrateosPrecios "
+                         "WHERE IdProrrateo = ? ORDER BY IdDetalle, IdPresentacion");
+        st.entero(1, numeroEntero);
+        while (st.fila()) filas.push_back({st.entero(0), st.entero(1), st.entero(2), st.entero(3) == 1, st.real(4)});
+    };
+    leer();
+    const std::vector<Linea>& lineas = c.lineas;
+
+    // Rows of lines that are gone, and the presentations a line lacks.
+    std::vector<qint64> borrar;
+    std::vector<std::pair<qint64, qint64>> crear;
+    size_t j = 0;
+    for (const Linea& l : lineas) {
+        for (; j < filas.size() && filas[j].linea < l.id; ++j) borrar.push_back(filas[j].id);
+        const std::vector<qint64>& esperadas = c.articulos[l.articulo].presentaciones;
+        size_t k = 0;
+        for (; j < filas.size() && filas[j].linea == l.id; ++j) {
+            for (; k < esperadas.size() && esperadas[k] < filas[j].presentacion; ++k) crear.push_back({l.id, esperadas[k]});
+            if (k < esperadas.size() && esperadas[k] == filas[j].presentacion) ++k;
         }
-    };
-    const Recordset deArticulos = ll.query(
-        QStringLiteral("SELECT IdPresentacion, upper(IdArticulo), IFNULL(Factor, 1), IFNULL(PrecioVenta, 0) FROM Presentaciones "
-                       "WHERE IdArticulo IN (SELECT IdArticulo FROM ProrrateosDet WHERE IdProrrateo = ?) ORDER BY IdPresentacion"),
-        {numero});
-    guardar(deArticulos);
-    for (int i = 0; i < deArticulos.RecordCount(); ++i)
-        porArticulo[deArticulos.fila(i)[1].toString()].append(deArticulos.fila(i)[0].toLongLong());
+        for (; k < esperadas.size(); ++k) crear.push_back({l.id, esperadas[k]});
+    }
+    for (; j < filas.size(); ++j) borrar.push_back(filas[j].id);
+    if (!borrar.empty()) {
+        Sentencia st(ll, "DELETE FROM ProrrateosPrecios WHERE IdTabla = ?");
+        for (const qint64 id : borrar) {
+            st.entero(1, id);
+            st.ejecutar();
+        }
+    }
+    if (!crear.empty()) {
+        Sentencia st(ll, "INSERT INTO ProrrateosPrecios (IdProrrateo, IdDetalle, IdPresentacion) VALUES (?, ?, ?)");
+        for (const auto& [linea, presentacion] : crear) {
+            st.entero(1, numeroEntero);
+            st.entero(2, linea);
+            st.entero(3, presentacion);
+            st.ejecutar();
+        }
+    }
+    if (!borrar.empty() || !crear.empty()) leer();
 
-    EscrituraPorFilas crear(
-        ll, QStringLiteral("INSERT INTO ProrrateosPrecios (IdProrrateo, IdDetalle, IdPresentacion) VALUES (?, ?, ?)"), 3);
-    bool nuevas = false;
-    for (const Linea& l : lineas)
-        for (const qint64 presentacion : porArticulo.value(c.articulos[l.articulo].codigo))
-            if (!hechas.contains({l.id, presentacion})) {
-                QVariant* v = crear.fila();
-                v[0] = numero;
-                v[1] = l.id;
-                v[2] = presentacion;
-                nuevas = true;
-            }
-    crear.terminar();
-    if (nuevas) filas = ll.query(leer, {numero});
-
-    // Each price row computed here and written once by one prepared
-    // statement, with the same rounding as the lines' figures.
+    // Each price row computed here and written once, with the same rounding
+    // as the lines' figures.
     const Recordset factores = ll.query(QStringLiteral(
         "SELECT 1 + IFNULL(CAST((SELECT Valor FROM Parametros WHERE Parametro = 'MargenPrecosteo') AS REAL), 0) / 100.0, "
         "1 + IFNULL((SELECT IVA FROM SYSDATA LIMIT 1), 0) / 100.0"));
     const double margen = factores.valor(0, 0).num(), iva = factores.valor(0, 1).num();
-    EscrituraPorFilas escritura(
-        ll, QStringLiteral("UPDATE ProrrateosPrecios SET C_A = ?, C_C = ?, C_P = ?, Precio_A = ?, Precio_P = ?, "
-                           "Precio_S = ?, Precio_F = ? WHERE IdTabla = ?"),
-        8);
-    for (int i = 0; i < filas.RecordCount(); ++i) {
-        const QVector<QVariant>& f = filas.fila(i);
-        const auto linea = porLinea.constFind(f[1].toLongLong());
-        if (linea == porLinea.cend()) continue;
-        const Linea& l = lineas[*linea];
+    Sentencia escritura(ll, "UPDATE ProrrateosPrecios SET C_A = ?, C_C = ?, C_P = ?, Precio_A = ?, Precio_P = ?, "
+                            "Precio_S = ?, Precio_F = ? WHERE IdTabla = ?");
+    QHash<qint64, Presentacion> otras;  // presentations of another article (a line whose article changed)
+    size_t i = 0;
+    for (const Fila& f : filas) {
+        while (i < lineas.size() && lineas[i].id < f.linea) ++i;
+        if (i == lineas.size()) break;
+        const Linea& l = lineas[i];
+        if (l.id != f.linea) continue;
         const Articulo& a = c.articulos[l.articulo];
-        const qint64 id = f[2].toLongLong();
-        auto p = presentaciones.constFind(id);
-        if (p == presentaciones.cend()) {
-            guardar(ll.query(QStringLiteral("SELECT IdPresentacion, '', IFNULL(Factor, 1), IFNULL(PrecioVenta, 0) "
-                                            "FROM Presentaciones WHERE IdPresentacion = ?"),
-                             {id}));
-            p = presentaciones.constFind(id);
-            if (p == presentaciones.cend()) p = presentaciones.insert(id, {});
+        auto p = c.presentaciones.constFind(f.presentacion);
+        if (p == c.presentaciones.cend()) {
+            p = otras.constFind(f.presentacion);
+            if (p == otras.cend()) {
+                const Recordset r = ll.query(QStringLiteral("SELECT IFNULL(Factor, 1), IFNULL(PrecioVenta, 0) FROM Presentaciones "
+                                                            "WHERE IdPresentacion = ?"),
+                                             {f.presentacion});
+                Presentacion x;
+                if (!r.vacio()) {
+                    x.factor = r.valor(0, 0).num();
+                    x.precio = r.valor(0, 1).num();
+                }
+                p = otras.insert(f.presentacion, x);
+            }
         }
         const double ca = Redondo(a.costo * p->factor, 4);
         const double cc = Redondo(l.cc / l.factor * p->factor, 4), cp = Redondo(a.promedio * p->factor, 4);
         const double sugerido = Redondo(cp * margen * iva, 2);
-        const double final = f[3].toLongLong() == 1 ? f[4].toDouble() : sugerido;
-        QVariant* v = escritura.fila();
-        for (const double x : {ca, cc, cp, p->precio, p->precio, sugerido, final}) *v++ = x;
-        *v = f[0].toLongLong();
+        int k = 1;
+        for (const double x : {ca, cc, cp, p->precio, p->precio, sugerido, f.fijado ? f.final : sugerido})
+            escritura.real(k++, x);
+        escritura.entero(8, f.id);
+        escritura.ejecutar();
     }
-    escritura.terminar();
 }
 
 // Writes the figures of the lines, each line once, and their price rows.
 void Escribir(Llamada& ll, const QVariant& numero, const Calculo& c) {
-    EscrituraPorFilas escritura(
-        ll, QStringLiteral("UPDATE ProrrateosDet SET Cantidad_D = ?, Peso = ?, Total = ?, Gastos_D = ?, Gastos_GV = ?, "
-                           "Gastos_GP = ?, Gastos_R = ?, Total_Gastos = ?, Nuevo_Costo = ?, Existencia = ?, C_A = ?, "
-                           "C_C = ?, C_P = ? WHERE IdTabla = ?"),
-        14);
-    for (const Linea& l : c.lineas) {
-        QVariant* v = escritura.fila();
-        for (const double x : {l.cantidad, l.peso, l.valor, l.directos / 100.0, l.globalesV / 100.0, l.globalesP / 100.0,
-                               l.referencia / 100.0, l.gastos() / 100.0, l.nuevo() / 100.0, l.existencia, l.ca, l.cc, l.cp})
-            *v++ = x;
-        *v = l.id;
+    {
+        Sentencia st(ll, "UPDATE ProrrateosDet SET Cantidad_D = ?, Peso = ?, Total = ?, Gastos_D = ?, Gastos_GV = ?, "
+                         "Gastos_GP = ?, Gastos_R = ?, Total_Gastos = ?, Nuevo_Costo = ?, Existencia = ?, C_A = ?, "
+                         "C_C = ?, C_P = ? WHERE IdTabla = ?");
+        for (const Linea& l : c.lineas) {
+            int k = 1;
+            for (const double x : {l.cantidad, l.peso, l.valor, l.directos / 100.0, l.globalesV / 100.0, l.globalesP / 100.0,
+                                   l.referencia / 100.0, l.gastos() / 100.0, l.nuevo() / 100.0, l.existencia, l.ca, l.cc,
+                                   l.cp})
+                st.real(k++, x);
+            st.entero(14, l.id);
+            st.ejecutar();
+        }
     }
-    escritura.terminar();
     PreciosDeLineas(ll, numero, c);
 }
 
@@ -506,7 +605,7 @@ void RegistrarProrrateos() {
     RegistrarProcedimiento(QStringLiteral("ruxSetProrrateos"), QStringLiteral("H"), [](Llamada& ll) {
         const QVariant numero = ll.param(QStringLiteral("NUMERO"));
         const Calculo c = Calcular(ll, numero);
-        if (!c.existe || (c.estado != QLatin1String("P") && c.estado != QLatin1String("T")) || c.lineas.isEmpty())
+        if (!c.existe || (c.estado != QLatin1String("P") && c.estado != QLatin1String("T")) || c.lineas.empty())
             return Recordset();
         Escribir(ll, numero, c);
         return Recordset();
@@ -522,7 +621,7 @@ void RegistrarProrrateos() {
         if (!c.existe) return respuesta(QStringLiteral("EL PRORRATEO ") + n + QStringLiteral(" NO EXISTE"));
         if (c.estado != QLatin1String("P") && c.estado != QLatin1String("T"))
             return respuesta(QStringLiteral("EL PRORRATEO ") + n + QStringLiteral(" YA FUE COSTEADO"));
-        if (c.lineas.isEmpty())
+        if (c.lineas.empty())
             return respuesta(QStringLiteral("EL PRORRATEO ") + n + QStringLiteral(" NO TIENE LINEAS, NO SE PUEDE PRE COSTEAR"));
         const QString rechazo = Rechazo(ll, numero, n, c, QStringLiteral("PRE COSTEAR"));
         if (!rechazo.isEmpty()) return respuesta(rechazo);
@@ -544,7 +643,7 @@ void RegistrarProrrateos() {
         if (!c.existe) return error(QStringLiteral("EL PRORRATEO ") + n + QStringLiteral(" NO EXISTE"));
         if (c.estado != QLatin1String("P") && c.estado != QLatin1String("T"))
             return error(QStringLiteral("EL PRORRATEO ") + n + QStringLiteral(" YA FUE COSTEADO"));
-        if (c.lineas.isEmpty())
+        if (c.lineas.empty())
             return error(QStringLiteral("EL PRORRATEO ") + n + QStringLiteral(" NO TIENE LINEAS, NO SE PUEDE COSTEAR"));
         const Recordset falta = ll.query(
             QStringLiteral("SELECT d.IdArticulo, IFNULL(d.Presentacion, '') FROM ProrrateosDet d JOIN Prorrateos p "
