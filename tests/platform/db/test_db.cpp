@@ -11,6 +11,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "localserver/server.h"
+#include "platform/base/paths.h"
 #include "platform/db/backend.h"
 #include "platform/db/conexion.h"
 #include "platform/db/recordset.h"
@@ -202,6 +204,43 @@ private slots:
         QSqlDatabase::removeDatabase("cerrojo");
         QCOMPARE(Ejecutar(Command::sql("SELECT COUNT(*) FROM o")).valor(0, 0).i(), 1);
         OlvidarConexiones();
+    }
+
+    // A fresh start under a permissive umask: the data folder, the company
+    // and system databases with their -wal and -shm files, the accounting
+    // store and Pelk.ini are readable by their owner only. A data folder
+    // an earlier version left open is closed at the next start.
+    void aFreshStartsFilesAreTheOwnersOnly() {
+        const mode_t umaskPrevio = ::umask(022);
+        struct Restaurar {
+            mode_t m;
+            ~Restaurar() { ::umask(m); }
+        } restaurar{umaskPrevio};
+        auto modo = [](const QString& ruta) {
+            struct stat st {};
+            return ::stat(QFile::encodeName(ruta).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+        };
+        orvtest::Fixture f;
+        f.tabla("UPDATE Usuarios SET Nombre = Nombre");  // the write-ahead log is in use
+        const QString datos = ArchivoPrograma("data");
+        QCOMPARE(modo(datos), 0700);
+        QStringList vistos;
+        for (const QFileInfo& i : QDir(datos).entryInfoList(QDir::Files | QDir::Hidden)) {
+            vistos << i.fileName();
+            QVERIFY2((modo(i.filePath()) & 077) == 0, qPrintable(i.fileName() + QString::number(modo(i.filePath()), 8)));
+        }
+        for (const char* n : {"OrvantaOne.db", "OrvantaOne.db-wal", "OrvantaOne.db-shm", "SISTEMA_RUX.db", "Agencia02.db"})
+            QVERIFY2(vistos.contains(n), qPrintable(vistos.join(' ')));
+        QCOMPARE(modo(ArchivoPrograma("Pelk.ini")), 0600);
+        QCOMPARE(modo(ArchivoPrograma("conta")), 0700);
+        QCOMPARE(modo(ArchivoPrograma("conta/conta.db")), 0600);
+
+        localserver::CerrarServidores();
+        ::chmod(QFile::encodeName(datos).constData(), 0755);
+        ::chmod(QFile::encodeName(datos + "/OrvantaOne.db").constData(), 0644);
+        localserver::PrepararCarpeta();
+        QCOMPARE(modo(datos), 0700);
+        QCOMPARE(modo(datos + "/OrvantaOne.db"), 0600);
     }
 
     // The database password's file: another user's file, or one in a folder
