@@ -84,6 +84,7 @@ struct Vigia {
             auto* d = ventana->findChild<QProgressDialog*>("dlgProgreso");
             if (d && d->isVisible() && dialogo < 0) {
                 dialogo = reloj.elapsed();
+                CapturaPantalla("documentos-progreso");
                 if (cancelar) QTest::mouseClick(d->findChild<QPushButton*>(), Qt::LeftButton);
             }
         });
