@@ -166,12 +166,13 @@ SesionAlmacen::SesionAlmacen(QWidget* ventana, const AjustesAlmacen& ajustes)
 
 SesionAlmacen::~SesionAlmacen() {
     auto almacen = m_almacen;
-    Ejecutar(QStringLiteral("Cerrando la conexion con el almacen de documentos..."),
-             [almacen](AlmacenDocumentos& a, const std::function<void(int)>&) {
-                 a.Desconectar();
-                 almacen->reset();
-                 return true;
-             });
+    correr(QStringLiteral("Cerrando la conexion con el almacen de documentos..."),
+           [almacen](AlmacenDocumentos& a, const std::function<void(int)>&) {
+               a.Desconectar();
+               almacen->reset();
+               return true;
+           },
+           {}, false);
     m_hilo->quit();
     m_hilo->wait();
     delete m_contexto;
@@ -179,10 +180,14 @@ SesionAlmacen::~SesionAlmacen() {
 }
 
 bool SesionAlmacen::Ejecutar(const QString& texto, const Paso& paso, const std::function<void(int)>& alProgreso) {
+    return correr(texto, paso, alProgreso, true);
+}
+
+bool SesionAlmacen::correr(const QString& texto, const Paso& paso, const std::function<void(int)>& alProgreso,
+                           bool cancelable) {
     m_cancelado = false;
     m_error.clear();
     if (!*m_almacen) return false;
-    const bool cancelable = !texto.startsWith(QLatin1String("Cerrando"));
     struct Estado {
         bool hecho = false;  // read and written on the window's thread only
         bool resultado = false;

@@ -72,6 +72,8 @@ public:
     QString UltimoError() const { return m_error; }
 
 private:
+    bool correr(const QString& texto, const Paso& paso, const std::function<void(int)>& alProgreso, bool cancelable);
+
     QWidget* m_ventana;
     QThread* m_hilo = nullptr;
     QObject* m_contexto = nullptr;  // lives on the store's thread
