@@ -299,13 +299,14 @@ QString ArchivoConta(const QString& carpeta) { return QDir(carpeta).filePath(QSt
 void CrearConta(const QString& carpeta, bool demo) {
     const QString archivo = ArchivoConta(carpeta);
     if (QFile::exists(archivo)) return;
-    if (!QDir().mkpath(carpeta))
+    if (!CarpetaPrivada(carpeta))
         throw DbError(QStringLiteral("No se puede crear la carpeta de la base de datos contable: ") +
                       QDir::toNativeSeparators(carpeta));
     // Made whole beside its place, then renamed into it.
     // One temporary per process: two copies starting at once never write into one file.
     const QString temporal = archivo + QStringLiteral(".nueva.%1").arg(QCoreApplication::applicationPid());
     QFile::remove(temporal);
+    ArchivoPrivado(temporal);  // the user's alone, and so its -wal and -shm
     sqlite3* db = abrirArchivo(temporal, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     try {
         ejecutarTexto(db, "BEGIN");
