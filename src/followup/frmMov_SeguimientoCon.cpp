@@ -20,6 +20,7 @@
 #include "platform/office/error.h"
 #include "platform/ui/consulta.h"
 #include "platform/ui/controls/datacombo.h"
+#include "platform/ui/controls/encabezados.h"
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/maskededit.h"
 #include "platform/ui/controls/menuemergente.h"
@@ -203,6 +204,7 @@ frmMov_SeguimientoCon::frmMov_SeguimientoCon() : Ventana(QStringLiteral("frmMov_
     vsData->setColFormat(30, QStringLiteral("###"));
     vsData->setColAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
     for (int c : {1, 16, 19}) vsData->setColHidden(c, true);
+    EnsancharEncabezados(vsData);  // the empty board shows its headings whole
     vsData->setEditable(true);
 
     mnFiltros = new MenuEmergente(QStringLiteral("mnFiltros"), this);

@@ -358,6 +358,12 @@ void Ventanas::registrar(const QString& clase, Fabrica fabrica) {
 
 bool Ventanas::registrada(const QString& clase) { return fabricas().contains(clave(clase)); }
 
+QStringList Ventanas::clases() {
+    QStringList c = fabricas().keys();
+    c.sort();
+    return c;
+}
+
 Ventana* Ventanas::obtener(const QString& clase) {
     auto& inst = instancias();
     auto it = inst.find(clave(clase));
