@@ -12,6 +12,7 @@
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
+#include "platform/ui/controls/encabezados.h"
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/listview.h"
 #include "platform/ui/controls/teclado.h"
@@ -92,6 +93,7 @@ ValidacionLocal::ValidacionLocal(const QString& clase, bool enDolares) : Ventana
     vsData->setColHidden(1, true);
     vsData->setColHidden(2, true);
     for (int c = 7; c <= 15; ++c) vsData->setColFormat(c, QStringLiteral("#,###.##"));
+    EnsancharEncabezados(vsData);
     vsData->setSeleccionPorFila(true);
     vsData->setOrdenarAlClic(true);
     vsData->setEditable(true);
@@ -253,7 +255,7 @@ frmMov_OLOValidaData::frmMov_OLOValidaData() : ValidacionLocal(QStringLiteral("f
     auto* info = Negrita(this, QStringLiteral("DATOS EN MONEDA LOCAL PRECIO FINAL Y SUGERIDO INCLUYEN IMPUESTO DE VTA."),
                          6720, 870, 3165);
     info->setWordWrap(true);
-    info->resize(info->width(), tw(600));
+    info->resize(info->width(), tw(630));
     vsData->setGeometry(tw(120), tw(1560), tw(9765), tw(4380));
     Negrita(this, QStringLiteral("[F7] Dejar Articulo seleccionado con el precio actual"), 120, 6030, 6600);
     Negrita(this, QStringLiteral("[F8] Dejar Todos los Articulos con el precio actual"), 120, 6300, 6600);

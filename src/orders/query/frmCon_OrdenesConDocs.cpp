@@ -18,6 +18,7 @@
 #include "platform/base/ini.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
+#include "platform/ui/controls/encabezados.h"
 #include "platform/ui/controls/listview.h"
 #include "platform/ui/seam.h"
 
@@ -67,6 +68,7 @@ frmCon_OrdenesConDocs::frmCon_OrdenesConDocs() : Ventana(QStringLiteral("frmCon_
     lvData->AgregarColumna(QStringLiteral("URL"), 2800);
     lvData->AgregarColumna(QStringLiteral("Usuario"), 900);
     lvData->AgregarColumna(QStringLiteral("Fecha"), 1200);
+    EnsancharEncabezados(lvData);
     auto* Label1 = new QLabel(QStringLiteral("** Presione doble click en el documento para visualizarlo."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(tw(120), tw(3360), tw(8940), tw(255));
