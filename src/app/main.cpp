@@ -1,5 +1,6 @@
 #include <QApplication>
 
+#include "app/carpeta.h"
 #include "app/ventanas.h"
 #include "core/arranque.h"
 #include "platform/ui/idioma.h"
@@ -8,5 +9,5 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     orv::DialogosEnEspanol();
     orv::RegistrarTodasLasVentanas();
-    return orv::SubMain(app);
+    return orv::SubMain(app, orv::PrepararCarpetaDemo);
 }

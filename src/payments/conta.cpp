@@ -296,6 +296,17 @@ QString CarpetaConta() {
 
 QString ArchivoConta(const QString& carpeta) { return QDir(carpeta).filePath(QStringLiteral("conta.db")); }
 
+void PrepararContaDemo() {
+    const QString ini = ArchivoPrograma(QStringLiteral("Pelk.ini"));
+    if (!QFile::exists(ini)) return;
+    const QString carpeta = ArchivoPrograma(QStringLiteral("conta"));
+    EscribirINI(ini, QStringLiteral("CONTA_DB"), QStringLiteral("DB_PATH"), carpeta);
+    try {
+        CrearConta(carpeta, true);
+    } catch (const DbError&) {
+    }
+}
+
 void CrearConta(const QString& carpeta, bool demo) {
     const QString archivo = ArchivoConta(carpeta);
     if (QFile::exists(archivo)) return;

@@ -44,6 +44,11 @@ QString ArchivoConta(const QString& carpeta);
 // with `demo`, the demo payables suppliers. Raises DbError when it cannot.
 void CrearConta(const QString& carpeta, bool demo);
 
+// The accounting store of the demo, in the program folder's "conta", named
+// as CONTA_DB's DB_PATH in Pelk.ini. A folder that cannot be written is
+// left as it is: a posting then says which store is missing.
+void PrepararContaDemo();
+
 // An empty date of the accounting application: stored as NULL, written
 // "{}" (or "{//}" with `barras`) in a statement's text.
 struct FechaVacia {

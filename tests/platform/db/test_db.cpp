@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/carpeta.h"
 #include "localserver/server.h"
 #include "platform/base/paths.h"
 #include "platform/db/backend.h"
@@ -238,7 +239,7 @@ private slots:
         localserver::CerrarServidores();
         ::chmod(QFile::encodeName(datos).constData(), 0755);
         ::chmod(QFile::encodeName(datos + "/OrvantaOne.db").constData(), 0644);
-        localserver::PrepararCarpeta();
+        orv::PrepararCarpetaDemo();
         QCOMPARE(modo(datos), 0700);
         QCOMPARE(modo(datos + "/OrvantaOne.db"), 0600);
     }
