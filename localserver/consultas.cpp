@@ -5,16 +5,6 @@
 
 namespace localserver {
 
-namespace {
-
-bool existe(Llamada& ll, const QString& sql, const QVariant& valor) {
-    return ll.query(sql, {valor}).RecordCount() > 0;
-}
-
-Recordset error(const QString& texto) { return Fila({QStringLiteral("Error")}, {texto}); }
-
-}  // namespace
-
 void RegistrarConsultas() {
     // An article added to an article quota: refused when the quota or the
     // article does not exist, or the article is already in the quota.
@@ -22,22 +12,22 @@ void RegistrarConsultas() {
         const QVariant cuota = ll.param(QStringLiteral("IdCuota"));
         const QString articulo = ll.str(QStringLiteral("IdArticulo"));
         const QVariant tipo = ll.param(QStringLiteral("IdTipoArticulo"));
-        if (!existe(ll, QStringLiteral("SELECT 1 FROM ArticulosCuotas WHERE IdCuota = ?"), cuota))
-            return error(QStringLiteral("La cuota no existe"));
+        if (!HayFilas(ll, QStringLiteral("SELECT 1 FROM ArticulosCuotas WHERE IdCuota = ?"), cuota))
+            return FilaError(QStringLiteral("La cuota no existe"));
         if (ll.query(QStringLiteral("SELECT 1 FROM Articulos WHERE IdArticulo = ? AND IdTipoArticulo = ?"),
                      {articulo, tipo}).RecordCount() == 0)
-            return error(QStringLiteral("El articulo %1 no existe").arg(articulo));
+            return FilaError(QStringLiteral("El articulo %1 no existe").arg(articulo));
         const Recordset ya = ll.query(QStringLiteral("SELECT c.Descripcion FROM ArticulosCuotasDet d "
                                                      "JOIN ArticulosCuotas c ON c.IdCuota = d.IdCuota "
                                                      "WHERE d.IdCuota = ? AND d.IdArticulo = ? AND d.IdTipoArticulo = ?"),
                                       {cuota, articulo, tipo});
         if (ya.RecordCount() > 0)
-            return error(QStringLiteral("El articulo %1 ya esta incluido en la cuota %2")
+            return FilaError(QStringLiteral("El articulo %1 ya esta incluido en la cuota %2")
                              .arg(articulo, ya.valor(0, 0).str()));
         ll.exec(QStringLiteral("INSERT INTO ArticulosCuotasDet (IdCuota, IdArticulo, IdTipoArticulo, IdUsuario, Fecha) "
                                "VALUES (?, ?, ?, ?, GETDATE())"),
                 {cuota, articulo, tipo, ll.str(QStringLiteral("IdUsuario"))});
-        return error(QString());
+        return FilaError(QString());
     });
 
     // A customs declaration linked to an apportionment: refused when either
@@ -48,18 +38,18 @@ void RegistrarConsultas() {
         const QVariant dua = ll.param(QStringLiteral("IdDua"));
         const Recordset p =
             ll.query(QStringLiteral("SELECT Estado FROM Prorrateos WHERE IdProrrateo = ?"), {prorrateo});
-        if (p.RecordCount() == 0) return error(QStringLiteral("El prorrateo no existe"));
+        if (p.RecordCount() == 0) return FilaError(QStringLiteral("El prorrateo no existe"));
         if (p.valor(0, 0).str() == QLatin1String("C") || p.valor(0, 0).str() == QLatin1String("F"))
-            return error(QStringLiteral("El prorrateo esta cerrado, no se puede modificar"));
+            return FilaError(QStringLiteral("El prorrateo esta cerrado, no se puede modificar"));
         const Recordset d = ll.query(QStringLiteral("SELECT Dua FROM Duas WHERE IdDua = ?"), {dua});
-        if (d.RecordCount() == 0) return error(QStringLiteral("La DUA no existe"));
+        if (d.RecordCount() == 0) return FilaError(QStringLiteral("La DUA no existe"));
         const Recordset otro = ll.query(
             QStringLiteral("SELECT IdProrrateo FROM Prorrateos WHERE IdDua = ? AND IdProrrateo <> ?"), {dua, prorrateo});
         if (otro.RecordCount() > 0)
-            return error(QStringLiteral("La DUA %1 ya esta asignada al prorrateo %2")
+            return FilaError(QStringLiteral("La DUA %1 ya esta asignada al prorrateo %2")
                              .arg(d.valor(0, 0).str(), otro.valor(0, 0).str()));
         ll.exec(QStringLiteral("UPDATE Prorrateos SET IdDua = ? WHERE IdProrrateo = ?"), {dua, prorrateo});
-        return error(QString());
+        return FilaError(QString());
     });
 }
 

@@ -8,8 +8,6 @@ namespace localserver {
 
 namespace {
 
-Recordset Respuesta(const QString& error) { return Fila({QStringLiteral("Error")}, {error}); }
-
 // A line of an order from an article's presentation; false when the
 // presentation does not exist.
 bool AgregarLinea(Llamada& ll, qint64 numero, const QString& articulo, qint64 presentacion, double cantidad,
@@ -90,20 +88,20 @@ void RegistrarOrdenesConsulta() {
     RegistrarProcedimiento(QStringLiteral("ruxSetInterC"), QStringLiteral("01"), [](Llamada& ll) {
         const Recordset f = ll.query(QStringLiteral(
             "SELECT IdBodegaIC, IdUsuarioIngresa, Activa, Firmada FROM InterCFacturas WHERE SeriePed = @Serie AND NumeroPed = @Numero"));
-        if (f.vacio()) return Respuesta(QStringLiteral("LA FACTURA NO EXISTE."));
+        if (f.vacio()) return FilaError(QStringLiteral("LA FACTURA NO EXISTE."));
         if (!f.valor(0, QStringLiteral("IdUsuarioIngresa")).esNulo())
-            return Respuesta(QStringLiteral("LA FACTURA YA FUE INGRESADA POR ") + f.valor(0, QStringLiteral("IdUsuarioIngresa")).str() +
+            return FilaError(QStringLiteral("LA FACTURA YA FUE INGRESADA POR ") + f.valor(0, QStringLiteral("IdUsuarioIngresa")).str() +
                              QLatin1Char('.'));
         if (f.valor(0, QStringLiteral("Activa")).entero() != 1 || f.valor(0, QStringLiteral("Firmada")).entero() != 1)
-            return Respuesta(QStringLiteral("LA FACTURA NO ESTA ACTIVA O NO TIENE FIRMA ELECTRONICA."));
+            return FilaError(QStringLiteral("LA FACTURA NO ESTA ACTIVA O NO TIENE FIRMA ELECTRONICA."));
         if (ll.query(QStringLiteral("SELECT 1 FROM UsuariosBodegas WHERE IdUsuario = @IdUsuario AND IdBodega = ?"),
                      {f.valor(0, QStringLiteral("IdBodegaIC")).str()})
                 .vacio())
-            return Respuesta(QStringLiteral("NO TIENE ACCESO A LA BODEGA ") + f.valor(0, QStringLiteral("IdBodegaIC")).str() +
+            return FilaError(QStringLiteral("NO TIENE ACCESO A LA BODEGA ") + f.valor(0, QStringLiteral("IdBodegaIC")).str() +
                              QLatin1Char('.'));
         ll.exec(QStringLiteral("UPDATE InterCFacturas SET IdUsuarioIngresa = @IdUsuario, FechaIngresa = GETDATE() "
                                "WHERE SeriePed = @Serie AND NumeroPed = @Numero"));
-        return Respuesta(QString());
+        return FilaError(QString());
     });
 }
 

@@ -6,8 +6,6 @@ namespace localserver {
 
 namespace {
 
-Recordset Respuesta(const QString& error) { return Fila({QStringLiteral("Error")}, {error}); }
-
 // The state of an order; empty when it does not exist.
 QString EstadoOrden(Llamada& ll, qint64 numero) {
     const Recordset rs = ll.query(QStringLiteral("SELECT ESTADO FROM ORDEN_COMPRA WHERE NUMERO = ?"), {numero});
@@ -32,7 +30,7 @@ void RegistrarOrdenesEditor() {
     RegistrarProcedimiento(QStringLiteral("ruxSetOrdenesCompra"), QStringLiteral("C"), [](Llamada& ll) {
         const qint64 numero = ll.param(QStringLiteral("NUMERO")).toLongLong();
         const QString error = ValidarValores(ll, numero);
-        if (!error.isEmpty()) return Respuesta(error);
+        if (!error.isEmpty()) return FilaError(error);
         // The Excel template sends no article: its presentation names it.
         const QString articulo = ll.str(QStringLiteral("IDARTICULO")).trimmed();
         const Recordset p = ll.query(
@@ -40,7 +38,7 @@ void RegistrarOrdenesEditor() {
                            "FROM Presentaciones p JOIN Articulos a ON a.IdArticulo = p.IdArticulo "
                            "WHERE p.IdPresentacion = ? AND (? = '' OR p.IdArticulo = ?)"),
             {ll.param(QStringLiteral("IDPRESENTACION")).toLongLong(), articulo, articulo});
-        if (p.vacio()) return Respuesta(QStringLiteral("LA PRESENTACION NO EXISTE PARA EL ARTICULO ") +
+        if (p.vacio()) return FilaError(QStringLiteral("LA PRESENTACION NO EXISTE PARA EL ARTICULO ") +
                                         ll.str(QStringLiteral("IDARTICULO")) + QLatin1Char('.'));
         ll.exec(QStringLiteral(
                     "INSERT INTO ORDEN_COMPRA_DET (NUMERO, IDARTICULO, IDPRESENTACION, ARTICULO, PRESENTACION, CPROV, "
@@ -48,20 +46,20 @@ void RegistrarOrdenesEditor() {
                     "@CANTIDAD, @PRECIO, IFNULL(@IdArancel, 0), @Partida, @IDUSUARIO)"),
                 {numero, p.valor(0, QStringLiteral("IdArticulo")).str(), p.valor(0, QStringLiteral("IdPresentacion")).entero(),
                  p.valor(0, QStringLiteral("Articulo")).str(), p.valor(0, QStringLiteral("Descripcion")).str()});
-        return Respuesta(QString());
+        return FilaError(QString());
     });
 
     // A changed line: quantity, price, the supplier's code and description and
     // the tariff heading.
     RegistrarProcedimiento(QStringLiteral("ruxSetOrdenesCompra"), QStringLiteral("D"), [](Llamada& ll) {
         const Recordset l = ll.query(QStringLiteral("SELECT NUMERO FROM ORDEN_COMPRA_DET WHERE IDTABLA = @IDTABLA"));
-        if (l.vacio()) return Respuesta(QStringLiteral("LA LINEA YA NO EXISTE EN LA ORDEN."));
+        if (l.vacio()) return FilaError(QStringLiteral("LA LINEA YA NO EXISTE EN LA ORDEN."));
         const QString error = ValidarValores(ll, l.valor(0, 0).entero());
-        if (!error.isEmpty()) return Respuesta(error);
+        if (!error.isEmpty()) return FilaError(error);
         ll.exec(QStringLiteral("UPDATE ORDEN_COMPRA_DET SET CANTIDAD = @CANTIDAD, PRECIO = @PRECIO, CPROV = @CODPROV, "
                                "DPROV = @DESCPROV, IDARANCEL = IFNULL(@IdArancel, 0), PARTIDA = @Partida, "
                                "IDUSUARIO = @IDUSUARIO WHERE IDTABLA = @IDTABLA"));
-        return Respuesta(QString());
+        return FilaError(QString());
     });
 }
 

@@ -7,8 +7,6 @@ namespace localserver {
 
 namespace {
 
-Recordset Respuesta(const QString& error) { return Fila({QStringLiteral("Error")}, {error}); }
-
 QString Estado(Llamada& ll) {
     const Recordset rs = ll.query(QStringLiteral("SELECT Estado FROM PlantillasZ WHERE IdPlantilla = @IdPlantilla"));
     return rs.vacio() ? QString() : rs.valor(0, 0).str();
@@ -40,24 +38,24 @@ void RegistrarPlantillasZandor() {
     const QString fam = QStringLiteral("ruxSetPlantillaZ");
     RegistrarProcedimiento(fam, QStringLiteral("1"), [](Llamada& ll) {
         const QString estado = Estado(ll);
-        if (estado.isEmpty()) return Respuesta(QStringLiteral("LA PLANTILLA NO EXISTE."));
+        if (estado.isEmpty()) return FilaError(QStringLiteral("LA PLANTILLA NO EXISTE."));
         if (estado != QLatin1String("CARGANDO") && estado != QLatin1String("CARGADA"))
-            return Respuesta(QStringLiteral("NO SE PUEDE ELIMINAR UNA PLANTILLA EN ESTADO ") + estado + QLatin1Char('.'));
+            return FilaError(QStringLiteral("NO SE PUEDE ELIMINAR UNA PLANTILLA EN ESTADO ") + estado + QLatin1Char('.'));
         ll.exec(QStringLiteral("DELETE FROM PlantillasZDet WHERE IdPlantilla = @IdPlantilla"));
         ll.exec(QStringLiteral("DELETE FROM PlantillasZ WHERE IdPlantilla = @IdPlantilla"));
-        return Respuesta(QString());
+        return FilaError(QString());
     });
     RegistrarProcedimiento(fam, QStringLiteral("2"), [](Llamada& ll) {
-        if (Estado(ll) != QLatin1String("CARGANDO")) return Respuesta(QStringLiteral("LA PLANTILLA NO ESTA EN CARGA."));
+        if (Estado(ll) != QLatin1String("CARGANDO")) return FilaError(QStringLiteral("LA PLANTILLA NO ESTA EN CARGA."));
         if (ll.query(QStringLiteral("SELECT 1 FROM Proveedores WHERE IDPROVEEDOR = @IdProveedor")).vacio())
-            return Respuesta(QStringLiteral("EL PROVEEDOR ") + ll.str(QStringLiteral("IdProveedor")) + QStringLiteral(" NO EXISTE"));
+            return FilaError(QStringLiteral("EL PROVEEDOR ") + ll.str(QStringLiteral("IdProveedor")) + QStringLiteral(" NO EXISTE"));
         if (ll.query(QStringLiteral("SELECT 1 FROM Paises WHERE IdPais = @IdPais")).vacio())
-            return Respuesta(QStringLiteral("EL PAIS ") + ll.str(QStringLiteral("IdPais")) + QStringLiteral(" NO EXISTE"));
+            return FilaError(QStringLiteral("EL PAIS ") + ll.str(QStringLiteral("IdPais")) + QStringLiteral(" NO EXISTE"));
         ll.exec(QStringLiteral(
             "INSERT INTO PlantillasZDet (IdPlantilla, FamiliaID, SubFamiliaID, Descripcion, Tipo, Empaque, IdMarcaArticulo, "
             "IdProveedor, Codigo_Proveedor, IdPais, Precio, Costo, EAN) VALUES (@IdPlantilla, @FamiliaID, @SubFamiliaID, "
             "@Descripcion, @Tipo, @Empaque, @IdMarcaArticulo, @IdProveedor, @Codigo_Proveedor, @IdPais, @Precio, @Costo, @EAN)"));
-        return Respuesta(QString());
+        return FilaError(QString());
     });
     RegistrarProcedimiento(fam, QStringLiteral("4"), [](Llamada& ll) {
         ll.exec(QStringLiteral("INSERT INTO PlantillasZ (Nombre, IdUsuario, Fecha, Estado) VALUES (@Nombre, @IdUsuario, GETDATE(), 'CARGANDO')"));
@@ -69,17 +67,17 @@ void RegistrarPlantillasZandor() {
     });
     RegistrarProcedimiento(fam, QStringLiteral("6"), [](Llamada& ll) {
         const QString estado = Estado(ll);
-        if (estado.isEmpty()) return Respuesta(QStringLiteral("LA PLANTILLA NO EXISTE."));
+        if (estado.isEmpty()) return FilaError(QStringLiteral("LA PLANTILLA NO EXISTE."));
         if (estado != QLatin1String("CARGADA"))
-            return Respuesta(QStringLiteral("SOLO SE GENERAN CODIGOS DE UNA PLANTILLA CARGADA; ESTA ESTA EN ") + estado + QLatin1Char('.'));
-        return Respuesta(QString());
+            return FilaError(QStringLiteral("SOLO SE GENERAN CODIGOS DE UNA PLANTILLA CARGADA; ESTA ESTA EN ") + estado + QLatin1Char('.'));
+        return FilaError(QString());
     });
     RegistrarProcedimiento(fam, QStringLiteral("7"), [](Llamada& ll) {
         const QString estado = Estado(ll);
-        if (estado.isEmpty()) return Respuesta(QStringLiteral("LA PLANTILLA NO EXISTE."));
+        if (estado.isEmpty()) return FilaError(QStringLiteral("LA PLANTILLA NO EXISTE."));
         if (estado != QLatin1String("CODIGOS"))
-            return Respuesta(QStringLiteral("SOLO SE INGRESA UNA PLANTILLA CON CODIGOS GENERADOS; ESTA ESTA EN ") + estado + QLatin1Char('.'));
-        return Respuesta(QString());
+            return FilaError(QStringLiteral("SOLO SE INGRESA UNA PLANTILLA CON CODIGOS GENERADOS; ESTA ESTA EN ") + estado + QLatin1Char('.'));
+        return FilaError(QString());
     });
 
     // Codes: articles, presentations, lots and prices.

@@ -51,14 +51,10 @@ QString sentenciaBusqueda(const char* condicion) {
 
 // ---- writes
 
-bool existe(Llamada& ll, const QString& sql, const QVariant& valor) {
-    return ll.query(sql, {valor}).RecordCount() > 0;
-}
-
 // The order of the call; a number that names no order is a database error.
 qint64 ordenDe(Llamada& ll) {
     const QVariant numero = ll.param(QStringLiteral("Numero"));
-    if (numero.isNull() || !existe(ll, QStringLiteral("SELECT 1 FROM ORDEN_COMPRA WHERE NUMERO = ?"), numero))
+    if (numero.isNull() || !HayFilas(ll, QStringLiteral("SELECT 1 FROM ORDEN_COMPRA WHERE NUMERO = ?"), numero))
         throw DbError(QStringLiteral("La orden %1 no existe").arg(numero.toString()));
     return numero.toLongLong();
 }

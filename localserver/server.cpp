@@ -399,6 +399,12 @@ Recordset Fila(const QStringList& columns, const QVariantList& values) {
     return Recordset(columns, {row});
 }
 
+Recordset FilaError(const QString& texto) { return Fila({QStringLiteral("Error")}, {texto}); }
+
+bool HayFilas(Llamada& ll, const QString& sql, const QVariant& valor) {
+    return ll.query(sql, {valor}).RecordCount() > 0;
+}
+
 // ---------------------------------------------------------------- Servidor
 
 namespace {

@@ -77,6 +77,10 @@ using ProcedimientoCpp = std::function<Recordset(Llamada&)>;
 
 // A result of one row, built in C++.
 Recordset Fila(const QStringList& columns, const QVariantList& values);
+// The answer of a procedure that reports its outcome in one column "Error".
+Recordset FilaError(const QString& texto);
+// Whether the statement, with one value, finds any row.
+bool HayFilas(Llamada& ll, const QString& sql, const QVariant& valor);
 
 class Servidor : public orv::Backend {
 public:

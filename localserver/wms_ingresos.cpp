@@ -12,8 +12,6 @@ namespace {
 
 double Redondo4(double v) { return std::round(v * 10000.0) / 10000.0; }
 
-Recordset Error(const QString& texto) { return Fila({QStringLiteral("Error")}, {texto}); }
-
 // What is left of a line to split: ordered, less received, less the splits
 // not yet posted.
 const char* const kPendiente =
@@ -82,21 +80,21 @@ void RegistrarWmsIngresos() {
         const qint64 linea = ll.param(QStringLiteral("IDSOURCE")).toLongLong();
         const double cantidad = ll.num(QStringLiteral("CANTIDAD"));
         const Recordset l = ll.query(QString::fromLatin1(kPendiente), {linea});
-        if (l.vacio()) return Error(QStringLiteral("LA LINEA DE LA ORDEN NO EXISTE"));
+        if (l.vacio()) return FilaError(QStringLiteral("LA LINEA DE LA ORDEN NO EXISTE"));
         const double pendiente = Redondo4(l.valor(0, QStringLiteral("PENDIENTE")).num());
-        if (Redondo4(cantidad) <= 0) return Error(QStringLiteral("LA CANTIDAD DEBE SER MAYOR A CERO"));
+        if (Redondo4(cantidad) <= 0) return FilaError(QStringLiteral("LA CANTIDAD DEBE SER MAYOR A CERO"));
         if (Redondo4(cantidad) > pendiente)
-            return Error(QStringLiteral("SOLO ESTAN PENDIENTES DE INGRESAR %1 UNIDADES").arg(pendiente, 0, 'f', 4));
+            return FilaError(QStringLiteral("SOLO ESTAN PENDIENTES DE INGRESAR %1 UNIDADES").arg(pendiente, 0, 'f', 4));
         const QString bodega = ll.str(QStringLiteral("IDBODEGA"));
         if (ll.query(QStringLiteral("SELECT 1 FROM UsuariosBodegas u JOIN Bodegas b ON b.IdBodega = u.IdBodega "
                                     "WHERE u.IdUsuario = @IDUSUARIO AND u.IdBodega = @IDBODEGA AND b.Activo = 1"))
                 .vacio())
-            return Error(QStringLiteral("EL USUARIO %1 NO PUEDE INGRESAR PRODUCTO A LA BODEGA %2")
+            return FilaError(QStringLiteral("EL USUARIO %1 NO PUEDE INGRESAR PRODUCTO A LA BODEGA %2")
                              .arg(ll.str(QStringLiteral("IDUSUARIO")), bodega));
         if (ll.query(QStringLiteral("SELECT 1 FROM Lotes WHERE IdLote = @IDLOTE AND IdArticulo = ?"),
                      {l.valor(0, QStringLiteral("IDARTICULO")).str()})
                 .vacio())
-            return Error(QStringLiteral("EL LOTE NO CORRESPONDE AL ARTICULO DE LA LINEA"));
+            return FilaError(QStringLiteral("EL LOTE NO CORRESPONDE AL ARTICULO DE LA LINEA"));
         ll.exec(QStringLiteral("INSERT INTO ORDEN_COMPRA_LOTES (NUMERO, IDSOURCE, IDLOTE, IDBODEGA, CANTIDAD, IDUSUARIO) "
                                "VALUES (?, ?, @IDLOTE, @IDBODEGA, ?, @IDUSUARIO)"),
                 {l.valor(0, QStringLiteral("NUMERO")).entero(), linea, cantidad});

@@ -12,14 +12,12 @@ namespace localserver {
 
 namespace {
 
-double Redondo(double v, int decimales) {
+double Redondear(double v, int decimales) {
     const double f = std::pow(10.0, decimales);
     return std::round(v * f) / f;
 }
 
-Recordset Error(const QString& texto) { return Fila({QStringLiteral("Error")}, {texto}); }
-
-Recordset Respuesta(int error, const QString& descripcion) {
+Recordset ErrorYDescripcion(int error, const QString& descripcion) {
     return Fila({QStringLiteral("ERROR"), QStringLiteral("ERRDESC")}, {error, descripcion});
 }
 
@@ -83,17 +81,17 @@ bool Precostear(Llamada& ll, qint64 numero) {
         const double factor = lineas.valor(r, QStringLiteral("FACTOR")).num() > 0 ? lineas.valor(r, QStringLiteral("FACTOR")).num() : 1.0;
         const double cantidad = lineas.valor(r, QStringLiteral("CANTIDAD")).num();
         const double existencia = std::max(0.0, lineas.valor(r, QStringLiteral("UNIDADES")).num() / factor);
-        const double cA = Redondo(lineas.valor(r, QStringLiteral("COSTO")).num() * factor, 4);
-        const double cC = Redondo(lineas.valor(r, QStringLiteral("PRECIO")).num() * tasa / (conIva ? 1.0 + iva : 1.0), 4);
+        const double cA = Redondear(lineas.valor(r, QStringLiteral("COSTO")).num() * factor, 4);
+        const double cC = Redondear(lineas.valor(r, QStringLiteral("PRECIO")).num() * tasa / (conIva ? 1.0 + iva : 1.0), 4);
         const double peso = existencia + cantidad;
-        const double cP = Redondo(peso > 0 ? (existencia * cA + cantidad * cC) / peso : cC, 4);
-        const double pS = Redondo(cP * (1.0 + margen) * (1.0 + iva), 2);
+        const double cP = Redondear(peso > 0 ? (existencia * cA + cantidad * cC) / peso : cC, 4);
+        const double pS = Redondear(cP * (1.0 + margen) * (1.0 + iva), 2);
         ll.exec(QStringLiteral("INSERT INTO ORDEN_COMPRA_PRECOSTEO (IDTABLA, NUMERO, Existencia, C_A, C_C, C_P, P_A, P_S, "
                                "P_F, IdUsuario) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, @IdUsuario) ON CONFLICT (IDTABLA) DO "
                                "UPDATE SET Existencia = excluded.Existencia, C_A = excluded.C_A, C_C = excluded.C_C, "
                                "C_P = excluded.C_P, P_A = excluded.P_A, P_S = excluded.P_S, "
                                "P_F = IFNULL(ORDEN_COMPRA_PRECOSTEO.P_F, excluded.P_F), Fecha = GETDATE()"),
-                {lineas.valor(r, QStringLiteral("IDTABLA")).entero(), numero, Redondo(existencia, 4), cA, cC, cP,
+                {lineas.valor(r, QStringLiteral("IDTABLA")).entero(), numero, Redondear(existencia, 4), cA, cC, cP,
                  lineas.valor(r, QStringLiteral("PRECIOVENTA")).num(), pS, pS});
     }
     return true;
@@ -107,34 +105,34 @@ void RegistrarWmsLocales() {
     RegistrarProcedimiento(QStringLiteral("ruxSetOrdenesCompra"), QStringLiteral("17"), [](Llamada& ll) {
         const qint64 numero = ll.param(QStringLiteral("Numero")).toLongLong();
         const Recordset o = Orden(ll, numero);
-        if (o.vacio()) return Error(QStringLiteral("LA ORDEN NO EXISTE"));
+        if (o.vacio()) return FilaError(QStringLiteral("LA ORDEN NO EXISTE"));
         const QString oc = o.valor(0, QStringLiteral("OC")).str();
         if (o.valor(0, QStringLiteral("VALIDACION")).str().toUpper() == QLatin1String("V"))
-            return Error(QStringLiteral("LA ORDEN %1 YA FUE VALIDADA, SU FACTURA NO PUEDE CAMBIARSE").arg(oc));
+            return FilaError(QStringLiteral("LA ORDEN %1 YA FUE VALIDADA, SU FACTURA NO PUEDE CAMBIARSE").arg(oc));
         const qint64 factura = ll.param(QStringLiteral("NumeroFactura")).toLongLong();
-        if (factura <= 0) return Error(QStringLiteral("EL NUMERO DE FACTURA NO PUEDE SER CERO"));
+        if (factura <= 0) return FilaError(QStringLiteral("EL NUMERO DE FACTURA NO PUEDE SER CERO"));
         const QDate fecha = QDate::fromString(ll.str(QStringLiteral("FechaFactura")).left(10), Qt::ISODate);
-        if (!fecha.isValid()) return Error(QStringLiteral("LA FECHA DE LA FACTURA NO ES VALIDA"));
+        if (!fecha.isValid()) return FilaError(QStringLiteral("LA FECHA DE LA FACTURA NO ES VALIDA"));
         const QString serie = ll.str(QStringLiteral("SerieFactura")).trimmed();
         const Recordset otra = ll.query(
             QStringLiteral("SELECT OC FROM ORDEN_COMPRA WHERE NUMERO <> ? AND IDPROVEEDOR = ? AND NumeroFactura = ? "
                            "AND IFNULL(SerieFactura, '') = ? COLLATE NOCASE"),
             {numero, o.valor(0, QStringLiteral("IDPROVEEDOR")).valor(), factura, serie});
         if (!otra.vacio())
-            return Error(QStringLiteral("LA FACTURA %1 %2 DEL PROVEEDOR YA ESTA REGISTRADA EN LA ORDEN %3")
+            return FilaError(QStringLiteral("LA FACTURA %1 %2 DEL PROVEEDOR YA ESTA REGISTRADA EN LA ORDEN %3")
                              .arg(serie, QString::number(factura), otra.valor(0, 0).str())
                              .simplified());
         QVariant vence;
         if (ll.tiene(QStringLiteral("Vence"))) {
             const QDate v = QDate::fromString(ll.str(QStringLiteral("Vence")).left(10), Qt::ISODate);
             if (!v.isValid() || v < fecha)
-                return Error(QStringLiteral("LA FECHA DE VENCIMIENTO DEBE SER MAYOR O IGUAL A LA DE EMISION"));
+                return FilaError(QStringLiteral("LA FECHA DE VENCIMIENTO DEBE SER MAYOR O IGUAL A LA DE EMISION"));
             vence = v.toString(Qt::ISODate);
         }
         ll.exec(QStringLiteral("UPDATE ORDEN_COMPRA SET SerieFactura = ?, NumeroFactura = ?, FechaFactura = ?, "
                                "IdDocGasto = @IdDocGasto, VenceFactura = ?, UsuarioFactura = @IdUsuario WHERE NUMERO = ?"),
                 {serie, factura, fecha.toString(Qt::ISODate), vence, numero});
-        return Error(QString());
+        return FilaError(QString());
     });
 
     // The local receipt: a local order gets the movements of its splits, not
@@ -142,26 +140,26 @@ void RegistrarWmsLocales() {
     RegistrarProcedimiento(QStringLiteral("ruxSetOrdenesCompra"), QStringLiteral("18"), [](Llamada& ll) {
         const qint64 numero = ll.param(QStringLiteral("NUMERO")).toLongLong();
         const Recordset o = Orden(ll, numero);
-        if (o.vacio()) return Respuesta(1, QStringLiteral("LA ORDEN NO EXISTE"));
+        if (o.vacio()) return ErrorYDescripcion(1, QStringLiteral("LA ORDEN NO EXISTE"));
         const QString oc = o.valor(0, QStringLiteral("OC")).str();
         const QString tipo = o.valor(0, QStringLiteral("TIPO")).str().toUpper();
         const QString validacion = o.valor(0, QStringLiteral("VALIDACION")).str().toUpper();
         if (validacion == QLatin1String("P"))
-            return Respuesta(2, QStringLiteral("LA ORDEN %1 YA ESTA PENDIENTE DE VALIDACION").arg(oc));
+            return ErrorYDescripcion(2, QStringLiteral("LA ORDEN %1 YA ESTA PENDIENTE DE VALIDACION").arg(oc));
         if (validacion == QLatin1String("V") || o.valor(0, QStringLiteral("ESTADO")).str().toUpper() == QLatin1String("F"))
-            return Respuesta(2, QStringLiteral("LA ORDEN %1 YA FUE INGRESADA").arg(oc));
+            return ErrorYDescripcion(2, QStringLiteral("LA ORDEN %1 YA FUE INGRESADA").arg(oc));
         if (tipo != QLatin1String("L") && tipo != QLatin1String("C"))
-            return Respuesta(1, QStringLiteral("LA ORDEN %1 NO ES UNA COMPRA LOCAL").arg(oc));
+            return ErrorYDescripcion(1, QStringLiteral("LA ORDEN %1 NO ES UNA COMPRA LOCAL").arg(oc));
         if (o.valor(0, QStringLiteral("ESTADO")).str().toUpper() != QLatin1String("A") ||
             o.valor(0, QStringLiteral("LIBERADA")).str().toUpper() != QLatin1String("S"))
-            return Respuesta(1, QStringLiteral("LA ORDEN %1 NO ESTA AUTORIZADA Y LIBERADA PARA INGRESO").arg(oc));
+            return ErrorYDescripcion(1, QStringLiteral("LA ORDEN %1 NO ESTA AUTORIZADA Y LIBERADA PARA INGRESO").arg(oc));
         if (o.valor(0, QStringLiteral("NumeroFactura")).esNulo())
-            return Respuesta(1, QStringLiteral("LA ORDEN %1 NO TIENE FACTURA REGISTRADA").arg(oc));
+            return ErrorYDescripcion(1, QStringLiteral("LA ORDEN %1 NO TIENE FACTURA REGISTRADA").arg(oc));
         if (tipo == QLatin1String("C")) {
             ll.exec(QStringLiteral("UPDATE ORDEN_COMPRA_DET SET CANTIDAD_RECIBIDA = CANTIDAD WHERE NUMERO = ?"), {numero});
             ll.exec(QStringLiteral("UPDATE ORDEN_COMPRA SET ESTADO = 'F' WHERE NUMERO = ?"), {numero});
             Bitacora(ll, numero, QStringLiteral("FACTURA REGISTRADA, ORDEN RECIBIDA (A -> F)"));
-            return Respuesta(0, QString());
+            return ErrorYDescripcion(0, QString());
         }
         const Recordset chk = ll.query(
             QStringLiteral("SELECT COUNT(*) FROM ORDEN_COMPRA_DET d WHERE d.NUMERO = ? AND ROUND(d.CANTIDAD - "
@@ -169,11 +167,11 @@ void RegistrarWmsLocales() {
                            "WHERE s.IDSOURCE = d.IDTABLA AND s.IDMOVIMIENTO IS NULL), 0), 4) > 0"),
             {numero});
         if (chk.valor(0, 0).entero() > 0)
-            return Respuesta(1, QStringLiteral("LA ORDEN %1 TIENE PRODUCTO PENDIENTE DE ASIGNAR LOTE/BODEGA").arg(oc));
+            return ErrorYDescripcion(1, QStringLiteral("LA ORDEN %1 TIENE PRODUCTO PENDIENTE DE ASIGNAR LOTE/BODEGA").arg(oc));
         CrearMovimientosIngreso(ll, numero, o);
         ll.exec(QStringLiteral("UPDATE ORDEN_COMPRA SET VALIDACION = 'P' WHERE NUMERO = ?"), {numero});
         Bitacora(ll, numero, QStringLiteral("INGRESO LOCAL REGISTRADO, PENDIENTE DE VALIDACION"));
-        return Respuesta(0, QString());
+        return ErrorYDescripcion(0, QString());
     });
 
     // Sends a pending order back to the receipt: its movements not posted
@@ -181,13 +179,13 @@ void RegistrarWmsLocales() {
     RegistrarProcedimiento(QStringLiteral("ruxSetOrdenesCompra"), QStringLiteral("20"), [](Llamada& ll) {
         const qint64 numero = ll.param(QStringLiteral("Numero")).toLongLong();
         const Recordset o = Orden(ll, numero);
-        if (o.vacio()) return Error(QStringLiteral("LA ORDEN NO EXISTE"));
+        if (o.vacio()) return FilaError(QStringLiteral("LA ORDEN NO EXISTE"));
         const QString oc = o.valor(0, QStringLiteral("OC")).str();
         const QString validacion = o.valor(0, QStringLiteral("VALIDACION")).str().toUpper();
         if (validacion == QLatin1String("V"))
-            return Error(QStringLiteral("LA ORDEN %1 YA FUE VALIDADA, NO PUEDE RECHAZARSE").arg(oc));
+            return FilaError(QStringLiteral("LA ORDEN %1 YA FUE VALIDADA, NO PUEDE RECHAZARSE").arg(oc));
         if (validacion != QLatin1String("P"))
-            return Error(QStringLiteral("LA ORDEN %1 NO ESTA PENDIENTE DE VALIDACION").arg(oc));
+            return FilaError(QStringLiteral("LA ORDEN %1 NO ESTA PENDIENTE DE VALIDACION").arg(oc));
         ll.exec(QStringLiteral("UPDATE ORDEN_COMPRA_LOTES SET IDMOVIMIENTO = NULL WHERE NUMERO = ? AND IDMOVIMIENTO IN "
                                "(SELECT IDMOVIMIENTO FROM MovInv WHERE NUMERO_OC = ? AND ESTADO = 'P')"),
                 {numero, numero});
@@ -197,7 +195,7 @@ void RegistrarWmsLocales() {
         ll.exec(QStringLiteral("DELETE FROM MovInv WHERE NUMERO_OC = ? AND ESTADO = 'P'"), {numero});
         ll.exec(QStringLiteral("UPDATE ORDEN_COMPRA SET VALIDACION = NULL WHERE NUMERO = ?"), {numero});
         Bitacora(ll, numero, QStringLiteral("ORDEN RECHAZADA EN VALIDACION, DEVUELTA AL INGRESO"));
-        return Error(QString());
+        return FilaError(QString());
     });
 
     // Pre-costing of a local order awaiting validation.
@@ -212,7 +210,7 @@ void RegistrarWmsLocales() {
         if (factor <= 0) return Recordset();
         ll.exec(QStringLiteral("UPDATE ORDEN_COMPRA_PRECOSTEO SET P_F = ?, Fecha = GETDATE() WHERE IDTABLA = @IdTabla "
                                "AND NUMERO IN (SELECT NUMERO FROM ORDEN_COMPRA WHERE VALIDACION = 'P')"),
-                {Redondo(ll.num(QStringLiteral("Precio")) * factor, 2)});
+                {Redondear(ll.num(QStringLiteral("Precio")) * factor, 2)});
         return Recordset();
     });
 

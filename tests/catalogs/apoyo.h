@@ -8,6 +8,7 @@
 #include "catalogs/catalogo.h"
 #include "core/session.h"
 #include "core/sistema.h"
+#include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/listview.h"
 #include "support/harness.h"
 
@@ -51,6 +52,13 @@ inline bool Seleccionar(orv::ListView* lv, const QString& texto, int columna) {
     if (!it) return false;
     lv->setSelectedItem(it);
     return true;
+}
+
+// The texts of a column of a grid, below its heading row.
+inline QStringList ColumnaGrid(orv::Grid* g, int c) {
+    QStringList out;
+    for (int r = 1; r < g->Rows(); ++r) out << g->TextMatrix(r, c);
+    return out;
 }
 
 }  // namespace apoyo

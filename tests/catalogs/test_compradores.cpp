@@ -16,12 +16,6 @@ using namespace apoyo;
 
 namespace {
 
-QStringList ColumnaGrid(Grid* g, int c) {
-    QStringList out;
-    for (int r = 1; r < g->Rows(); ++r) out << g->TextMatrix(r, c);
-    return out;
-}
-
 bool Fila(Grid* g, const QString& texto, int c) {
     const int r = g->FindRow(texto, c);
     if (r < 1) return false;

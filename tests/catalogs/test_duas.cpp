@@ -34,7 +34,7 @@ frmCat_DuasData* Nueva(frmCat_DuasCon* w) {
 }
 
 // Types a date into a masked box and leaves it with Tab.
-void Fecha(MaskedEdit* m, const QString& digitos) {
+void TeclearFechaDua(MaskedEdit* m, const QString& digitos) {
     m->setFocus();
     m->selectAll();
     QTest::keyClick(m, Qt::Key_Backspace);
@@ -54,7 +54,7 @@ void Llenar(frmCat_DuasData* ed, const QString& dua, const QString& sat = QStrin
     Escribir(Caja(ed, "DuaSat"), sat);
     Escribir(Caja(ed, "Aduana"), aduana);
     ElegirTipo(ed, 0);
-    Fecha(ed->Fecha, QStringLiteral("15012024"));
+    TeclearFechaDua(ed->Fecha, QStringLiteral("15012024"));
 }
 
 }  // namespace
@@ -108,25 +108,25 @@ private slots:
         QVERIFY(ed->opActiva->isChecked());
         QCOMPARE(ed->IdTipoDua->ListCount(), f.tabla(QStringLiteral("SELECT COUNT(*) FROM TiposDua")).valor(0, 0).entero());
 
-        Fecha(ed->Fecha, QStringLiteral("31022024"));
+        TeclearFechaDua(ed->Fecha, QStringLiteral("31022024"));
         QCOMPARE(f.seam.textos(), QStringList{"Error en la fecha"});
         QCOMPARE(f.seam.mensajes[0].titulo, QStringLiteral("Error"));
         QTRY_COMPARE(QApplication::focusWidget(), ed->Fecha);
-        Fecha(ed->Fecha, QStringLiteral("15012024"));
+        TeclearFechaDua(ed->Fecha, QStringLiteral("15012024"));
         f.seam.limpiar();
 
         Llenar(ed, QStringLiteral("GT-2025-O'NEIL"));
         QVERIFY(f.seam.mensajes.isEmpty());
         QCOMPARE(ed->Vence->Text(), QStringLiteral("13-01-2025"));
-        Fecha(ed->Vence, QStringLiteral("30062025"));
-        Fecha(ed->Fecha, QStringLiteral("15012024"));  // unchanged: the correction stays
+        TeclearFechaDua(ed->Vence, QStringLiteral("30062025"));
+        TeclearFechaDua(ed->Fecha, QStringLiteral("15012024"));  // unchanged: the correction stays
         QCOMPARE(ed->Vence->Text(), QStringLiteral("30-06-2025"));
-        Fecha(ed->Fecha, QStringLiteral("01022024"));  // changed: the expiry follows
+        TeclearFechaDua(ed->Fecha, QStringLiteral("01022024"));  // changed: the expiry follows
         QCOMPARE(ed->Vence->Text(), QStringLiteral("30-01-2025"));
-        Fecha(ed->Vence, QStringLiteral("99"));
+        TeclearFechaDua(ed->Vence, QStringLiteral("99"));
         QCOMPARE(f.seam.textos(), QStringList{"Error en el vencimiento"});
         QTRY_COMPARE(QApplication::focusWidget(), ed->Vence);
-        Fecha(ed->Vence, QStringLiteral("30062025"));
+        TeclearFechaDua(ed->Vence, QStringLiteral("30062025"));
         f.seam.limpiar();
 
         // Enter starts a new line in the notes.
@@ -186,7 +186,7 @@ private slots:
         Escribir(Caja(ed, "DuaSat"), sat);
         Escribir(Caja(ed, "Aduana"), aduana);
         if (tipo) ElegirTipo(ed, 1);
-        Fecha(ed->Fecha, QStringLiteral("02012025"));
+        TeclearFechaDua(ed->Fecha, QStringLiteral("02012025"));
         const qint64 antes = f.tabla(QStringLiteral("SELECT COUNT(*) FROM Duas")).valor(0, 0).entero();
         Clic(ed->btActualizar);
         if (mensaje.isEmpty()) {
@@ -219,7 +219,7 @@ private slots:
         QCOMPARE(ed->IdTipoDua->Text(), QStringLiteral("IMPORTACION TEMPORAL"));
         QVERIFY(ed->opInactiva->isChecked());
         QCOMPARE(ed->IdUsuarioCrea->text(), QStringLiteral("ana"));
-        Fecha(ed->Fecha, QStringLiteral("12082024"));
+        TeclearFechaDua(ed->Fecha, QStringLiteral("12082024"));
         QCOMPARE(ed->Vence->Text(), QStringLiteral("11-08-2025"));
         ed->opActiva->setChecked(true);
         f.olvidarComandos();

@@ -21,11 +21,11 @@ using namespace apoyo;
 
 namespace {
 
-const QString kLista = QStringLiteral("frmCat_GastosCon");
-const QString kEditor = QStringLiteral("frmCat_GastosData");
+const QString kListaGastos = QStringLiteral("frmCat_GastosCon");
+const QString kEditorGastos = QStringLiteral("frmCat_GastosData");
 
 frmCat_GastosCon* Buscar(Fixture& f, const QString& texto) {
-    auto* w = f.abrir<frmCat_GastosCon>(kLista);
+    auto* w = f.abrir<frmCat_GastosCon>(kListaGastos);
     Escribir(w->Consulta, texto);
     QTest::keyClick(w->Consulta, Qt::Key_Return);
     return w;
@@ -34,7 +34,7 @@ frmCat_GastosCon* Buscar(Fixture& f, const QString& texto) {
 frmCat_GastosData* Abrir(frmCat_GastosCon* w, const QString& clave, const QString& gasto = QString()) {
     if (!gasto.isEmpty()) w->vsData->Select(w->vsData->FindRow(gasto, 2), 2);
     w->Toolbar1->Pulsar(clave);
-    return Activa<frmCat_GastosData>(kEditor);
+    return Activa<frmCat_GastosData>(kEditorGastos);
 }
 
 void Elegir(DataCombo* c, const QString& texto) {
@@ -58,7 +58,7 @@ private slots:
     // a workbook from A1 and leaves its text on the clipboard.
     void buscarYEntregar() {
         Fixture f;
-        auto* w = f.abrir<frmCat_GastosCon>(kLista);
+        auto* w = f.abrir<frmCat_GastosCon>(kListaGastos);
         QCOMPARE(w->windowTitle(), QStringLiteral("Gastos"));
         QCOMPARE(w->vsData->Rows(), 1);
         QVERIFY(f.comandos().isEmpty());
@@ -90,7 +90,7 @@ private slots:
         // The heading row is current after the export: "Modificar" opens nothing.
         w->Toolbar1->Pulsar(QStringLiteral("M"));
         w->Toolbar1->Pulsar(QStringLiteral("E"));
-        QVERIFY(!Ventanas::cargada(kEditor));
+        QVERIFY(!Ventanas::cargada(kEditorGastos));
     }
 
     // A new expense: capitals, the checks, the write with every value in
@@ -125,7 +125,7 @@ private slots:
         QCOMPARE(Escrituras(f), QStringList{"Exec ruxSetGastosCompra @Opcion='A', @Descripcion='COMISION DE ENVIO', "
                                             "@Iniciales='CE', @IdCuenta='510101006', @Tipo='P', @IdGrupoGastos=4, "
                                             "@IdUsuario='ana', @TipoLC=''"});
-        QVERIFY(!Ventanas::cargada(kEditor));
+        QVERIFY(!Ventanas::cargada(kEditorGastos));
         QVERIFY(esperarActiva(w));
         QCOMPARE(f.comandos().last(), QStringLiteral("Exec ruxGetGastosCompra @OPCION='04', @Consulta='comision'"));
         QVERIFY(w->vsData->FindRow(QStringLiteral("COMISION DE ENVIO"), 2) > 0);
@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(Escrituras(f), QStringList{"Exec ruxSetGastosCompra @Opcion='B', @IdGasto=4, @Descripcion='SEGURO DE TRANSPORTE', "
                                             "@Iniciales='SEG', @IdCuenta='510101002', @Tipo='P', @IdGrupoGastos=1, "
                                             "@IdUsuario='ana', @TipoLC='S'"});
-        QVERIFY(!Ventanas::cargada(kEditor));
+        QVERIFY(!Ventanas::cargada(kEditorGastos));
         QCOMPARE(f.tabla(QStringLiteral("SELECT IdUsuarioModifica FROM GastosCompra WHERE IdGasto = 4")).valor(0, 0).str(),
                  QStringLiteral("ana"));
     }

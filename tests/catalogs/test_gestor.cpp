@@ -15,12 +15,6 @@ using namespace apoyo;
 
 namespace {
 
-QStringList ColumnaGrid(Grid* g, int c) {
-    QStringList out;
-    for (int r = 1; r < g->Rows(); ++r) out << g->TextMatrix(r, c);
-    return out;
-}
-
 }  // namespace
 
 class TestGestor : public QObject {

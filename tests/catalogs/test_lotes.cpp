@@ -70,7 +70,7 @@ public:
 
 namespace {
 
-const QString kEditor = QStringLiteral("frmCat_ArticulosLotesData");
+const QString kEditorLotes = QStringLiteral("frmCat_ArticulosLotesData");
 
 frmCat_ArticulosLotesData* Agregar(Fixture& f, Ventana** origen = nullptr) {
     // The stand-in takes the place of the real receipt window, registered or not.
@@ -78,10 +78,10 @@ frmCat_ArticulosLotesData* Agregar(Fixture& f, Ventana** origen = nullptr) {
     Ventana* o = f.abrir(QStringLiteral("frmMov_IngresosLotes"));
     if (origen) *origen = o;
     Clic(o->control<QPushButton>(QStringLiteral("cAgregar")));
-    return Activa<frmCat_ArticulosLotesData>(kEditor);
+    return Activa<frmCat_ArticulosLotesData>(kEditorLotes);
 }
 
-void Fecha(MaskedEdit* caja, const QString& digitos) {
+void TeclearFechaLote(MaskedEdit* caja, const QString& digitos) {
     caja->setFocus();
     caja->Clear();
     QTest::keyClicks(caja, digitos);
@@ -113,8 +113,8 @@ private slots:
         QVERIFY(ed->btDocumentos->isHidden());
         Escribir(ed->NUMERO_LOTE, QStringLiteral(" lote-25a "));
         QCOMPARE(ed->NUMERO_LOTE->text(), QStringLiteral(" LOTE-25A "));
-        Fecha(ed->Fecha_Produccion, QStringLiteral("10012025"));
-        Fecha(ed->Fecha_Vencimiento, QStringLiteral("11012025"));
+        TeclearFechaLote(ed->Fecha_Produccion, QStringLiteral("10012025"));
+        TeclearFechaLote(ed->Fecha_Vencimiento, QStringLiteral("11012025"));
         f.olvidarComandos();
         Clic(ed->btActualizar);
         QVERIFY(f.seam.mensajes.isEmpty());
@@ -128,7 +128,7 @@ private slots:
         const Recordset fila = f.tabla(QStringLiteral("SELECT FECHA_PRODUCCION, FECHA_VENCIMIENTO, CANTIDAD FROM Lotes WHERE IdLote = ?"), {id});
         QCOMPARE(fila[QStringLiteral("FECHA_VENCIMIENTO")].str(), QStringLiteral("2025-01-11"));
         QCOMPARE(fila[QStringLiteral("CANTIDAD")].num(), 0.0);
-        QVERIFY(!Ventanas::cargada(kEditor));
+        QVERIFY(!Ventanas::cargada(kEditorLotes));
         QVERIFY(esperarActiva(origen));
         QVERIFY(origen->isEnabled());
         auto* grilla = origen->control<Grid>(QStringLiteral("vsData"));
@@ -140,7 +140,7 @@ private slots:
         Escribir(ed->NUMERO_LOTE, QStringLiteral("NO SE GRABA"));
         f.olvidarComandos();
         ed->close();
-        QVERIFY(!Ventanas::cargada(kEditor));
+        QVERIFY(!Ventanas::cargada(kEditorLotes));
         QVERIFY(Escrituras(f).isEmpty());
         QVERIFY(esperarActiva(origen));
         QCOMPARE(dynamic_cast<prueba::frmMov_IngresosLotes*>(origen)->lecturas, 2);
@@ -169,8 +169,8 @@ private slots:
         Fixture f;
         auto* ed = Agregar(f);
         Escribir(ed->NUMERO_LOTE, numero);
-        if (!produccion.isEmpty()) Fecha(ed->Fecha_Produccion, produccion);
-        if (!vencimiento.isEmpty()) Fecha(ed->Fecha_Vencimiento, vencimiento);
+        if (!produccion.isEmpty()) TeclearFechaLote(ed->Fecha_Produccion, produccion);
+        if (!vencimiento.isEmpty()) TeclearFechaLote(ed->Fecha_Vencimiento, vencimiento);
         f.olvidarComandos();
         Clic(ed->btActualizar);
         if (mensaje.isEmpty()) {

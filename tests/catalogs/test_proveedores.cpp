@@ -22,10 +22,10 @@ using namespace apoyo;
 
 namespace {
 
-const QString kLista = QStringLiteral("frmCat_ProveedoresNCon");
-const QString kEditor = QStringLiteral("frmCat_ProveedoresNData");
+const QString kListaProveedores = QStringLiteral("frmCat_ProveedoresNCon");
+const QString kEditorProveedores = QStringLiteral("frmCat_ProveedoresNData");
 
-frmCat_ProveedoresNCon* Lista(Fixture& f) { return f.abrir<frmCat_ProveedoresNCon>(kLista); }
+frmCat_ProveedoresNCon* Lista(Fixture& f) { return f.abrir<frmCat_ProveedoresNCon>(kListaProveedores); }
 
 void Buscar(frmCat_ProveedoresNCon* w, const QString& texto) {
     Escribir(w->Consulta, texto);
@@ -36,7 +36,7 @@ void Buscar(frmCat_ProveedoresNCon* w, const QString& texto) {
 frmCat_ProveedoresNData* Editor(frmCat_ProveedoresNCon* w, const QString& clave, const QString& codigo = QString()) {
     if (!codigo.isEmpty()) Seleccionar(w->lvData, codigo, 0);
     w->Toolbar1->Pulsar(clave);
-    return Activa<frmCat_ProveedoresNData>(kEditor);
+    return Activa<frmCat_ProveedoresNData>(kEditorProveedores);
 }
 
 QLineEdit* Caja(frmCat_ProveedoresNData* ed, const char* nombre, int pestana) {
@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(w->lvData->AnchoColumna(0), 0);
 
         w->Toolbar1->Pulsar(QStringLiteral("E"));  // no action
-        QVERIFY(!Ventanas::cargada(kEditor));
+        QVERIFY(!Ventanas::cargada(kEditorProveedores));
         f.olvidarComandos();
         auto* ed = Editor(w, QStringLiteral("C"), QStringLiteral("P0001"));
         QVERIFY(ed);
@@ -176,7 +176,7 @@ private slots:
         Escribir(ed->CuentaPagos, QStringLiteral("210101001"));
         Clic(ed->btActualizar);
         QVERIFY(f.seam.mensajes.isEmpty());
-        QVERIFY(!Ventanas::cargada(kEditor));
+        QVERIFY(!Ventanas::cargada(kEditorProveedores));
         const QStringList escritas = Escrituras(f);
         QCOMPARE(escritas.size(), 3);
         QCOMPARE(escritas[0], QStringLiteral("Exec ruxSetProveedores @Opcion='06'"));
@@ -235,7 +235,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ed->CuentaPagos));
         // "Salir" takes the focus from the box without the check.
         Clic(ed->btRegresar);
-        QVERIFY(!Ventanas::cargada(kEditor));
+        QVERIFY(!Ventanas::cargada(kEditorProveedores));
     }
 
     // A change keeps the fax that the read found and sends '09' only after
@@ -266,7 +266,7 @@ private slots:
         QCOMPARE(fila[QStringLiteral("FAX")].str(), QStringLiteral("2470-5501"));
         QCOMPARE(fila[QStringLiteral("V_NOMBRE")].str(), QStringLiteral("Ana Lucia Perez"));
         QCOMPARE(fila[QStringLiteral("IdUsuarioModifica")].str(), QStringLiteral("ana"));
-        QVERIFY(!Ventanas::cargada(kEditor));
+        QVERIFY(!Ventanas::cargada(kEditorProveedores));
     }
 
     // At a branch: the code and the row go to the central server first; a
@@ -305,7 +305,7 @@ private slots:
         Clic(ed->btActualizar);
         // The user learns that the central server holds it and what completes it.
         QCOMPARE(f.seam.textos(), QStringList{SoloEnCentral("El codigo de proveedor ya existe", "P0033")});
-        QVERIFY(Ventanas::cargada(kEditor));
+        QVERIFY(Ventanas::cargada(kEditorProveedores));
         ruta.clear();
         for (const ComandoEnviado& c : f.enviados) ruta << Lado(c.servidor) + QLatin1Char(' ') + c.texto.section(QLatin1Char(','), 0, 0);
         QCOMPARE(ruta, (QStringList{"central Exec ruxSetProveedores @Opcion='06'",
@@ -329,7 +329,7 @@ private slots:
         const QString porNombre = QStringLiteral("SELECT COUNT(*) FROM Proveedores WHERE IDPROVEEDOR = 'P0033' AND NOMBRE = ?");
         QCOMPARE(Cuenta(f, porNombre, {QStringLiteral("IMPORTADORA DEL NORTE")}), 1);
         QCOMPARE(Cuenta(f, porNombre, {QStringLiteral("IMPORTADORA DEL NORTE")}, QStringLiteral("Agencia02")), 1);
-        QVERIFY(!Ventanas::cargada(kEditor));
+        QVERIFY(!Ventanas::cargada(kEditorProveedores));
     }
 
     // At a branch a change that the central server took and the branch's
@@ -350,7 +350,7 @@ private slots:
         QCOMPARE(f.seam.mensajes.size(), 1);
         QVERIFY(f.seam.mensajes[0].texto.contains(QStringLiteral("disco lleno")));
         QVERIFY(f.seam.mensajes[0].texto.endsWith(SoloEnCentral("", "P0002")));
-        QVERIFY(Ventanas::cargada(kEditor));
+        QVERIFY(Ventanas::cargada(kEditorProveedores));
         const QString ciudad = QStringLiteral("SELECT COUNT(*) FROM Proveedores WHERE IDPROVEEDOR = 'P0002' AND CIUDAD = ?");
         QCOMPARE(Cuenta(f, ciudad, {QStringLiteral("VILLA NUEVA")}), 1);
         QCOMPARE(Cuenta(f, ciudad, {QStringLiteral("VILLA NUEVA")}, QStringLiteral("Agencia02")), 0);
@@ -360,7 +360,7 @@ private slots:
         Clic(ed->btActualizar);
         QVERIFY(f.seam.mensajes.isEmpty());
         QCOMPARE(Cuenta(f, ciudad, {QStringLiteral("VILLA NUEVA")}, QStringLiteral("Agencia02")), 1);
-        QVERIFY(!Ventanas::cargada(kEditor));
+        QVERIFY(!Ventanas::cargada(kEditorProveedores));
     }
 
     // Bank lines: add, change, cancel and delete (with its question), each

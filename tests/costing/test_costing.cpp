@@ -15,15 +15,16 @@
 #include "platform/db/conexion.h"
 #include "platform/office/celda.h"
 #include "platform/office/lector.h"
+#include "apoyo_prorrateos.h"
 #include "support/harness.h"
 #include "support/testmain.h"
 
 using namespace orv;
 using namespace orvtest;
+using namespace apoyo_prorrateos;
 
 namespace {
 
-const QString kLista = QStringLiteral("frmMov_ProrrateosCon");
 const QString kSeleccion = QStringLiteral("frmMov_ProrrateosNew");
 const QString kTasas = QStringLiteral("frmMov_ProrrateosNew2");
 
@@ -46,10 +47,6 @@ void marcar(ListView* lv, const QString& numero) {
     QTreeWidgetItem* it = lv->FindItem(numero);
     QVERIFY2(it, qPrintable(numero));
     it->setCheckState(0, Qt::Checked);  // the buyer ticks the box
-}
-
-bool descargada(const QString& clase) {
-    return QTest::qWaitFor([&] { return Ventanas::cargada(clase) == nullptr; }, 2000);
 }
 
 int cuenta(Fixture& f, const QString& sql) { return int(f.tabla(sql).valor(0, 0).entero()); }

@@ -15,16 +15,16 @@
 #include "costing/prorrateos.h"
 #include "costing/registrar.h"
 #include "platform/db/conexion.h"
+#include "apoyo_prorrateos.h"
 #include "support/harness.h"
 #include "support/testmain.h"
 
 using namespace orv;
 using namespace orvtest;
+using namespace apoyo_prorrateos;
 
 namespace {
 
-const QString kLista = QStringLiteral("frmMov_ProrrateosCon");
-const QString kEditor = QStringLiteral("frmMov_ProrrateosData");
 
 Command set(const char* opcion) { return Command::proc(QStringLiteral("ruxSetProrrateos")).p(QStringLiteral("OPCION"), opcion); }
 
@@ -92,10 +92,6 @@ frmMov_ProrrateosData* abrirDemo(Fixture& f, int filtro) {
     clic(lista->cModificar);
     auto* w = dynamic_cast<frmMov_ProrrateosData*>(Ventanas::cargada(kEditor));
     return w && esperarActiva(w) ? w : nullptr;
-}
-
-bool descargada(const QString& clase) {
-    return QTest::qWaitFor([&] { return Ventanas::cargada(clase) == nullptr; }, 2000);
 }
 
 // A receipt of order 01-2307 through the receipts' procedures: released,

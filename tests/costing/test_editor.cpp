@@ -17,16 +17,16 @@
 #include "platform/report/vistaprevia.h"
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/consulta.h"
+#include "apoyo_prorrateos.h"
 #include "support/harness.h"
 #include "support/testmain.h"
 
 using namespace orv;
 using namespace orvtest;
+using namespace apoyo_prorrateos;
 
 namespace {
 
-const QString kLista = QStringLiteral("frmMov_ProrrateosCon");
-const QString kEditor = QStringLiteral("frmMov_ProrrateosData");
 
 Ventana* activa(const QString& clase) {
     Ventana* v = Ventanas::cargada(clase);
@@ -37,10 +37,6 @@ Ventana* activa(const QString& clase) {
 template <class T>
 T* activa(const QString& clase) {
     return dynamic_cast<T*>(activa(clase));
-}
-
-bool descargada(const QString& clase) {
-    return QTest::qWaitFor([&] { return Ventanas::cargada(clase) == nullptr; }, 2000);
 }
 
 void clic(QPushButton* b) { QTest::mouseClick(b, Qt::LeftButton); }

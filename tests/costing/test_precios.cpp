@@ -11,11 +11,13 @@
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
+#include "apoyo_prorrateos.h"
 #include "support/harness.h"
 #include "support/testmain.h"
 
 using namespace orv;
 using namespace orvtest;
+using namespace apoyo_prorrateos;
 
 namespace {
 
@@ -63,10 +65,6 @@ T* hija(EditorPrueba* ed, const QString& clase, const QString& tag = QString()) 
     ed->AbrirHija(w);
     esperarActiva(w);
     return w;
-}
-
-bool descargada(const QString& clase) {
-    return QTest::qWaitFor([&] { return Ventanas::cargada(clase) == nullptr; }, 2000);
 }
 
 // Types into a cell as a user does; false when the edit did not start.

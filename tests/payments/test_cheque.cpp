@@ -24,7 +24,7 @@ namespace {
 
 // The cheque window with expense `id`, the account chosen, a custodian, the
 // first printer.
-frmMov_PagosCheque* preparar(Fixture& f, qint64 id, int idCuenta = 1) {
+frmMov_PagosCheque* prepararCheque(Fixture& f, qint64 id, int idCuenta = 1) {
     auto* w = f.abrir<frmMov_PagosCheque>(QStringLiteral("frmMov_PagosCheque"));
     entregar(f, w, id);
     elegir(w->Cuenta, filaDeCuenta(w->Cuenta, idCuenta));
@@ -92,7 +92,7 @@ private slots:
     void pagoConCheque() {
         Impresoras imp;
         Fixture f;
-        auto* w = preparar(f, 13);
+        auto* w = prepararCheque(f, 13);
         teclear(w->Tasa, QStringLiteral("7.8125"));
         teclear(w->Comision_, QStringLiteral("25"));
         teclear(w->Notas, QStringLiteral("PAGO HONORARIOS"));
@@ -151,7 +151,7 @@ private slots:
         QVERIFY(QFileInfo(imp.impresiones[0].pdf).size() > 0);
 
         // The next cheque of the account follows it.
-        auto* w2 = preparar(f, 23);
+        auto* w2 = prepararCheque(f, 23);
         QCOMPARE(w2->NumeroCheque->text(), QStringLiteral("00000000125"));
         emitir(w2);
         QCOMPARE(estado(f, 23), QStringLiteral("E"));
@@ -210,7 +210,7 @@ private slots:
         for (const Caso& c : casos) {
             Impresoras imp;
             Fixture f;
-            auto* w = preparar(f, 13);
+            auto* w = prepararCheque(f, 13);
             c.preparar(f, w);
             f.olvidarComandos();
             emitir(w);
@@ -233,7 +233,7 @@ private slots:
     void rechazoDelServidor() {
         Impresoras imp;
         Fixture f;
-        auto* w = preparar(f, 13);
+        auto* w = prepararCheque(f, 13);
         f.tabla(QStringLiteral("UPDATE Seguimientos_GD SET ESTADO = 'E' WHERE IDTABLA = 13"));
         emitir(w);
         QCOMPARE(f.seam.textos(), QStringList{QStringLiteral("EL GASTO YA FUE PAGADO")});
@@ -261,7 +261,7 @@ private slots:
     void sinImpresoraElegida() {
         Impresoras imp;
         Fixture f;
-        auto* w = preparar(f, 13);
+        auto* w = prepararCheque(f, 13);
         w->Impresora->setCurrentIndex(-1);
         f.seam.imprimir = false;
         f.olvidarComandos();
@@ -279,7 +279,7 @@ private slots:
         QVERIFY(QFileInfo(dialogo.pdf()).size() > 0);
         QVERIFY(f.seam.textos().isEmpty());
         // An account without a cheque form asks for nothing.
-        auto* w2 = preparar(f, 23, 6);
+        auto* w2 = prepararCheque(f, 23, 6);
         w2->Impresora->setCurrentIndex(-1);
         emitir(w2);
         QCOMPARE(estado(f, 23), QStringLiteral("E"));
@@ -291,14 +291,14 @@ private slots:
     void sinImpresion() {
         Impresoras imp;
         Fixture f;
-        auto* w = preparar(f, 13, 6);
+        auto* w = prepararCheque(f, 13, 6);
         emitir(w);
         QCOMPARE(estado(f, 13), QStringLiteral("E"));
         QVERIFY(imp.impresiones.isEmpty());
         QVERIFY(f.seam.textos().isEmpty());
 
         imp.falla = true;
-        auto* w2 = preparar(f, 23);
+        auto* w2 = prepararCheque(f, 23);
         QPointer<Ventana> ventana(w2);
         emitir(w2);
         QCOMPARE(estado(f, 23), QStringLiteral("E"));
@@ -309,7 +309,7 @@ private slots:
 
     void custodio() {
         Fixture f;
-        auto* w = preparar(f, 13);
+        auto* w = prepararCheque(f, 13);
         f.seam.entradas.enqueue(QStringLiteral("pedro o'neil"));
         QTest::mouseClick(w->nCustodio, Qt::LeftButton);
         QCOMPARE(f.seam.textos(), QStringList{QStringLiteral("Ingrese nombre:")});

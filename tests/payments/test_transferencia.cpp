@@ -17,7 +17,7 @@ using namespace orvtest::pagos;
 
 namespace {
 
-frmMov_PagosTransferencia* preparar(Fixture& f, qint64 id, int idCuenta) {
+frmMov_PagosTransferencia* prepararTransferencia(Fixture& f, qint64 id, int idCuenta) {
     auto* w = f.abrir<frmMov_PagosTransferencia>(QStringLiteral("frmMov_PagosTransferencia"));
     entregar(f, w, id);
     elegir(w->Cuenta, filaDeCuenta(w->Cuenta, idCuenta));
@@ -34,7 +34,7 @@ private slots:
     void pagoPorTransferencia() {
         Impresoras imp;
         Fixture f;
-        auto* w = preparar(f, 14, 1);  // a USD expense from a GTQ account
+        auto* w = prepararTransferencia(f, 14, 1);  // a USD expense from a GTQ account
         QVERIFY(w->NumeroCheque->text().isEmpty());
         QCOMPARE(w->MonBanco->text(), QStringLiteral("GTQ"));
         const double valor = ValNumero(w->Valor->text());
@@ -81,7 +81,7 @@ private slots:
         // A number that any document of the account holds is refused before
         // anything is written: the same transfer, or a cheque's number
         // however many zeros it is typed with; on another account it is accepted.
-        auto* w2 = preparar(f, 91, 1);
+        auto* w2 = prepararTransferencia(f, 91, 1);
         for (const char* usado : {"TR-77", "123", "00000000121"}) {
             f.seam.limpiar();
             w2->NumeroCheque->setText(QString::fromLatin1(usado));
@@ -113,7 +113,7 @@ private slots:
     // from the cheque book: the next cheque passes over it.
     void numeroDelProximoCheque() {
         Fixture f;
-        auto* w = preparar(f, 14, 1);
+        auto* w = prepararTransferencia(f, 14, 1);
         w->NumeroCheque->setText(QStringLiteral("124"));
         emitir(w);
         QCOMPARE(f.seam.textos(), QStringList{});
@@ -125,7 +125,7 @@ private slots:
     // may be typed again.
     void rechazo() {
         Fixture f;
-        auto* w = preparar(f, 14, 1);
+        auto* w = prepararTransferencia(f, 14, 1);
         f.tabla(QStringLiteral("UPDATE Seguimientos_GD SET ESTADO = 'E' WHERE IDTABLA = 14"));
         w->NumeroCheque->setText(QStringLiteral("55501"));
         emitir(w);

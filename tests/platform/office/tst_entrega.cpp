@@ -13,7 +13,7 @@ using officetest::celda;
 
 namespace {
 
-const QString kHoja1 = QStringLiteral("xl/worksheets/sheet1.xml");
+const QString kHoja1Entrega = QStringLiteral("xl/worksheets/sheet1.xml");
 
 // Records the documents that the program asks the desktop to open.
 class SeamGrabadora : public orv::Seam {
@@ -96,22 +96,22 @@ private slots:
         QCOMPARE(f[2], (QVector<QVariant>{2.0, "123", -5.0, {}, "a\tb"}));
         QCOMPARE(f[3], (QVector<QVariant>{3.0, "A-9", 12.25, 45352.0}));
 
-        QVERIFY(celda(ruta, kHoja1, "E1").negrita);
-        QVERIFY(!celda(ruta, kHoja1, "E2").negrita);
-        QCOMPARE(celda(ruta, kHoja1, "A2").formato, QStringLiteral("#,##0"));  // as pasted "1,250"
-        QCOMPARE(celda(ruta, kHoja1, "B3").formato, QStringLiteral("@"));
-        const auto c2 = celda(ruta, kHoja1, "C2");
+        QVERIFY(celda(ruta, kHoja1Entrega, "E1").negrita);
+        QVERIFY(!celda(ruta, kHoja1Entrega, "E2").negrita);
+        QCOMPARE(celda(ruta, kHoja1Entrega, "A2").formato, QStringLiteral("#,##0"));  // as pasted "1,250"
+        QCOMPARE(celda(ruta, kHoja1Entrega, "B3").formato, QStringLiteral("@"));
+        const auto c2 = celda(ruta, kHoja1Entrega, "C2");
         QCOMPARE(c2.formato, QStringLiteral("#,##0.00_);(#,##0.00)"));
         QCOMPARE(c2.relleno, QStringLiteral("FFCCE5FF"));
-        QCOMPARE(celda(ruta, kHoja1, "C1").relleno, QStringLiteral("FFCCE5FF"));
-        QVERIFY(celda(ruta, kHoja1, "C1").negrita);
-        QCOMPARE(celda(ruta, kHoja1, "D2").relleno, QStringLiteral("FFFFFFCC"));
-        QCOMPARE(celda(ruta, kHoja1, "D3").relleno, QStringLiteral("FFFFC0CB"));  // the cell's own fill
-        QVERIFY(celda(ruta, kHoja1, "D3").existe);                               // although empty
-        QCOMPARE(celda(ruta, kHoja1, "E2").fuente, QStringLiteral("FFFF0000"));
-        QCOMPARE(celda(ruta, kHoja1, "D4").formato, QStringLiteral("dd/mm/yyyy"));
+        QCOMPARE(celda(ruta, kHoja1Entrega, "C1").relleno, QStringLiteral("FFCCE5FF"));
+        QVERIFY(celda(ruta, kHoja1Entrega, "C1").negrita);
+        QCOMPARE(celda(ruta, kHoja1Entrega, "D2").relleno, QStringLiteral("FFFFFFCC"));
+        QCOMPARE(celda(ruta, kHoja1Entrega, "D3").relleno, QStringLiteral("FFFFC0CB"));  // the cell's own fill
+        QVERIFY(celda(ruta, kHoja1Entrega, "D3").existe);                               // although empty
+        QCOMPARE(celda(ruta, kHoja1Entrega, "E2").fuente, QStringLiteral("FFFF0000"));
+        QCOMPARE(celda(ruta, kHoja1Entrega, "D4").formato, QStringLiteral("dd/mm/yyyy"));
         // Whole columns carry their fill; fitted widths.
-        const QByteArray hoja = officetest::entradas(ruta).value(kHoja1);
+        const QByteArray hoja = officetest::entradas(ruta).value(kHoja1Entrega);
         QVERIFY(hoja.contains("<col min=\"3\" max=\"3\" width=\"11"));
         QVERIFY(hoja.contains("style="));
         QCOMPARE(officetest::comprobarConPython(ruta), QString());
@@ -131,7 +131,7 @@ private slots:
         for (int c : {0, 1, 2, 3}) QCOMPARE(leerHoja(ruta)[0][c].typeId(), int(QMetaType::QString));
         const QList<QPair<const char*, const char*>> formatos = {
             {"E1", "General"}, {"F1", "#,##0.00"}, {"G1", "0.00"}, {"H1", "General"}, {"I1", "0.00"}, {"J1", "General"}};
-        for (const auto& [ref, formato] : formatos) QCOMPARE(celda(ruta, kHoja1, ref).formato, QString(formato));
+        for (const auto& [ref, formato] : formatos) QCOMPARE(celda(ruta, kHoja1Entrega, ref).formato, QString(formato));
     }
 
     // Only the heading row (a list without rows), and a desktop that cannot open it.

@@ -11,7 +11,7 @@ using officetest::celda;
 
 namespace {
 
-const QString kHoja1 = QStringLiteral("xl/worksheets/sheet1.xml");
+const QString kHoja1Parche = QStringLiteral("xl/worksheets/sheet1.xml");
 const QString kHoja2 = QStringLiteral("xl/worksheets/sheet2.xml");
 const QColor kRojo = colorPaleta(3);
 const QColor kVerde = colorPaleta(43);
@@ -53,8 +53,8 @@ private slots:
         plantilla(ruta);
         const QMap<QString, QByteArray> antes = officetest::entradas(ruta);
         const Filas filasAntes = leerHoja(ruta);
-        const auto j2Antes = celda(ruta, kHoja1, "J2");
-        const auto j4Antes = celda(ruta, kHoja1, "J4");
+        const auto j2Antes = celda(ruta, kHoja1Parche, "J2");
+        const auto j4Antes = celda(ruta, kHoja1Parche, "J4");
 
         Parche p(ruta);
         QCOMPARE(p.hoja(), QStringLiteral("Plantilla"));
@@ -71,7 +71,7 @@ private slots:
         const QMap<QString, QByteArray> despues = officetest::entradas(ruta);
         QCOMPARE(despues.keys(), antes.keys());
         for (const QString& e : antes.keys())
-            if (e != kHoja1 && e != u"xl/styles.xml") QVERIFY2(despues[e] == antes[e], qPrintable(e));
+            if (e != kHoja1Parche && e != u"xl/styles.xml") QVERIFY2(despues[e] == antes[e], qPrintable(e));
 
         // Values: the old ones as they were, the new ones added.
         Filas esperadas = filasAntes;
@@ -81,27 +81,27 @@ private slots:
         QCOMPARE(leerHoja(ruta, "Notas"), (Filas{{"no tocar"}}));
 
         // Styles: the fill changes, the format and font stay.
-        const auto j2 = celda(ruta, kHoja1, "J2");
+        const auto j2 = celda(ruta, kHoja1Parche, "J2");
         QCOMPARE(j2.relleno, QStringLiteral("FFFF0000"));
         QCOMPARE(j2.formato, j2Antes.formato);
-        QCOMPARE(celda(ruta, kHoja1, "K3").relleno, QStringLiteral("FF99CC00"));
-        QCOMPARE(celda(ruta, kHoja1, "K3").fuente, QStringLiteral("FF0000FF"));
-        QCOMPARE(celda(ruta, kHoja1, "K3").formato, QStringLiteral("#,##0.00"));
-        QCOMPARE(celda(ruta, kHoja1, "I4").relleno, QStringLiteral("FFFF0000"));
-        QCOMPARE(celda(ruta, kHoja1, "J4").relleno, QString());  // not named: as it was
-        QCOMPARE(celda(ruta, kHoja1, "J4").estilo, j4Antes.estilo);
-        QVERIFY(celda(ruta, kHoja1, "A1").negrita);
-        QCOMPARE(celda(ruta, kHoja1, "A1").relleno, QString());
+        QCOMPARE(celda(ruta, kHoja1Parche, "K3").relleno, QStringLiteral("FF99CC00"));
+        QCOMPARE(celda(ruta, kHoja1Parche, "K3").fuente, QStringLiteral("FF0000FF"));
+        QCOMPARE(celda(ruta, kHoja1Parche, "K3").formato, QStringLiteral("#,##0.00"));
+        QCOMPARE(celda(ruta, kHoja1Parche, "I4").relleno, QStringLiteral("FFFF0000"));
+        QCOMPARE(celda(ruta, kHoja1Parche, "J4").relleno, QString());  // not named: as it was
+        QCOMPARE(celda(ruta, kHoja1Parche, "J4").estilo, j4Antes.estilo);
+        QVERIFY(celda(ruta, kHoja1Parche, "A1").negrita);
+        QCOMPARE(celda(ruta, kHoja1Parche, "A1").relleno, QString());
         // The used range takes in column M.
-        QVERIFY(despues[kHoja1].contains("<dimension ref=\"A1:M4\"/>"));
+        QVERIFY(despues[kHoja1Parche].contains("<dimension ref=\"A1:M4\"/>"));
         QCOMPARE(archivosEn(dir.path()), QStringList{"plantilla.xlsx"});
 
         // Colours of an earlier run stay; a second run adds its own.
         Parche otra(ruta);
         otra.setFill(1, 0, kVerde);
         otra.guardar();
-        QCOMPARE(celda(ruta, kHoja1, "A2").relleno, QStringLiteral("FF99CC00"));
-        QCOMPARE(celda(ruta, kHoja1, "B2").relleno, QStringLiteral("FFFF0000"));
+        QCOMPARE(celda(ruta, kHoja1Parche, "A2").relleno, QStringLiteral("FF99CC00"));
+        QCOMPARE(celda(ruta, kHoja1Parche, "B2").relleno, QStringLiteral("FFFF0000"));
         QCOMPARE(leerHoja(ruta), esperadas);
     }
 
@@ -129,7 +129,7 @@ private slots:
         p.setCellText(5, 2, "C6 final");  // the later change wins
         p.guardar();
 
-        QCOMPARE(officetest::orden(ruta, kHoja1), QStringLiteral("F1|A3 B3 C3 D3 E3|B4|C6|A10"));
+        QCOMPARE(officetest::orden(ruta, kHoja1Parche), QStringLiteral("F1|A3 B3 C3 D3 E3|B4|C6|A10"));
         QCOMPARE(officetest::comprobarConPython(ruta), QString());
         const Filas f = leerHoja(ruta);
         QCOMPARE(celda(f, 0, 5), QVariant("F1"));
@@ -166,7 +166,7 @@ private slots:
         QVERIFY(despues["xl/_rels/workbook.xml.rels"].contains("Target=\"styles.xml\""));
         QCOMPARE(celda(ruta, kHoja2, "A1").relleno, QStringLiteral("FFFF0000"));
         QCOMPARE(despues["docProps/core.xml"], antes["docProps/core.xml"]);
-        QCOMPARE(despues[kHoja1], antes[kHoja1]);
+        QCOMPARE(despues[kHoja1Parche], antes[kHoja1Parche]);
         QVERIFY(despues.contains("xl/calcChain.xml"));  // no formula was replaced
 
         // Replacing a plain formula drops the calculation chain; the master
@@ -180,8 +180,8 @@ private slots:
         QVERIFY(!sinCadena["[Content_Types].xml"].contains("calcChain"));
         QVERIFY(!sinCadena["xl/_rels/workbook.xml.rels"].contains("calcChain"));
         QCOMPARE(leerHoja(ruta, "Datos"), (Filas{{10.0, 20.0}, {20.0, 99.0}, {31.0}}));
-        QVERIFY(!celda(ruta, kHoja1, "A3").formula);
-        QVERIFY(celda(ruta, kHoja1, "B1").formula);
+        QVERIFY(!celda(ruta, kHoja1Parche, "A3").formula);
+        QVERIFY(celda(ruta, kHoja1Parche, "B1").formula);
         QCOMPARE(officetest::comprobarConPython(ruta), QString());
 
         QByteArray guardado;

@@ -18,7 +18,7 @@ int repeticiones(const QString& f, int i) {
     return n;
 }
 
-QString dos(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
+QString conCero(int v) { return QStringLiteral("%1").arg(v, 2, 10, QLatin1Char('0')); }
 
 // The month of a name or abbreviation (any case, "sept" too); 0 when none.
 int mesDeNombre(const QString& s) {
@@ -45,7 +45,7 @@ QString TextoFecha(const QDateTime& valor, const QString& formato) {
         const int n = repeticiones(formato, i);
         switch (c.unicode()) {
         case 'd':
-            out += n >= 2 ? dos(d.day()) : QString::number(d.day());
+            out += n >= 2 ? conCero(d.day()) : QString::number(d.day());
             break;
         case 'M':
             if (n >= 4)
@@ -53,23 +53,23 @@ QString TextoFecha(const QDateTime& valor, const QString& formato) {
             else if (n == 3)
                 out += MesCorto(d.month());
             else
-                out += n == 2 ? dos(d.month()) : QString::number(d.month());
+                out += n == 2 ? conCero(d.month()) : QString::number(d.month());
             break;
         case 'y':
-            out += n >= 4 ? QString::number(d.year()) : dos(d.year() % 100);
+            out += n >= 4 ? QString::number(d.year()) : conCero(d.year() % 100);
             break;
         case 'H':
         case 'h': {
             int h = t.hour();
             if (doceHoras) h = h % 12 == 0 ? 12 : h % 12;
-            out += n >= 2 ? dos(h) : QString::number(h);
+            out += n >= 2 ? conCero(h) : QString::number(h);
             break;
         }
         case 'm':
-            out += n >= 2 ? dos(t.minute()) : QString::number(t.minute());
+            out += n >= 2 ? conCero(t.minute()) : QString::number(t.minute());
             break;
         case 's':
-            out += n >= 2 ? dos(t.second()) : QString::number(t.second());
+            out += n >= 2 ? conCero(t.second()) : QString::number(t.second());
             break;
         case 'A':
         case 'a':
