@@ -3,15 +3,19 @@
 // custodians who receive a payment.
 #include <QString>
 
+#include "platform/ui/forma.h"
+
 class QWidget;
 
 namespace orv {
 
 class DataCombo;
 
-// Places a caption (none when empty) and its control on the row at `y`
-// twips of a payment form, and moves `y` to the next row.
-void FilaFormulario(QWidget* ventana, int& y, const QString& caption, QWidget* control, int ancho);
+// A caption and its control on one row of a payment form: the caption,
+// named "l" and the control's name and aligned right, at `xRotulo`,
+// `anchoRotulo` wide, at the control's top and height; the control at `t`.
+void FilaFormulario(QWidget* ventana, const QString& caption, int xRotulo, int anchoRotulo, QWidget* control,
+                    const Twips& t);
 
 // Fills a custodians combo: name and id; nothing chosen (its Tag "0").
 void LlenarCustodios(DataCombo* combo);

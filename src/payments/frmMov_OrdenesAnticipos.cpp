@@ -20,6 +20,7 @@
 #include "platform/ui/consulta.h"
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/toolbar.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
@@ -57,16 +58,11 @@ frmMov_OrdenesAnticipos::frmMov_OrdenesAnticipos() : Ventana(QStringLiteral("frm
                            style()->standardIcon(QStyle::SP_DialogCloseButton));
     on(Toolbar1, &Toolbar::ButtonClick, [this](const QString& key) { Boton(key); });
 
-    auto* l = new QLabel(QStringLiteral("Moneda:"), this);
-    l->setObjectName(QStringLiteral("Label1"));
-    l->setGeometry(tw(240), tw(1020), tw(900), tw(315));
-    Moneda = new QComboBox(this);
-    Moneda->setObjectName(QStringLiteral("Moneda"));
+    auto* l = Rotulo(this, QStringLiteral("Moneda:"), {240, 1020, 900, 315}, QStringLiteral("Label1"));
+    Moneda = Control<QComboBox>(this, QStringLiteral("Moneda"), {1140, 960, 4500, 420});
     Moneda->setFont(QFont(QStringLiteral("Courier New"), 12));
-    Moneda->setGeometry(tw(1140), tw(960), tw(4500), tw(420));
 
-    fg = new Grid(QStringLiteral("fg"), this);
-    fg->setGeometry(tw(240), tw(1560), tw(14295 - 480), tw(7935 - 2130));
+    fg = Colocar(new Grid(QStringLiteral("fg"), this), {240, 1560, 14295 - 480, 7935 - 2130});
     fg->setCols(kColumnas);
     fg->setRows(1);
     fg->setFixedRows(1);
