@@ -7,6 +7,7 @@
 #include "planning/planning.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/listview.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
@@ -14,8 +15,8 @@ using namespace planning;
 
 namespace {
 
-QPushButton* Signo(QWidget* padre, const QString& nombre, const QString& signo, int x, int y) {
-    auto* b = Boton(padre, nombre, signo, x, y, 450, 450);
+QPushButton* Signo(QWidget* padre, const QString& nombre, const QString& signo, const Twips& t) {
+    auto* b = Boton(padre, nombre, signo, t);
     b->setFont(QFont(QStringLiteral("Arial Black"), 12, QFont::Bold));
     return b;
 }
@@ -28,15 +29,14 @@ frmRep_ReordenListas::frmRep_ReordenListas() : Ventana(kListas) {
     setWindowTitle(QStringLiteral("Listas Punto de Reorden"));
     setFixedSize(tw(14400), tw(7200));
 
-    auto* nueva = Signo(this, QStringLiteral("cNuevaLista"), QStringLiteral("+"), 120, 90);
-    auto* borrar = Signo(this, QStringLiteral("cEliminarLista"), QStringLiteral("-"), 630, 90);
+    auto* nueva = Signo(this, QStringLiteral("cNuevaLista"), QStringLiteral("+"), {120, 90, 450, 450});
+    auto* borrar = Signo(this, QStringLiteral("cEliminarLista"), QStringLiteral("-"), {630, 90, 450, 450});
     lvListas = new ListView(QStringLiteral("lvListas"), this);
     lvListas->AgregarColumna(QStringLiteral("IdLista"), 0);
     lvListas->AgregarColumna(QStringLiteral("Lista"), 2000);
     lvListas->setGeometry(tw(120), tw(600), tw(3000), tw(6450));
 
-    Consulta = Nombrar(new QLineEdit(this), QStringLiteral("Consulta"));
-    Consulta->setGeometry(tw(3240), tw(150), tw(5000), tw(315));
+    Consulta = Caja(this, QStringLiteral("Consulta"), {3240, 150, 5000, 315});
     Consulta->setToolTip(QStringLiteral("Escriba y presione Enter para buscar articulos"));
     lvArticulos = new ListView(QStringLiteral("lvArticulos"), this);
     for (auto [t, w] : {std::pair{"IdTipoArticulo", 0}, {"IdProveedor", 0}, {"Codigo", 1000}, {"Articulo", 3000},
@@ -44,8 +44,8 @@ frmRep_ReordenListas::frmRep_ReordenListas() : Ventana(kListas) {
         lvArticulos->AgregarColumna(QString::fromLatin1(t), w);
     lvArticulos->setGeometry(tw(3240), tw(600), tw(11040), tw(2900));
 
-    auto* agregar = Signo(this, QStringLiteral("cNuevoArticulo"), QStringLiteral("+"), 3240, 3570);
-    auto* quitar = Signo(this, QStringLiteral("cEliminaArticulo"), QStringLiteral("-"), 3750, 3570);
+    auto* agregar = Signo(this, QStringLiteral("cNuevoArticulo"), QStringLiteral("+"), {3240, 3570, 450, 450});
+    auto* quitar = Signo(this, QStringLiteral("cEliminaArticulo"), QStringLiteral("-"), {3750, 3570, 450, 450});
     lvListasDet = new ListView(QStringLiteral("lvListasDet"), this);
     for (auto [t, w] : {std::pair{"IdTabla", 0}, {"Codigo", 1000}, {"Articulo", 3000}, {"Tipo", 3000}, {"Proveedor", 3000}})
         lvListasDet->AgregarColumna(QString::fromLatin1(t), w);
