@@ -24,7 +24,7 @@ using namespace planning;
 
 namespace {
 
-DatePicker* Fecha(QWidget* padre, const QString& nombre, const Twips& t) {
+DatePicker* Calendario(QWidget* padre, const QString& nombre, const Twips& t) {
     auto* d = Colocar(new DatePicker(nombre, padre), t);
     d->setCustomFormat(QStringLiteral("dd-MM-yyyy"));
     return d;
@@ -40,15 +40,15 @@ frmRep_Reorden::frmRep_Reorden() : Ventana(kParametros) {
 
     auto* ventas = Colocar(new QGroupBox(QStringLiteral("PROMEDIO DE VENTAS"), this), {120, 90, 3600, 1140});
     Rotulo(ventas, QStringLiteral("Fecha Inicial:"), {120, 300, 1300, 285});
-    Inicial = Fecha(ventas, QStringLiteral("Inicial"), {1560, 270, 1500, 315});
+    Inicial = Calendario(ventas, QStringLiteral("Inicial"), {1560, 270, 1500, 315});
     Rotulo(ventas, QStringLiteral("Fecha Final:"), {120, 705, 1300, 285});
-    Final = Fecha(ventas, QStringLiteral("Final"), {1560, 675, 1500, 315});
+    Final = Calendario(ventas, QStringLiteral("Final"), {1560, 675, 1500, 315});
 
     auto* prog = Colocar(new QGroupBox(QStringLiteral("PROGRAMACIONES"), this), {3900, 90, 3600, 1140});
     Rotulo(prog, QStringLiteral("Fecha Inicial:"), {120, 300, 1300, 285});
-    pInicial = Fecha(prog, QStringLiteral("pInicial"), {1560, 270, 1500, 315});
+    pInicial = Calendario(prog, QStringLiteral("pInicial"), {1560, 270, 1500, 315});
     Rotulo(prog, QStringLiteral("Fecha Final:"), {120, 705, 1300, 285});
-    pFinal = Fecha(prog, QStringLiteral("pFinal"), {1560, 675, 1500, 315});
+    pFinal = Calendario(prog, QStringLiteral("pFinal"), {1560, 675, 1500, 315});
 
     Rotulo(this, QStringLiteral("Codigo Inicial:"), {120, 1395, 1500, 285});
     cInicial = Caja(this, QStringLiteral("cInicial"), {1680, 1365, 1900, 315}, 20);
