@@ -16,8 +16,8 @@ using namespace orv::reportes;
 
 namespace {
 
-QLineEdit* CajaCodigo(QWidget* padre, const QString& nombre, const Twips& t) {
-    auto* c = Caja(padre, nombre, t, 20);
+// An article code box: tinted, with the hint of its double click.
+QLineEdit* CajaCodigo(QLineEdit* c) {
     c->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }").arg(vbColor(0x0080C0FF).name()));
     c->setToolTip(QStringLiteral("Doble click para buscar el articulo"));
     return c;
@@ -35,9 +35,9 @@ frmRep_SinComprar::frmRep_SinComprar() : Ventana(QStringLiteral("frmRep_SinCompr
     Rotulo(this, QStringLiteral("Fecha Final:"), {3540, 270, 1200, 285});
     Final = Calendario(this, QStringLiteral("Final"), {4800, 240, 1500, 315});
     Rotulo(this, QStringLiteral("Codigo Inicial:"), {240, 780, 1300, 285});
-    cInicial = CajaCodigo(this, QStringLiteral("cInicial"), {1560, 750, 1900, 315});
+    cInicial = CajaCodigo(Caja(this, QStringLiteral("cInicial"), {1560, 750, 1900, 315}, 20));
     Rotulo(this, QStringLiteral("Codigo Final:"), {3540, 780, 1200, 285});
-    cFinal = CajaCodigo(this, QStringLiteral("cFinal"), {4800, 750, 1900, 315});
+    cFinal = CajaCodigo(Caja(this, QStringLiteral("cFinal"), {4800, 750, 1900, 315}, 20));
 
     cImprimir = Boton(this, QStringLiteral("cImprimir"), QStringLiteral("Imprimir"), {4200, 1710, 1215, 405});
     cSalida = Boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"), {5505, 1710, 1215, 405});
