@@ -24,8 +24,6 @@ using namespace recepcion;
 
 namespace {
 
-enum Col { cExistencia = 1, cFecha = 2, cCostoLocal = 3, cCostoUS = 4, cIdTabla = 5, cNuevoLocal = 6, cNuevoUS = 7 };
-
 void Aviso(const QString& texto) { MsgBox(texto, QStringLiteral("Error"), MsgIcon::Information); }
 
 double Valor(const QTreeWidgetItem* it, int col) { return ValNumero(ListView::SubItem(it, col)); }

@@ -15,12 +15,6 @@ namespace orv {
 
 using namespace recepcion;
 
-namespace {
-
-enum Col { cIdTabla = 1, cExistencia = 7, cLiquidar = 8 };
-
-}  // namespace
-
 frmMov_LiquidacionFiscal::frmMov_LiquidacionFiscal() : Ventana(QStringLiteral("frmMov_LiquidacionFiscal")) {
     setWindowTitle(QStringLiteral("Liquidacion Bodega Fiscal"));
     setFixedSize(tw(11745), tw(5310));

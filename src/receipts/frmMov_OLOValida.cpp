@@ -29,7 +29,6 @@ namespace {
 const QString kLista = QStringLiteral("frmMov_OLOValidaCon");
 const QString kTasaInvalida = QStringLiteral("Tasa de cambio Invalida");
 
-enum Col { cIdTabla = 1, cPrecioActual = 13, cPrecioSugerido = 14, cPrecioFinal = 15 };
 
 const char* const kTitulos[] = {"",           "IdTabla",      "IdPresentacion", "Barra",          "Codigo",
                                 "Articulo",   "Presentacion", "Cantidad",       "Precio",         "Existencia",
