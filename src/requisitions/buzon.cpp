@@ -25,19 +25,17 @@
 
 namespace orv {
 
+using requisiciones::FechaHora;
+using requisiciones::kFormatoFecha;
+using requisiciones::Texto;
 
 namespace {
 
 const QString kBuzon = QStringLiteral("frmMov_SolicitudCompraCon");
 const QString kRedactar = QStringLiteral("frmMov_SolicitudCompra");
 const QString kLeer = QStringLiteral("frmMov_SolicitudCompraData");
-const QString kFormatoFecha = QStringLiteral("dd-MMM-yyyy HH:MM:SS AMPM");
 constexpr int kMaxAsunto = 100;
 constexpr int kMaxTexto = 500;
-
-QString Texto(const Campo& c) { return c.esNulo() ? QString() : c.str(); }
-
-QString FechaHora(const Campo& c) { return c.esNulo() ? QString() : FormatoFecha(c.fechaHora(), kFormatoFecha); }
 
 Grid* Bandeja(QWidget* padre, const char* nombre, const QString& quien) {
     auto* g = new Grid(QString::fromLatin1(nombre), padre);

@@ -7,6 +7,8 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "platform/base/formato.h"
+#include "platform/db/recordset.h"
 #include "platform/ui/forma.h"
 #include "platform/ui/medidas.h"
 
@@ -30,6 +32,15 @@ inline void Pintar(QWidget* w, quint32 bgr) {
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
+
+// A result's text; a null one reads empty.
+inline QString Texto(const Campo& c) { return c.esNulo() ? QString() : c.str(); }
+
+// A date and time as the mailbox and the follow-up show them.
+inline const QString kFormatoFecha = QStringLiteral("dd-MMM-yyyy HH:MM:SS AMPM");
+
+// A result's date and time in that form; a null one reads empty.
+inline QString FechaHora(const Campo& c) { return c.esNulo() ? QString() : FormatoFecha(c.fechaHora(), kFormatoFecha); }
 
 // An id kept as text (a caption, a Tag) as the calls send it bare: a whole
 // number when it is one, else the text.

@@ -26,6 +26,9 @@
 
 namespace orv {
 
+using requisiciones::FechaHora;
+using requisiciones::kFormatoFecha;
+using requisiciones::Texto;
 
 namespace {
 
@@ -35,10 +38,6 @@ const QString kBusqueda = QStringLiteral("frmMov_ReqArtConFG");
 const QString kCotizar = QStringLiteral("frmMov_SegCot");
 const QString kAutorizar = QStringLiteral("frmMov_SegCotAu");
 const QString kAnchos = QStringLiteral("QvConfig.Ini");
-const QString kFormatoFecha = QStringLiteral("dd-MMM-yyyy HH:MM:SS AMPM");
-
-QString Texto(const Campo& c) { return c.esNulo() ? QString() : c.str(); }
-QString FechaHora(const Campo& c) { return c.esNulo() ? QString() : FormatoFecha(c.fechaHora(), kFormatoFecha); }
 
 bool EsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
