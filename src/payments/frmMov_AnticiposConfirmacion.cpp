@@ -12,7 +12,6 @@ namespace orv {
 
 namespace {
 const QString kCodigo = QStringLiteral("CONFANT");
-enum Col { kId = 0, kAnticipo, kFecha, kBanco, kCuenta, kMoneda, kMonto, kProveedor, kOC };
 }  // namespace
 
 frmMov_AnticiposConfirmacion::frmMov_AnticiposConfirmacion()

@@ -25,9 +25,6 @@ namespace orv {
 
 namespace {
 
-enum Col { kIdTabla = 1, kMarca, kFecha, kAutoriza, kIdProveedor, kProveedor, kOC, kMoneda, kMonto, kIdAcreditar,
-           kAcreditar, kIdDebitar, kDebitar, kReferencia, kColumnas };
-
 const QString kFormato = QStringLiteral("##,##0.00");
 
 void Colorear(QWidget* w, quint32 bgr) {

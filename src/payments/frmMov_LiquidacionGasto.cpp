@@ -9,6 +9,7 @@
 #include "core/session.h"
 #include "core/sistema.h"
 #include "payments/conta.h"
+#include "payments/formulario.h"
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
@@ -23,13 +24,7 @@ namespace orv {
 
 namespace {
 
-enum Col { kIdTabla = 1, kOC, kGasto, kRef, kEmisor, kCustodio, kValor, kTasa, kTotal, kALiquidar, kDiferencia,
-           kColumnas };
-
-const QString kMonto = QStringLiteral("##,##0.00");
-
-qint64 Centavos(double v) { return std::llround(v * 100.0); }
-QString Monto(qint64 centavos) { return FormatoNumero(double(centavos) / 100.0, kMonto); }
+QString Monto(qint64 centavos) { return FormatoNumero(double(centavos) / 100.0, kFormatoMonto); }
 
 // A figure the form works out: right-aligned, read but not reached.
 QLineEdit* Lectura(QLineEdit* c) {
@@ -193,9 +188,9 @@ void frmMov_LiquidacionGasto::GetPagosProveedor() {
         vsData->setTextMatrix(r, kRef, rs.valor(i, "REFERENCIA").str());
         vsData->setTextMatrix(r, kEmisor, rs.valor(i, "EMISOR").str());
         vsData->setTextMatrix(r, kCustodio, rs.valor(i, "CUSTODIO").str());
-        vsData->setTextMatrix(r, kValor, FormatoNumero(rs.valor(i, "VALOR").num(), kMonto));
+        vsData->setTextMatrix(r, kValor, FormatoNumero(rs.valor(i, "VALOR").num(), kFormatoMonto));
         vsData->setTextMatrix(r, kTasa, FormatoNumero(rs.valor(i, "TASAPago").num(), QStringLiteral("##,##0.0000")));
-        vsData->setTextMatrix(r, kTotal, FormatoNumero(rs.valor(i, "TOTAL").num(), kMonto));
+        vsData->setTextMatrix(r, kTotal, FormatoNumero(rs.valor(i, "TOTAL").num(), kFormatoMonto));
         vsData->setTextMatrix(r, kALiquidar, QStringLiteral("0.00"));
         vsData->setTextMatrix(r, kDiferencia, QStringLiteral("0.00"));
     }
@@ -240,13 +235,13 @@ void frmMov_LiquidacionGasto::CalcularImpuestos() {
     }
     const double v = ValNumero(Valor->text());
     if (cIva->text() == QLatin1String("S")) {
-        const double iva = ValNumero(FormatoNumero(v - v / IvaFactor, kMonto));
-        Iva->setText(FormatoNumero(iva, kMonto));
-        if (rs.valor(0, "PORISR_PRV").num() != 0) RIsr->setText(FormatoNumero((v - iva) * 0.05, kMonto));
+        const double iva = ValNumero(FormatoNumero(v - v / IvaFactor, kFormatoMonto));
+        Iva->setText(FormatoNumero(iva, kFormatoMonto));
+        if (rs.valor(0, "PORISR_PRV").num() != 0) RIsr->setText(FormatoNumero((v - iva) * 0.05, kFormatoMonto));
         if (!rs.valor(0, "AGERETE_PRV").boolean() && Centavos(v) >= 250000)
-            RIva->setText(FormatoNumero(iva * 0.15, kMonto));
+            RIva->setText(FormatoNumero(iva * 0.15, kFormatoMonto));
     }
-    Valor->setText(FormatoNumero(v, kMonto));
+    Valor->setText(FormatoNumero(v, kFormatoMonto));
 }
 
 void frmMov_LiquidacionGasto::AntesDeEditar(int, int col, bool& cancel) {

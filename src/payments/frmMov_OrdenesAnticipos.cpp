@@ -11,6 +11,7 @@
 #include "core/session.h"
 #include "core/sistema.h"
 #include "core/zcommon.h"
+#include "payments/formulario.h"
 #include "payments/orden.h"
 #include "payments/arMov_Anticipos.h"
 #include "platform/base/formato.h"
@@ -26,12 +27,7 @@ namespace orv {
 
 namespace {
 
-enum Col { kId = 1, kOC, kFecha, kFormaPago, kProveedor, kProducto, kValor, kPorcentaje, kAnticipo, kAnticipado,
-           kSaldo, kProgramado, kColumnas };
-
-const QString kMonto = QStringLiteral("##,##0.00");
-
-Command Lectura(const QString& moneda) {
+Command OrdenesDeMoneda(const QString& moneda) {
     return Command::proc(QStringLiteral("ruxGetOCAnticipos"))
         .p(QStringLiteral("Opcion"), "01")
         .p(QStringLiteral("IdMoneda"), moneda)
@@ -133,7 +129,7 @@ void frmMov_OrdenesAnticipos::GetAnticipos() {
     fg->setRows(1);
     m_valor = m_anticipo = m_anticipado = m_saldo = m_programado = 0;
 
-    const Recordset rs = Ejecutar(Lectura(IdMoneda()));
+    const Recordset rs = Ejecutar(OrdenesDeMoneda(IdMoneda()));
     for (int i = 0; i < rs.RecordCount(); ++i) {
         const int r = fg->Rows();
         fg->setRows(r + 1);
@@ -147,7 +143,7 @@ void frmMov_OrdenesAnticipos::GetAnticipos() {
         fg->setTextMatrix(r, kProducto, rs.valor(i, "PRODUCTO").str());
         const char* const montos[] = {"VALOR", "PORCENTAJE", "ANTICIPO", "ANTICIPADO", "SALDO", "PROGRAMADO"};
         for (int k = 0; k < 6; ++k)
-            fg->setTextMatrix(r, kValor + k, FormatoNumero(rs.valor(i, montos[k]).num(), kMonto));
+            fg->setTextMatrix(r, kValor + k, FormatoNumero(rs.valor(i, montos[k]).num(), kFormatoMonto));
         const double programado = rs.valor(i, "PROGRAMADO").num();
         if (programado > 0) fg->setCellBackColor(r, kProgramado, vbColor(0xC0FFFF));
         m_valor += rs.valor(i, "VALOR").num();
@@ -171,7 +167,7 @@ void frmMov_OrdenesAnticipos::AgregarTotales() {
     const std::pair<int, double> totales[] = {{kValor, m_valor},           {kAnticipo, m_anticipo},
                                               {kAnticipado, m_anticipado}, {kSaldo, m_saldo},
                                               {kProgramado, m_programado}};
-    for (const auto& [c, total] : totales) fg->setTextMatrix(r, c, FormatoNumero(total, kMonto));
+    for (const auto& [c, total] : totales) fg->setTextMatrix(r, c, FormatoNumero(total, kFormatoMonto));
     fg->setCell(PropCelda::BackColor, r, kValor, r, kProgramado, vbColor(0xFFFFC0));
 }
 
@@ -194,7 +190,7 @@ void frmMov_OrdenesAnticipos::DobleClic() {
         poner("OC", fg->TextMatrix(r, kOC));
         poner("Producto", fg->TextMatrix(r, kProducto));
         const char* const etiquetas[] = {"Valor", "Por", "MontoAnticipar", "MontoAnticipado", "Saldo", "Programado"};
-        for (int k = 0; k < 6; ++k) poner(etiquetas[k], FormatoNumero(ValNumero(fg->TextMatrix(r, kValor + k)), kMonto));
+        for (int k = 0; k < 6; ++k) poner(etiquetas[k], FormatoNumero(ValNumero(fg->TextMatrix(r, kValor + k)), kFormatoMonto));
         prog->Tag = fg->TextMatrix(r, kId);
         AbrirHija(prog);
     }
@@ -208,7 +204,7 @@ void frmMov_OrdenesAnticipos::ImprimirOrdenCompra() {
 
 void frmMov_OrdenesAnticipos::ImprimirAnticipos() {
     auto* r = report::Report::fresh<arMov_Anticipos>();
-    r->dcRepo.set(CadenaConexion, Lectura(IdMoneda()));
+    r->dcRepo.set(CadenaConexion, OrdenesDeMoneda(IdMoneda()));
     r->label(QStringLiteral("NomCorp")).caption = NomCorp;
     r->label(QStringLiteral("lMoneda")).caption = Moneda->currentText();
     r->picture(QStringLiteral("LogCorp")).picture = LogoEmpresa().toImage();

@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "core/session.h"
+#include "payments/formulario.h"
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
@@ -24,9 +25,6 @@ namespace orv {
 
 namespace {
 
-const QString kMonto = QStringLiteral("##,##0.00");
-
-long long Centavos(double v) { return std::llround(v * 100.0); }
 
 }  // namespace
 
@@ -122,10 +120,10 @@ void frmMov_OrdenesAnticiposProg::GetProgramacion() {
         const Campo fecha = rs.valor(i, "FECHA");
         lvData->AgregarItem(rs.valor(i, "IdTabla").str(),
                             {fecha.esNulo() ? QString() : FormatoFecha(fecha.fechaHora(), QStringLiteral("dd-MMM-yyyy")),
-                             FormatoNumero(rs.valor(i, "MONTO").num(), kMonto), rs.valor(i, "INSTRUCCIONES").str()});
+                             FormatoNumero(rs.valor(i, "MONTO").num(), kFormatoMonto), rs.valor(i, "INSTRUCCIONES").str()});
         suma += rs.valor(i, "MONTO").num();
     }
-    Programado->setText(FormatoNumero(suma, kMonto));
+    Programado->setText(FormatoNumero(suma, kFormatoMonto));
 }
 
 void frmMov_OrdenesAnticiposProg::MostrarDatos(bool datos) {
@@ -160,7 +158,7 @@ void frmMov_OrdenesAnticiposProg::Modificar() {
     m_montoLinea = ValNumero(ListView::SubItem(item, 2));
     const QDate fecha = LeerFecha(ListView::SubItem(item, 1));
     if (fecha.isValid()) Fecha->setValue(fecha);
-    Monto->setText(FormatoNumero(m_montoLinea, kMonto));
+    Monto->setText(FormatoNumero(m_montoLinea, kFormatoMonto));
     Instrucciones->setPlainText(ListView::SubItem(item, 3));
     MostrarDatos(true);
 }
@@ -169,7 +167,7 @@ void frmMov_OrdenesAnticiposProg::ValidarMonto() {
     if (!fData->isVisible()) return;
     double monto = ValNumero(Monto->text());
     if (monto == 0) monto = std::max(0.0, Limite());
-    Monto->setText(FormatoNumero(monto, kMonto));
+    Monto->setText(FormatoNumero(monto, kFormatoMonto));
 }
 
 void frmMov_OrdenesAnticiposProg::Grabar() {
@@ -181,7 +179,7 @@ void frmMov_OrdenesAnticiposProg::Grabar() {
     }
     if (Centavos(monto) > Centavos(limite)) {
         MsgError(QStringLiteral("El maximo anticipar es el saldo actual menos lo programado"));
-        Monto->setText(FormatoNumero(std::max(0.0, limite), kMonto));
+        Monto->setText(FormatoNumero(std::max(0.0, limite), kFormatoMonto));
         return;
     }
     Command c = Command::proc(QStringLiteral("ruxSetOrdenesCompra"));
@@ -248,8 +246,8 @@ void frmMov_OrdenesAnticiposCon::Activar() {
     for (int i = 0; i < rs.RecordCount(); ++i)
         lvData->AgregarItem(rs.valor(i, "IDARTICULO").str(),
                             {rs.valor(i, "ARTICULO").str(), rs.valor(i, "PRESENTACION").str(),
-                             FormatoNumero(rs.valor(i, "CANTIDAD").num(), kMonto),
-                             FormatoNumero(rs.valor(i, "PRECIO").num(), kMonto)});
+                             FormatoNumero(rs.valor(i, "CANTIDAD").num(), kFormatoMonto),
+                             FormatoNumero(rs.valor(i, "PRECIO").num(), kFormatoMonto)});
 }
 
 void frmMov_OrdenesAnticiposCon::AlCerrar() {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "core/session.h"
+#include "payments/formulario.h"
 #include "payments/orden.h"
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
@@ -17,15 +18,8 @@ namespace orv {
 
 namespace {
 
-// Columns of lvData: the item's text and its sub-items.
-enum Columna { kGasto = 0, kValor, kFecha, kUsuario, kOc, kProveedor, kFormaPago, kId, kNumero, kNt };
-
 QString FechaLista(const Campo& c) {
     return c.esNulo() ? QString() : FormatoFecha(c.fechaHora(), QStringLiteral("dd-MMM-yyyy"));
-}
-
-Command Seguimientos(const char* opcion) {
-    return Command::proc(QStringLiteral("ruxGetSeguimientos")).p(QStringLiteral("Opcion"), QString::fromLatin1(opcion));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "core/menu.h"
 #include "core/session.h"
 #include "payments/conciliacion.h"
+#include "payments/formulario.h"
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
@@ -19,12 +20,6 @@ namespace {
 
 const QString kAnchos = QStringLiteral("GEMIS");
 
-// Columns of lvData: the item's text (the id) and its sub-items.
-enum Columna { kId = 0, kProveedor, kGasto, kMonto, kMoneda, kReferencia, kFormaPago, kManejo, kANombreDe, kIdMoneda };
-
-Command Seguimientos(const char* opcion) {
-    return Command::proc(QStringLiteral("ruxGetSeguimientos")).p(QStringLiteral("Opcion"), QString::fromLatin1(opcion));
-}
 
 QString OSi(const Campo& c, const QString& siNulo) { return c.esNulo() ? siNulo : c.str(); }
 

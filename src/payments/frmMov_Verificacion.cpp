@@ -15,8 +15,6 @@ namespace orv {
 
 namespace {
 
-enum Columna { kId = 1, kBanco, kCuenta, kMoneda, kNombre, kEncargado, kComision, kColumnas };
-
 const QString kEditable = QStringLiteral("E");
 
 QString Comision(const QString& texto) {

@@ -18,7 +18,6 @@
 namespace orv {
 
 namespace {
-const QString kMonto = QStringLiteral("##,##0.00");
 const QString kTasa = QStringLiteral("##,##0.00000");
 }  // namespace
 
@@ -112,7 +111,7 @@ bool PagoBanco::CalcularMonto() {
     const double valor = Numero(Valor);
     double monto = MonedasDistintas() ? valor * Numero(Tasa) : valor;
     monto += Comision();
-    Monto->setText(FormatoNumero(conta::Centavos(monto), kMonto));
+    Monto->setText(FormatoNumero(conta::Centavos(monto), kFormatoMonto));
     return true;
 }
 

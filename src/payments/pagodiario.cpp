@@ -17,7 +17,6 @@
 namespace orv {
 
 namespace {
-const QString kMonto = QStringLiteral("##,##0.00");
 }  // namespace
 
 PagoDiario::PagoDiario(const QString& clase, const QString& caption, const char* cuentaPago,
@@ -64,7 +63,7 @@ double PagoDiario::TasaPago() const { return ValNumero(Tasa->text()); }
 
 void PagoDiario::RevisarTasa() {
     if (TasaPago() == 0) Tasa->setText(QStringLiteral("1.00"));
-    Total->setText(FormatoNumero(conta::Centavos(ValNumero(Valor->text()) * TasaPago()), kMonto));
+    Total->setText(FormatoNumero(conta::Centavos(ValNumero(Valor->text()) * TasaPago()), kFormatoMonto));
 }
 
 void PagoDiario::Cargar() { ConciliarPagosPendientes(); }
