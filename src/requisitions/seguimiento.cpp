@@ -33,7 +33,7 @@ using requisiciones::Texto;
 namespace {
 
 const QString kTablero = QStringLiteral("frmMov_SegCon");
-const QString kEditor = QStringLiteral("frmMov_ReqDataFG");
+const QString kEditorFG = QStringLiteral("frmMov_ReqDataFG");
 const QString kBusqueda = QStringLiteral("frmMov_ReqArtConFG");
 const QString kCotizar = QStringLiteral("frmMov_SegCot");
 const QString kAutorizar = QStringLiteral("frmMov_SegCotAu");
@@ -158,7 +158,7 @@ void frmMov_SegCon::AbrirProductos() {
     const QString numero = Seleccionada();
     if (numero.isEmpty()) return;
     NuevoRegistro = -1;
-    auto* ed = Ventanas::obtener<frmMov_ReqDataFG>(kEditor);
+    auto* ed = Ventanas::obtener<frmMov_ReqDataFG>(kEditorFG);
     if (!ed) return;
     ed->Numero->setText(numero);
     ed->Tag = QStringLiteral("S");
@@ -199,7 +199,7 @@ void frmMov_SegCon::AlCerrar() {
 
 // ---------------------------------------------------------- product editor
 
-frmMov_ReqDataFG::frmMov_ReqDataFG() : Ventana(kEditor) {
+frmMov_ReqDataFG::frmMov_ReqDataFG() : Ventana(kEditorFG) {
     setWindowTitle(QStringLiteral("Requisiciones de Producto"));
     setFixedSize(tw(9000), tw(6900));
     Rotulo(this, QStringLiteral("NUMERO:"), {120, 120, 1700, 285});
@@ -368,7 +368,7 @@ void frmMov_ReqArtConFG::Elegir() {
     if (!it) return;
     const double cantidad = ValNumero(InputBox(QStringLiteral("Ingrese cantidad a requerir:"), QStringLiteral("Cantidad")));
     if (cantidad <= 0) return;
-    auto* ed = Ventanas::cargada(kEditor);
+    auto* ed = Ventanas::cargada(kEditorFG);
     auto* editor = dynamic_cast<frmMov_ReqDataFG*>(ed);
     Ejecutar(Command::proc(QStringLiteral("ruxSetRequisicionesCompra"))
                  .p(QStringLiteral("OPCION"), "H")
@@ -379,7 +379,7 @@ void frmMov_ReqArtConFG::Elegir() {
 }
 
 void frmMov_ReqArtConFG::AlCerrar() {
-    if (Ventana* ed = Ventanas::cargada(kEditor)) Devolver(ed);
+    if (Ventana* ed = Ventanas::cargada(kEditorFG)) Devolver(ed);
 }
 
 // --------------------------------------------------------- quotation entry
