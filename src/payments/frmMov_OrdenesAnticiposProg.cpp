@@ -23,11 +23,6 @@
 
 namespace orv {
 
-namespace {
-
-
-}  // namespace
-
 frmMov_OrdenesAnticiposProg::frmMov_OrdenesAnticiposProg() : Ventana(QStringLiteral("frmMov_OrdenesAnticiposProg")) {
     setWindowTitle(QStringLiteral("Programacion de Pago"));
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
