@@ -14,7 +14,7 @@ namespace orv {
 using namespace orv::report;
 
 namespace {
-const QString kNarrow = QStringLiteral("Arial Narrow");
+const QString kLetraAngosta = QStringLiteral("Arial Narrow");
 const QString kArial = QStringLiteral("Arial");
 }  // namespace
 
@@ -25,14 +25,14 @@ arMov_PagoGastos::arMov_PagoGastos() {
     auto& ph = pageHeader();
     ph.height = 5310;
     ph.picture(QStringLiteral("LogCorp"), 0, 0, 1440, 1440);
-    ph.label(QStringLiteral("NomCorp"), QString(), 1440, 0, 7920, 360).font(kNarrow, 14.5).center();
+    ph.label(QStringLiteral("NomCorp"), QString(), 1440, 0, 7920, 360).font(kLetraAngosta, 14.5).center();
     ph.label(QStringLiteral("lTitulo"), QStringLiteral("AUTORIZACION DE PAGO DE GASTOS"), 1440, 360, 7920, 360)
-        .font(kNarrow, 12)
+        .font(kLetraAngosta, 12)
         .center();
-    ph.label(QStringLiteral("lFecha"), QString(), 1440, 720, 7920, 360).font(kNarrow, 12).center();
+    ph.label(QStringLiteral("lFecha"), QString(), 1440, 720, 7920, 360).font(kLetraAngosta, 12).center();
     ph.shape(QStringLiteral("Shape1"), 9360, 0, 1350, 1080);
     ph.field(QStringLiteral("fLote"), QStringLiteral("IdAutorizacionGasto"), 9450, 360, 1170, 360)
-        .font(kNarrow, 16)
+        .font(kLetraAngosta, 16)
         .center();
     struct Renglon {
         const char* etiqueta;
@@ -65,7 +65,7 @@ arMov_PagoGastos::arMov_PagoGastos() {
     n = 0;
     for (const Encabezado& e : encabezados) {
         auto& l = ph.label(QStringLiteral("lCol%1").arg(++n), QString::fromLatin1(e.texto), e.left, 5040, e.width, 180)
-                      .font(kNarrow, 7, true);
+                      .font(kLetraAngosta, 7, true);
         if (e.left == 9450) l.right();
     }
     ph.line(QStringLiteral("lnEncabezado"), 0, 5220, 10440, 5220);
@@ -74,19 +74,19 @@ arMov_PagoGastos::arMov_PagoGastos() {
     d.height = 540;
     d.opaque = true;
     d.backColor = Qt::white;
-    d.field(QStringLiteral("fGasto"), QStringLiteral("GASTO"), 0, 0, 2250, 180).font(kNarrow, 7);
-    d.field(QStringLiteral("fPago"), QStringLiteral("PAGO"), 2340, 0, 1980, 180).font(kNarrow, 7);
-    d.field(QStringLiteral("fANombreDe"), QStringLiteral("ANombreDe"), 4410, 0, 2250, 180).font(kNarrow, 7);
-    d.field(QStringLiteral("fSolicita"), QStringLiteral("Solicita"), 6750, 0, 990, 180).font(kNarrow, 7);
+    d.field(QStringLiteral("fGasto"), QStringLiteral("GASTO"), 0, 0, 2250, 180).font(kLetraAngosta, 7);
+    d.field(QStringLiteral("fPago"), QStringLiteral("PAGO"), 2340, 0, 1980, 180).font(kLetraAngosta, 7);
+    d.field(QStringLiteral("fANombreDe"), QStringLiteral("ANombreDe"), 4410, 0, 2250, 180).font(kLetraAngosta, 7);
+    d.field(QStringLiteral("fSolicita"), QStringLiteral("Solicita"), 6750, 0, 990, 180).font(kLetraAngosta, 7);
     d.field(QStringLiteral("fFechaSolicita"), QStringLiteral("FechaSolicita"), 7830, 0, 1530, 180)
-        .font(kNarrow, 7)
+        .font(kLetraAngosta, 7)
         .format(QStringLiteral("dd-MMM-yyyy hh:mm"));
     d.field(QStringLiteral("fValor"), QStringLiteral("VALOR"), 9450, 0, 990, 180)
-        .font(kNarrow, 7)
+        .font(kLetraAngosta, 7)
         .format(QStringLiteral("#,##0.00"))
         .right();
-    d.label(QStringLiteral("lObservaciones"), QStringLiteral("Observaciones:"), 0, 180, 1890, 180).font(kNarrow, 7);
-    d.field(QStringLiteral("fNotas"), QStringLiteral("NOTAS"), 0, 360, 10440, 180).font(kNarrow, 7);
+    d.label(QStringLiteral("lObservaciones"), QStringLiteral("Observaciones:"), 0, 180, 1890, 180).font(kLetraAngosta, 7);
+    d.field(QStringLiteral("fNotas"), QStringLiteral("NOTAS"), 0, 360, 10440, 180).font(kLetraAngosta, 7);
     // Each expense on the other colour than the one before, silver first.
     d.onFormat = [](Section& s) { AlternarFondo(s); };
 
@@ -105,10 +105,10 @@ arMov_PagoGastos::arMov_PagoGastos() {
     auto& rf = reportFooter();
     rf.height = 2430;
     rf.line(QStringLiteral("lnTotal"), 10440, 0, 0, 0);
-    rf.label(QStringLiteral("lTotal"), QStringLiteral("TOTAL:"), 7650, 0, 450, 180).font(kNarrow, 6, true);
-    rf.field(QStringLiteral("fMoneda"), QStringLiteral("MONEDA"), 8100, 0, 1260, 180).font(kNarrow, 6);
+    rf.label(QStringLiteral("lTotal"), QStringLiteral("TOTAL:"), 7650, 0, 450, 180).font(kLetraAngosta, 6, true);
+    rf.field(QStringLiteral("fMoneda"), QStringLiteral("MONEDA"), 8100, 0, 1260, 180).font(kLetraAngosta, 6);
     rf.field(QStringLiteral("tValor"), QStringLiteral("VALOR"), 9450, 0, 990, 180)
-        .font(kNarrow, 6)
+        .font(kLetraAngosta, 6)
         .format(QStringLiteral("#,##0.00"))
         .right()
         .sum();

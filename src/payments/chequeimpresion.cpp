@@ -54,7 +54,7 @@ const FormaCheque* FormaDeCuenta(long id) {
     }
 }
 
-int Twips(double cm) { return int(std::lround(cm * report::kTwipsPorPulgada / 2.54)); }
+int TwipsDeCm(double cm) { return int(std::lround(cm * report::kTwipsPorPulgada / 2.54)); }
 
 // A monospaced font of `cpi` characters per inch: a Courier character is
 // 0.6 of its size wide.
@@ -79,7 +79,7 @@ public:
         it.wrap = false;
         const int ancho = int(texto.size() + 1) * report::kTwipsPorPulgada / cpi;
         const int alto = int(it.font.size * report::kTwipsPorPunto * 1.25);
-        it.rect = QRect(Twips(p.x), Twips(p.y), ancho, alto);
+        it.rect = QRect(TwipsDeCm(p.x), TwipsDeCm(p.y), ancho, alto);
         m_page.items.push_back(it);
     }
 

@@ -4,21 +4,18 @@
 
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/datacombo.h"
+#include "platform/ui/forma.h"
 #include "platform/ui/medidas.h"
 #include "platform/ui/seam.h"
 #include "platform/ui/ventana.h"
 
 namespace orv {
 
-void FilaFormulario(QWidget* ventana, int& y, const QString& caption, QWidget* control, int ancho) {
-    if (!caption.isEmpty()) {
-        auto* l = new QLabel(caption, ventana);
-        l->setObjectName(QStringLiteral("l") + control->objectName());
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        l->setGeometry(tw(120), tw(y), tw(1700), tw(315));
-    }
-    control->setGeometry(tw(1920), tw(y), tw(ancho), tw(315));
-    y += 400;
+void FilaFormulario(QWidget* ventana, const QString& caption, int xRotulo, int anchoRotulo, QWidget* control,
+                    const Twips& t) {
+    Rotulo(ventana, caption, {xRotulo, t.y, anchoRotulo, t.alto}, QStringLiteral("l") + control->objectName())
+        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Colocar(control, t);
 }
 
 void LlenarCustodios(DataCombo* combo) {

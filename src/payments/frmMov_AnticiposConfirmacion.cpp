@@ -6,12 +6,12 @@
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/listview.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
 namespace {
 const QString kCodigo = QStringLiteral("CONFANT");
-enum Col { kId = 0, kAnticipo, kFecha, kBanco, kCuenta, kMoneda, kMonto, kProveedor, kOC };
 }  // namespace
 
 frmMov_AnticiposConfirmacion::frmMov_AnticiposConfirmacion()
@@ -24,8 +24,7 @@ frmMov_AnticiposConfirmacion::frmMov_AnticiposConfirmacion()
     pal.setColor(QPalette::Window, vbColor(0x00C0FFC0));
     setPalette(pal);
 
-    lvData = new ListView(QStringLiteral("lvData"), this);
-    lvData->setGeometry(tw(60), tw(60), tw(12465), tw(4245));
+    lvData = Colocar(new ListView(QStringLiteral("lvData"), this), {60, 60, 12465, 4245});
     struct Columna {
         const char* titulo;
         const char* tag;

@@ -19,6 +19,9 @@ protected:
     void AlCerrar() override;
 
 private:
+    // The columns of its grid.
+    enum Col { kId = 0, kAnticipo, kFecha, kBanco, kCuenta, kMoneda, kMonto, kProveedor, kOC };
+
     void GetAnticiposEmitidos();
     void Confirmar();
 };

@@ -18,23 +18,14 @@
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/listview.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
 #include "platform/ui/seam_impresion.h"
 
 namespace orv {
 
 namespace {
 
-enum Col { kIdTabla = 1, kMarca, kFecha, kAutoriza, kIdProveedor, kProveedor, kOC, kMoneda, kMonto, kIdAcreditar,
-           kAcreditar, kIdDebitar, kDebitar, kReferencia, kColumnas };
-
 const QString kFormato = QStringLiteral("##,##0.00");
-
-QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int x, int y, int w) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    l->setGeometry(tw(x), tw(y), tw(w), tw(315));
-    return l;
-}
 
 void Colorear(QWidget* w, quint32 bgr) {
     w->setAutoFillBackground(true);
@@ -51,18 +42,15 @@ frmMov_AnticiposEmision::frmMov_AnticiposEmision() : Ventana(QStringLiteral("frm
     setFixedSize(tw(11985), tw(6525));
     Colorear(this, 0x00C0FFC0);
 
-    Etiqueta(this, QStringLiteral("Label1"), QStringLiteral("Moneda:"), 120, 180, 900);
-    Moneda = new QComboBox(this);
-    Moneda->setObjectName(QStringLiteral("Moneda"));
+    Rotulo(this, QStringLiteral("Moneda:"), {120, 180, 900, 315}, QStringLiteral("Label1"));
+    Moneda = Control<QComboBox>(this, QStringLiteral("Moneda"), {1020, 120, 4500, 420});
     Moneda->setFont(QFont(QStringLiteral("Courier New"), 12));
-    Moneda->setGeometry(tw(1020), tw(120), tw(4500), tw(420));
-    Etiqueta(this, QStringLiteral("Label2"), QStringLiteral("Total:"), 8400, 180, 700);
-    lTotal = Etiqueta(this, QStringLiteral("lTotal"), QStringLiteral("0.00"), 9120, 180, 2700);
+    Rotulo(this, QStringLiteral("Total:"), {8400, 180, 700, 315}, QStringLiteral("Label2"));
+    lTotal = Rotulo(this, QStringLiteral("0.00"), {9120, 180, 2700, 315}, QStringLiteral("lTotal"));
     lTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lTotal->setFont(QFont(QStringLiteral("Tahoma"), 10, QFont::Bold));
 
-    vsData = new Grid(QStringLiteral("vsData"), this);
-    vsData->setGeometry(tw(120), tw(660), tw(11745), tw(4920));
+    vsData = Colocar(new Grid(QStringLiteral("vsData"), this), {120, 660, 11745, 4920});
     vsData->setCols(kColumnas);
     vsData->setRows(1);
     vsData->setFixedRows(1);
@@ -96,24 +84,15 @@ frmMov_AnticiposEmision::frmMov_AnticiposEmision() : Ventana(QStringLiteral("frm
     on(vsData, &Grid::AfterEdit, [this](int r, int c) { DespuesDeEditar(r, c); });
     alDobleClic(vsData, [this] { DobleClic(); });
 
-    Etiqueta(this, QStringLiteral("Label3"), QStringLiteral("Tasa Cambio:"), 120, 5760, 1200);
-    Tasa = new QLineEdit(this);
-    Tasa->setObjectName(QStringLiteral("Tasa"));
-    Tasa->setMaxLength(12);
+    Rotulo(this, QStringLiteral("Tasa Cambio:"), {120, 5760, 1200, 315}, QStringLiteral("Label3"));
+    Tasa = Caja(this, QStringLiteral("Tasa"), {1380, 5730, 1300, 315}, 12);
     Tasa->setAlignment(Qt::AlignRight);
-    Tasa->setGeometry(tw(1380), tw(5730), tw(1300), tw(315));
     FiltrarTeclas(Tasa, {Filtro::Decimal});
-    Etiqueta(this, QStringLiteral("Label4"), QStringLiteral("Imprimir En:"), 2900, 5760, 1200);
-    Impresora = new QComboBox(this);
-    Impresora->setObjectName(QStringLiteral("Impresora"));
-    Impresora->setGeometry(tw(4100), tw(5730), tw(4000), tw(315));
+    Rotulo(this, QStringLiteral("Imprimir En:"), {2900, 5760, 1200, 315}, QStringLiteral("Label4"));
+    Impresora = Control<QComboBox>(this, QStringLiteral("Impresora"), {4100, 5730, 4000, 315});
 
-    cLlamadas = new QPushButton(QStringLiteral("Imprimir"), this);
-    cLlamadas->setObjectName(QStringLiteral("cLlamadas"));
-    cLlamadas->setGeometry(tw(8880), tw(5700), tw(1455), tw(495));
-    cRegresar = new QPushButton(QStringLiteral("Regresar"), this);
-    cRegresar->setObjectName(QStringLiteral("cRegresar"));
-    cRegresar->setGeometry(tw(10410), tw(5700), tw(1455), tw(495));
+    cLlamadas = Boton(this, QStringLiteral("cLlamadas"), QStringLiteral("Imprimir"), {8880, 5700, 1455, 495});
+    cRegresar = Boton(this, QStringLiteral("cRegresar"), QStringLiteral("Regresar"), {10410, 5700, 1455, 495});
     on(cLlamadas, &QPushButton::clicked, [this] { Imprimir(); });
     on(cRegresar, &QPushButton::clicked, [this] { close(); });
 }
@@ -288,8 +267,7 @@ frmMov_AnticiposCuentas::frmMov_AnticiposCuentas() : Ventana(QStringLiteral("frm
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(tw(6750), tw(4830));
     Colorear(this, 0x00FFC0C0);
-    lvData = new ListView(QStringLiteral("lvData"), this);
-    lvData->setGeometry(tw(120), tw(120), tw(6510), tw(4590));
+    lvData = Colocar(new ListView(QStringLiteral("lvData"), this), {120, 120, 6510, 4590});
     lvData->AgregarColumna(QStringLiteral("Id"), 0);
     lvData->AgregarColumna(QStringLiteral("Cuenta"), 6200);
     IdLinea = new QLabel(this);

@@ -39,6 +39,10 @@ protected:
     void AlCerrar() override;
 
 private:
+    // The columns of its grid.
+    enum Col { kIdTabla = 1, kMarca, kFecha, kAutoriza, kIdProveedor, kProveedor, kOC, kMoneda, kMonto, kIdAcreditar,
+               kAcreditar, kIdDebitar, kDebitar, kReferencia, kColumnas };
+
     void GetAnticiposProgramados();
     void CargarImpresoras();
     void AntesDeEditar(int row, int col, bool& cancel);

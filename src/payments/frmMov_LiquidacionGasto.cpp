@@ -9,6 +9,7 @@
 #include "core/session.h"
 #include "core/sistema.h"
 #include "payments/conta.h"
+#include "payments/formulario.h"
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
@@ -17,36 +18,17 @@
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/maskededit.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
 namespace {
 
-enum Col { kIdTabla = 1, kOC, kGasto, kRef, kEmisor, kCustodio, kValor, kTasa, kTotal, kALiquidar, kDiferencia,
-           kColumnas };
+QString Monto(qint64 centavos) { return FormatoNumero(double(centavos) / 100.0, kFormatoMonto); }
 
-const QString kMonto = QStringLiteral("##,##0.00");
-
-qint64 Centavos(double v) { return std::llround(v * 100.0); }
-QString Monto(qint64 centavos) { return FormatoNumero(double(centavos) / 100.0, kMonto); }
-
-QLabel* Etiqueta(QWidget* padre, const QString& texto, int x, int y, int w) {
-    auto* l = new QLabel(texto, padre);
-    l->setGeometry(tw(x), tw(y), tw(w), tw(315));
-    return l;
-}
-
-QLineEdit* Caja(QWidget* padre, const QString& nombre, int x, int y, int w, int largo, bool numero) {
-    auto* c = new QLineEdit(padre);
-    c->setObjectName(nombre);
-    c->setGeometry(tw(x), tw(y), tw(w), tw(315));
-    if (largo > 0) c->setMaxLength(largo);
-    if (numero) c->setAlignment(Qt::AlignRight);
-    return c;
-}
-
-QLineEdit* Lectura(QWidget* padre, const QString& nombre, int x, int y) {
-    auto* c = Caja(padre, nombre, x, y, 1500, 0, true);
+// A figure the form works out: right-aligned, read but not reached.
+QLineEdit* Lectura(QLineEdit* c) {
+    c->setAlignment(Qt::AlignRight);
     c->setReadOnly(true);
     c->setFocusPolicy(Qt::NoFocus);
     return c;
@@ -60,41 +42,37 @@ frmMov_LiquidacionGasto::frmMov_LiquidacionGasto() : Ventana(QStringLiteral("frm
     setFixedSize(tw(12360), tw(7800));
     setEnterComoTab(true);
 
-    Etiqueta(this, QStringLiteral("Proveedor:"), 120, 150, 1100);
-    Proveedores = new DataCombo(QStringLiteral("Proveedores"), this);
-    Proveedores->setGeometry(tw(1260), tw(120), tw(5400), tw(315));
+    Rotulo(this, QStringLiteral("Proveedor:"), {120, 150, 1100, 315});
+    Proveedores = Colocar(new DataCombo(QStringLiteral("Proveedores"), this), {1260, 120, 5400, 315});
     Proveedores->setSoloLista(true);
-    Etiqueta(this, QStringLiteral("Documento:"), 6840, 150, 1100);
-    Documentos = new DataCombo(QStringLiteral("Documentos"), this);
-    Documentos->setGeometry(tw(7980), tw(120), tw(4200), tw(315));
+    Rotulo(this, QStringLiteral("Documento:"), {6840, 150, 1100, 315});
+    Documentos = Colocar(new DataCombo(QStringLiteral("Documentos"), this), {7980, 120, 4200, 315});
     Documentos->setSoloLista(true);
 
-    Etiqueta(this, QStringLiteral("Fecha:"), 120, 570, 1100);
+    Rotulo(this, QStringLiteral("Fecha:"), {120, 570, 1100, 315});
     Fecha = new MaskedEdit(QStringLiteral("Fecha"), this);
     Fecha->setMask(QStringLiteral("##/##/####"));
     Fecha->setPromptChar(QLatin1Char('_'));
     Fecha->setFormatoFecha(QStringLiteral("dd-MMM-yyyy"));
     Fecha->setGeometry(tw(1260), tw(540), tw(1500), tw(315));
-    Etiqueta(this, QStringLiteral("Serie:"), 2940, 570, 700);
-    Serie = Caja(this, QStringLiteral("Serie"), 3660, 540, 1200, 10, false);
-    Etiqueta(this, QStringLiteral("Numero:"), 5040, 570, 900);
-    Numero = Caja(this, QStringLiteral("Numero"), 5940, 540, 1800, 15, false);
-    Etiqueta(this, QStringLiteral("Valor"), 7920, 570, 700);
-    Valor = Caja(this, QStringLiteral("Valor"), 8640, 540, 1700, 15, true);
+    Rotulo(this, QStringLiteral("Serie:"), {2940, 570, 700, 315});
+    Serie = Caja(this, QStringLiteral("Serie"), {3660, 540, 1200, 315}, 10);
+    Rotulo(this, QStringLiteral("Numero:"), {5040, 570, 900, 315});
+    Numero = Caja(this, QStringLiteral("Numero"), {5940, 540, 1800, 315}, 15);
+    Rotulo(this, QStringLiteral("Valor"), {7920, 570, 700, 315});
+    Valor = Caja(this, QStringLiteral("Valor"), {8640, 540, 1700, 315}, 15);
+    Valor->setAlignment(Qt::AlignRight);
 
-    Etiqueta(this, QStringLiteral("Iva:"), 120, 990, 1100);
-    Iva = Lectura(this, QStringLiteral("Iva"), 1260, 960);
-    Etiqueta(this, QStringLiteral("Ret. Iva:"), 2940, 990, 1000);
-    RIva = Lectura(this, QStringLiteral("RIva"), 3960, 960);
-    Etiqueta(this, QStringLiteral("Ret. ISR:"), 5640, 990, 1000);
-    RIsr = Lectura(this, QStringLiteral("RIsr"), 6660, 960);
-    cIva = new QLabel(this);
-    cIva->setObjectName(QStringLiteral("cIva"));
-    cIva->setGeometry(tw(8400), tw(990), tw(300), tw(315));
+    Rotulo(this, QStringLiteral("Iva:"), {120, 990, 1100, 315});
+    Iva = Lectura(Caja(this, QStringLiteral("Iva"), {1260, 960, 1500, 315}));
+    Rotulo(this, QStringLiteral("Ret. Iva:"), {2940, 990, 1000, 315});
+    RIva = Lectura(Caja(this, QStringLiteral("RIva"), {3960, 960, 1500, 315}));
+    Rotulo(this, QStringLiteral("Ret. ISR:"), {5640, 990, 1000, 315});
+    RIsr = Lectura(Caja(this, QStringLiteral("RIsr"), {6660, 960, 1500, 315}));
+    cIva = Control<QLabel>(this, QStringLiteral("cIva"), {8400, 990, 300, 315});
     cIva->hide();
 
-    vsData = new Grid(QStringLiteral("vsData"), this);
-    vsData->setGeometry(tw(120), tw(1440), tw(12120), tw(4200));
+    vsData = Colocar(new Grid(QStringLiteral("vsData"), this), {120, 1440, 12120, 4200});
     vsData->setCols(kColumnas);
     vsData->setRows(1);
     vsData->setFixedRows(1);
@@ -119,25 +97,20 @@ frmMov_LiquidacionGasto::frmMov_LiquidacionGasto() : Ventana(QStringLiteral("frm
     on(vsData, &Grid::AfterEdit, [this](int r, int c) { DespuesDeEditar(r, c); });
     on(vsData, &Grid::KeyPressEdit, [](int, int, int& key) { SoloNumerosDecimales(key); });
 
-    Etiqueta(this, QStringLiteral("Total Liquidado:"), 120, 5820, 1500);
-    Liquidar = Lectura(this, QStringLiteral("Liquidar"), 1680, 5790);
-    Etiqueta(this, QStringLiteral("Cta. x Pagar:"), 3360, 5820, 1300);
-    CxP = Lectura(this, QStringLiteral("CxP"), 4680, 5790);
-    Etiqueta(this, QStringLiteral("Bancos:"), 6360, 5820, 900);
-    Cambio = Lectura(this, QStringLiteral("Cambio"), 7260, 5790);
-    Etiqueta(this, QStringLiteral("Deposito No."), 120, 6270, 1500);
-    Deposito = Caja(this, QStringLiteral("Deposito"), 1680, 6240, 1800, 15, false);
-    Etiqueta(this, QStringLiteral("Cta. y Banco:"), 3660, 6270, 1300);
-    Cuenta = new DataCombo(QStringLiteral("Cuenta"), this);
-    Cuenta->setGeometry(tw(4980), tw(6240), tw(5000), tw(315));
+    Rotulo(this, QStringLiteral("Total Liquidado:"), {120, 5820, 1500, 315});
+    Liquidar = Lectura(Caja(this, QStringLiteral("Liquidar"), {1680, 5790, 1500, 315}));
+    Rotulo(this, QStringLiteral("Cta. x Pagar:"), {3360, 5820, 1300, 315});
+    CxP = Lectura(Caja(this, QStringLiteral("CxP"), {4680, 5790, 1500, 315}));
+    Rotulo(this, QStringLiteral("Bancos:"), {6360, 5820, 900, 315});
+    Cambio = Lectura(Caja(this, QStringLiteral("Cambio"), {7260, 5790, 1500, 315}));
+    Rotulo(this, QStringLiteral("Deposito No."), {120, 6270, 1500, 315});
+    Deposito = Caja(this, QStringLiteral("Deposito"), {1680, 6240, 1800, 315}, 15);
+    Rotulo(this, QStringLiteral("Cta. y Banco:"), {3660, 6270, 1300, 315});
+    Cuenta = Colocar(new DataCombo(QStringLiteral("Cuenta"), this), {4980, 6240, 5000, 315});
     Cuenta->setSoloLista(true);
 
-    btActualizar = new QPushButton(QStringLiteral("Grabar"), this);
-    btActualizar->setObjectName(QStringLiteral("btActualizar"));
-    btActualizar->setGeometry(tw(9240), tw(7080), tw(1455), tw(495));
-    btRegresar = new QPushButton(QStringLiteral("Salir"), this);
-    btRegresar->setObjectName(QStringLiteral("btRegresar"));
-    btRegresar->setGeometry(tw(10800), tw(7080), tw(1455), tw(495));
+    btActualizar = Boton(this, QStringLiteral("btActualizar"), QStringLiteral("Grabar"), {9240, 7080, 1455, 495});
+    btRegresar = Boton(this, QStringLiteral("btRegresar"), QStringLiteral("Salir"), {10800, 7080, 1455, 495});
 
     for (QLineEdit* c : {Serie, Numero, Valor}) SeleccionarAlEnfocar(c);
     SeleccionarAlEnfocar(Fecha);
@@ -215,9 +188,9 @@ void frmMov_LiquidacionGasto::GetPagosProveedor() {
         vsData->setTextMatrix(r, kRef, rs.valor(i, "REFERENCIA").str());
         vsData->setTextMatrix(r, kEmisor, rs.valor(i, "EMISOR").str());
         vsData->setTextMatrix(r, kCustodio, rs.valor(i, "CUSTODIO").str());
-        vsData->setTextMatrix(r, kValor, FormatoNumero(rs.valor(i, "VALOR").num(), kMonto));
+        vsData->setTextMatrix(r, kValor, FormatoNumero(rs.valor(i, "VALOR").num(), kFormatoMonto));
         vsData->setTextMatrix(r, kTasa, FormatoNumero(rs.valor(i, "TASAPago").num(), QStringLiteral("##,##0.0000")));
-        vsData->setTextMatrix(r, kTotal, FormatoNumero(rs.valor(i, "TOTAL").num(), kMonto));
+        vsData->setTextMatrix(r, kTotal, FormatoNumero(rs.valor(i, "TOTAL").num(), kFormatoMonto));
         vsData->setTextMatrix(r, kALiquidar, QStringLiteral("0.00"));
         vsData->setTextMatrix(r, kDiferencia, QStringLiteral("0.00"));
     }
@@ -262,13 +235,13 @@ void frmMov_LiquidacionGasto::CalcularImpuestos() {
     }
     const double v = ValNumero(Valor->text());
     if (cIva->text() == QLatin1String("S")) {
-        const double iva = ValNumero(FormatoNumero(v - v / IvaFactor, kMonto));
-        Iva->setText(FormatoNumero(iva, kMonto));
-        if (rs.valor(0, "PORISR_PRV").num() != 0) RIsr->setText(FormatoNumero((v - iva) * 0.05, kMonto));
+        const double iva = ValNumero(FormatoNumero(v - v / IvaFactor, kFormatoMonto));
+        Iva->setText(FormatoNumero(iva, kFormatoMonto));
+        if (rs.valor(0, "PORISR_PRV").num() != 0) RIsr->setText(FormatoNumero((v - iva) * 0.05, kFormatoMonto));
         if (!rs.valor(0, "AGERETE_PRV").boolean() && Centavos(v) >= 250000)
-            RIva->setText(FormatoNumero(iva * 0.15, kMonto));
+            RIva->setText(FormatoNumero(iva * 0.15, kFormatoMonto));
     }
-    Valor->setText(FormatoNumero(v, kMonto));
+    Valor->setText(FormatoNumero(v, kFormatoMonto));
 }
 
 void frmMov_LiquidacionGasto::AntesDeEditar(int, int col, bool& cancel) {

@@ -39,6 +39,10 @@ protected:
     void AlCerrar() override;
 
 private:
+    // The columns of its grid.
+    enum Col { kIdTabla = 1, kOC, kGasto, kRef, kEmisor, kCustodio, kValor, kTasa, kTotal, kALiquidar, kDiferencia,
+               kColumnas };
+
     void CargarProveedores();
     void CargarDocumentos();
     void CargarCuentasBancarias();

@@ -11,6 +11,7 @@
 #include "core/session.h"
 #include "core/sistema.h"
 #include "core/zcommon.h"
+#include "payments/formulario.h"
 #include "payments/orden.h"
 #include "payments/arMov_Anticipos.h"
 #include "platform/base/formato.h"
@@ -20,17 +21,13 @@
 #include "platform/ui/consulta.h"
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/toolbar.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
 namespace {
 
-enum Col { kId = 1, kOC, kFecha, kFormaPago, kProveedor, kProducto, kValor, kPorcentaje, kAnticipo, kAnticipado,
-           kSaldo, kProgramado, kColumnas };
-
-const QString kMonto = QStringLiteral("##,##0.00");
-
-Command Lectura(const QString& moneda) {
+Command OrdenesDeMoneda(const QString& moneda) {
     return Command::proc(QStringLiteral("ruxGetOCAnticipos"))
         .p(QStringLiteral("Opcion"), "01")
         .p(QStringLiteral("IdMoneda"), moneda)
@@ -57,16 +54,11 @@ frmMov_OrdenesAnticipos::frmMov_OrdenesAnticipos() : Ventana(QStringLiteral("frm
                            style()->standardIcon(QStyle::SP_DialogCloseButton));
     on(Toolbar1, &Toolbar::ButtonClick, [this](const QString& key) { Boton(key); });
 
-    auto* l = new QLabel(QStringLiteral("Moneda:"), this);
-    l->setObjectName(QStringLiteral("Label1"));
-    l->setGeometry(tw(240), tw(1020), tw(900), tw(315));
-    Moneda = new QComboBox(this);
-    Moneda->setObjectName(QStringLiteral("Moneda"));
+    auto* l = Rotulo(this, QStringLiteral("Moneda:"), {240, 1020, 900, 315}, QStringLiteral("Label1"));
+    Moneda = Control<QComboBox>(this, QStringLiteral("Moneda"), {1140, 960, 4500, 420});
     Moneda->setFont(QFont(QStringLiteral("Courier New"), 12));
-    Moneda->setGeometry(tw(1140), tw(960), tw(4500), tw(420));
 
-    fg = new Grid(QStringLiteral("fg"), this);
-    fg->setGeometry(tw(240), tw(1560), tw(14295 - 480), tw(7935 - 2130));
+    fg = Colocar(new Grid(QStringLiteral("fg"), this), {240, 1560, 14295 - 480, 7935 - 2130});
     fg->setCols(kColumnas);
     fg->setRows(1);
     fg->setFixedRows(1);
@@ -137,7 +129,7 @@ void frmMov_OrdenesAnticipos::GetAnticipos() {
     fg->setRows(1);
     m_valor = m_anticipo = m_anticipado = m_saldo = m_programado = 0;
 
-    const Recordset rs = Ejecutar(Lectura(IdMoneda()));
+    const Recordset rs = Ejecutar(OrdenesDeMoneda(IdMoneda()));
     for (int i = 0; i < rs.RecordCount(); ++i) {
         const int r = fg->Rows();
         fg->setRows(r + 1);
@@ -151,7 +143,7 @@ void frmMov_OrdenesAnticipos::GetAnticipos() {
         fg->setTextMatrix(r, kProducto, rs.valor(i, "PRODUCTO").str());
         const char* const montos[] = {"VALOR", "PORCENTAJE", "ANTICIPO", "ANTICIPADO", "SALDO", "PROGRAMADO"};
         for (int k = 0; k < 6; ++k)
-            fg->setTextMatrix(r, kValor + k, FormatoNumero(rs.valor(i, montos[k]).num(), kMonto));
+            fg->setTextMatrix(r, kValor + k, FormatoNumero(rs.valor(i, montos[k]).num(), kFormatoMonto));
         const double programado = rs.valor(i, "PROGRAMADO").num();
         if (programado > 0) fg->setCellBackColor(r, kProgramado, vbColor(0xC0FFFF));
         m_valor += rs.valor(i, "VALOR").num();
@@ -175,7 +167,7 @@ void frmMov_OrdenesAnticipos::AgregarTotales() {
     const std::pair<int, double> totales[] = {{kValor, m_valor},           {kAnticipo, m_anticipo},
                                               {kAnticipado, m_anticipado}, {kSaldo, m_saldo},
                                               {kProgramado, m_programado}};
-    for (const auto& [c, total] : totales) fg->setTextMatrix(r, c, FormatoNumero(total, kMonto));
+    for (const auto& [c, total] : totales) fg->setTextMatrix(r, c, FormatoNumero(total, kFormatoMonto));
     fg->setCell(PropCelda::BackColor, r, kValor, r, kProgramado, vbColor(0xFFFFC0));
 }
 
@@ -198,7 +190,7 @@ void frmMov_OrdenesAnticipos::DobleClic() {
         poner("OC", fg->TextMatrix(r, kOC));
         poner("Producto", fg->TextMatrix(r, kProducto));
         const char* const etiquetas[] = {"Valor", "Por", "MontoAnticipar", "MontoAnticipado", "Saldo", "Programado"};
-        for (int k = 0; k < 6; ++k) poner(etiquetas[k], FormatoNumero(ValNumero(fg->TextMatrix(r, kValor + k)), kMonto));
+        for (int k = 0; k < 6; ++k) poner(etiquetas[k], FormatoNumero(ValNumero(fg->TextMatrix(r, kValor + k)), kFormatoMonto));
         prog->Tag = fg->TextMatrix(r, kId);
         AbrirHija(prog);
     }
@@ -212,7 +204,7 @@ void frmMov_OrdenesAnticipos::ImprimirOrdenCompra() {
 
 void frmMov_OrdenesAnticipos::ImprimirAnticipos() {
     auto* r = report::Report::fresh<arMov_Anticipos>();
-    r->dcRepo.set(CadenaConexion, Lectura(IdMoneda()));
+    r->dcRepo.set(CadenaConexion, OrdenesDeMoneda(IdMoneda()));
     r->label(QStringLiteral("NomCorp")).caption = NomCorp;
     r->label(QStringLiteral("lMoneda")).caption = Moneda->currentText();
     r->picture(QStringLiteral("LogCorp")).picture = LogoEmpresa().toImage();

@@ -32,6 +32,10 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    // The columns of its grid.
+    enum Col { kId = 1, kOC, kFecha, kFormaPago, kProveedor, kProducto, kValor, kPorcentaje, kAnticipo, kAnticipado,
+               kSaldo, kProgramado, kColumnas };
+
     void Boton(const QString& key);
     void AgregarTotales();
     void QuitarTotales();

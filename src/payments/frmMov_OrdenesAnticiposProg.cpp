@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "core/session.h"
+#include "payments/formulario.h"
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
@@ -18,32 +19,9 @@
 #include "platform/ui/controls/fechatexto.h"
 #include "platform/ui/controls/listview.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
-
-namespace {
-
-const QString kMonto = QStringLiteral("##,##0.00");
-
-QLabel* Etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int x, int y, int w,
-                 bool derecha = false) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    l->setGeometry(tw(x), tw(y), tw(w), tw(285));
-    if (derecha) l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return l;
-}
-
-QPushButton* BotonEn(QWidget* padre, const QString& nombre, const QString& texto, int x, int y, int w = 1455) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    b->setGeometry(tw(x), tw(y), tw(w), tw(495));
-    return b;
-}
-
-long long Centavos(double v) { return std::llround(v * 100.0); }
-
-}  // namespace
 
 frmMov_OrdenesAnticiposProg::frmMov_OrdenesAnticiposProg() : Ventana(QStringLiteral("frmMov_OrdenesAnticiposProg")) {
     setWindowTitle(QStringLiteral("Programacion de Pago"));
@@ -69,18 +47,16 @@ frmMov_OrdenesAnticiposProg::frmMov_OrdenesAnticiposProg() : Ventana(QStringLite
     int y = 120;
     int n = 0;
     for (const Dato& d : datos) {
-        Etiqueta(this, QStringLiteral("Label%1").arg(++n), QString::fromLatin1(d.caption), 120, y, 1700);
-        *d.etiqueta = Etiqueta(this, QString::fromLatin1(d.nombre), QString(), 1860, y, d.monto ? 1800 : 5500, d.monto);
+        Rotulo(this, QString::fromLatin1(d.caption), {120, y, 1700, 285}, QStringLiteral("Label%1").arg(++n));
+        *d.etiqueta = Rotulo(this, QString(), {1860, y, d.monto ? 1800 : 5500, 285}, QString::fromLatin1(d.nombre));
+        if (d.monto) (*d.etiqueta)->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         (*d.etiqueta)->setFont(QFont(QStringLiteral("Tahoma"), 9, QFont::Bold));
         y += 300;
     }
 
-    fList = new QFrame(this);
-    fList->setObjectName(QStringLiteral("fList"));
+    fList = Control<QFrame>(this, QStringLiteral("fList"), {120, 2940, 7335, 4125});
     fList->setFrameShape(QFrame::StyledPanel);
-    fList->setGeometry(tw(120), tw(2940), tw(7335), tw(4125));
-    lvData = new ListView(QStringLiteral("lvData"), fList);
-    lvData->setGeometry(tw(60), tw(60), tw(7215), tw(4005));
+    lvData = Colocar(new ListView(QStringLiteral("lvData"), fList), {60, 60, 7215, 4005});
     lvData->AgregarColumna(QStringLiteral("ID"), 0);
     lvData->AgregarColumna(QStringLiteral("Fecha"), 1300);
     lvData->AgregarColumna(QStringLiteral("Monto"), 1400, QString(), Qt::AlignRight);
@@ -90,30 +66,21 @@ frmMov_OrdenesAnticiposProg::frmMov_OrdenesAnticiposProg() : Ventana(QStringLite
     fData->setObjectName(QStringLiteral("fData"));
     fData->setFrameShape(QFrame::StyledPanel);
     fData->setGeometry(fList->geometry());
-    Etiqueta(fData, QStringLiteral("lFecha"), QStringLiteral("Fecha:"), 120, 180, 1300);
-    Fecha = new DatePicker(QStringLiteral("Fecha"), fData);
+    Rotulo(fData, QStringLiteral("Fecha:"), {120, 180, 1300, 285}, QStringLiteral("lFecha"));
+    Fecha = Colocar(new DatePicker(QStringLiteral("Fecha"), fData), {1500, 150, 1900, 315});
     Fecha->setCustomFormat(QStringLiteral("dd-MMM-yyyy"));
-    Fecha->setGeometry(tw(1500), tw(150), tw(1900), tw(315));
-    Etiqueta(fData, QStringLiteral("lMonto"), QStringLiteral("Monto:"), 120, 600, 1300);
-    Monto = new QLineEdit(fData);
-    Monto->setObjectName(QStringLiteral("Monto"));
-    Monto->setMaxLength(15);
+    Rotulo(fData, QStringLiteral("Monto:"), {120, 600, 1300, 285}, QStringLiteral("lMonto"));
+    Monto = Caja(fData, QStringLiteral("Monto"), {1500, 570, 1900, 315}, 15);
     Monto->setAlignment(Qt::AlignRight);
-    Monto->setGeometry(tw(1500), tw(570), tw(1900), tw(315));
-    Etiqueta(fData, QStringLiteral("lPorcentaje"), QStringLiteral("%:"), 3600, 600, 400);
-    Porcentaje = new QLineEdit(fData);
-    Porcentaje->setObjectName(QStringLiteral("Porcentaje"));
-    Porcentaje->setMaxLength(15);
+    Rotulo(fData, QStringLiteral("%:"), {3600, 600, 400, 285}, QStringLiteral("lPorcentaje"));
+    Porcentaje = Caja(fData, QStringLiteral("Porcentaje"), {4050, 570, 1200, 315}, 15);
     Porcentaje->setAlignment(Qt::AlignRight);
-    Porcentaje->setGeometry(tw(4050), tw(570), tw(1200), tw(315));
-    Etiqueta(fData, QStringLiteral("lInstrucciones"), QStringLiteral("Instrucciones:"), 120, 1020, 1300);
-    Instrucciones = new QPlainTextEdit(fData);
-    Instrucciones->setObjectName(QStringLiteral("Instrucciones"));
-    Instrucciones->setGeometry(tw(120), tw(1320), tw(7095), tw(2040));
-    cGrabar = BotonEn(fData, QStringLiteral("cGrabar"), QString(), 5400, 3480, 780);
+    Rotulo(fData, QStringLiteral("Instrucciones:"), {120, 1020, 1300, 285}, QStringLiteral("lInstrucciones"));
+    Instrucciones = Control<QPlainTextEdit>(fData, QStringLiteral("Instrucciones"), {120, 1320, 7095, 2040});
+    cGrabar = Boton(fData, QStringLiteral("cGrabar"), QString(), {5400, 3480, 780, 495});
     cGrabar->setIcon(style()->standardIcon(QStyle::SP_DialogSaveButton));
     cGrabar->setToolTip(QStringLiteral("Guardar Cambios"));
-    cCancelar = BotonEn(fData, QStringLiteral("cCancelar"), QString(), 6300, 3480, 780);
+    cCancelar = Boton(fData, QStringLiteral("cCancelar"), QString(), {6300, 3480, 780, 495});
     cCancelar->setIcon(style()->standardIcon(QStyle::SP_DialogCancelButton));
     cCancelar->setToolTip(QStringLiteral("Cancelar y Regresar al Listado"));
     fData->hide();
@@ -124,10 +91,10 @@ frmMov_OrdenesAnticiposProg::frmMov_OrdenesAnticiposProg() : Ventana(QStringLite
     FiltrarTeclas(Porcentaje, {Filtro::Decimal});
     alDesenfocar(Monto, [this] { ValidarMonto(); });
 
-    cNuevo = BotonEn(this, QStringLiteral("cNuevo"), QStringLiteral("Agregar"), 120, 7200);
-    cModificar = BotonEn(this, QStringLiteral("cModificar"), QStringLiteral("Modificar"), 1680, 7200);
-    cEliminar = BotonEn(this, QStringLiteral("cEliminar"), QStringLiteral("Eliminar"), 3240, 7200);
-    cRegresar = BotonEn(this, QStringLiteral("cRegresar"), QStringLiteral("Regresar"), 6000, 7200);
+    cNuevo = Boton(this, QStringLiteral("cNuevo"), QStringLiteral("Agregar"), {120, 7200, 1455, 495});
+    cModificar = Boton(this, QStringLiteral("cModificar"), QStringLiteral("Modificar"), {1680, 7200, 1455, 495});
+    cEliminar = Boton(this, QStringLiteral("cEliminar"), QStringLiteral("Eliminar"), {3240, 7200, 1455, 495});
+    cRegresar = Boton(this, QStringLiteral("cRegresar"), QStringLiteral("Regresar"), {6000, 7200, 1455, 495});
     on(cNuevo, &QPushButton::clicked, [this] { Agregar(); });
     on(cModificar, &QPushButton::clicked, [this] { Modificar(); });
     on(cEliminar, &QPushButton::clicked, [this] { Eliminar(); });
@@ -148,10 +115,10 @@ void frmMov_OrdenesAnticiposProg::GetProgramacion() {
         const Campo fecha = rs.valor(i, "FECHA");
         lvData->AgregarItem(rs.valor(i, "IdTabla").str(),
                             {fecha.esNulo() ? QString() : FormatoFecha(fecha.fechaHora(), QStringLiteral("dd-MMM-yyyy")),
-                             FormatoNumero(rs.valor(i, "MONTO").num(), kMonto), rs.valor(i, "INSTRUCCIONES").str()});
+                             FormatoNumero(rs.valor(i, "MONTO").num(), kFormatoMonto), rs.valor(i, "INSTRUCCIONES").str()});
         suma += rs.valor(i, "MONTO").num();
     }
-    Programado->setText(FormatoNumero(suma, kMonto));
+    Programado->setText(FormatoNumero(suma, kFormatoMonto));
 }
 
 void frmMov_OrdenesAnticiposProg::MostrarDatos(bool datos) {
@@ -186,7 +153,7 @@ void frmMov_OrdenesAnticiposProg::Modificar() {
     m_montoLinea = ValNumero(ListView::SubItem(item, 2));
     const QDate fecha = LeerFecha(ListView::SubItem(item, 1));
     if (fecha.isValid()) Fecha->setValue(fecha);
-    Monto->setText(FormatoNumero(m_montoLinea, kMonto));
+    Monto->setText(FormatoNumero(m_montoLinea, kFormatoMonto));
     Instrucciones->setPlainText(ListView::SubItem(item, 3));
     MostrarDatos(true);
 }
@@ -195,7 +162,7 @@ void frmMov_OrdenesAnticiposProg::ValidarMonto() {
     if (!fData->isVisible()) return;
     double monto = ValNumero(Monto->text());
     if (monto == 0) monto = std::max(0.0, Limite());
-    Monto->setText(FormatoNumero(monto, kMonto));
+    Monto->setText(FormatoNumero(monto, kFormatoMonto));
 }
 
 void frmMov_OrdenesAnticiposProg::Grabar() {
@@ -207,7 +174,7 @@ void frmMov_OrdenesAnticiposProg::Grabar() {
     }
     if (Centavos(monto) > Centavos(limite)) {
         MsgError(QStringLiteral("El maximo anticipar es el saldo actual menos lo programado"));
-        Monto->setText(FormatoNumero(std::max(0.0, limite), kMonto));
+        Monto->setText(FormatoNumero(std::max(0.0, limite), kFormatoMonto));
         return;
     }
     Command c = Command::proc(QStringLiteral("ruxSetOrdenesCompra"));
@@ -256,14 +223,13 @@ frmMov_OrdenesAnticiposCon::frmMov_OrdenesAnticiposCon() : Ventana(QStringLitera
     QPalette pal = palette();
     pal.setColor(QPalette::Window, vbColor(0x00C0FFC0));
     setPalette(pal);
-    lvData = new ListView(QStringLiteral("lvData"), this);
-    lvData->setGeometry(tw(120), tw(120), tw(8640), tw(3900));
+    lvData = Colocar(new ListView(QStringLiteral("lvData"), this), {120, 120, 8640, 3900});
     lvData->AgregarColumna(QStringLiteral("Codigo"), 1200);
     lvData->AgregarColumna(QStringLiteral("Articulo"), 3300);
     lvData->AgregarColumna(QStringLiteral("Presentacion"), 1600);
     lvData->AgregarColumna(QStringLiteral("Cantidad"), 1100, QString(), Qt::AlignRight);
     lvData->AgregarColumna(QStringLiteral("Precio"), 1100, QString(), Qt::AlignRight);
-    cRegresar = BotonEn(this, QStringLiteral("cRegresar"), QStringLiteral("Regresar"), 7305, 4140);
+    cRegresar = Boton(this, QStringLiteral("cRegresar"), QStringLiteral("Regresar"), {7305, 4140, 1455, 495});
     on(cRegresar, &QPushButton::clicked, [this] { close(); });
 }
 
@@ -275,8 +241,8 @@ void frmMov_OrdenesAnticiposCon::Activar() {
     for (int i = 0; i < rs.RecordCount(); ++i)
         lvData->AgregarItem(rs.valor(i, "IDARTICULO").str(),
                             {rs.valor(i, "ARTICULO").str(), rs.valor(i, "PRESENTACION").str(),
-                             FormatoNumero(rs.valor(i, "CANTIDAD").num(), kMonto),
-                             FormatoNumero(rs.valor(i, "PRECIO").num(), kMonto)});
+                             FormatoNumero(rs.valor(i, "CANTIDAD").num(), kFormatoMonto),
+                             FormatoNumero(rs.valor(i, "PRECIO").num(), kFormatoMonto)});
 }
 
 void frmMov_OrdenesAnticiposCon::AlCerrar() {

@@ -10,6 +10,7 @@
 #include "platform/base/formato.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/listview.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
@@ -18,34 +19,23 @@ frmMov_PagoGastos::frmMov_PagoGastos() : Ventana(QStringLiteral("frmMov_PagoGast
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(tw(6480), tw(6120));
 
-    auto* lMoneda = new QLabel(QStringLiteral("Moneda:"), this);
-    lMoneda->setObjectName(QStringLiteral("Label1"));
-    lMoneda->setGeometry(tw(120), tw(150), tw(900), tw(285));
-    cbMoneda = new QComboBox(this);
-    cbMoneda->setObjectName(QStringLiteral("cbMoneda"));
+    auto* lMoneda = Rotulo(this, QStringLiteral("Moneda:"), {120, 150, 900, 285}, QStringLiteral("Label1"));
+    cbMoneda = Control<QComboBox>(this, QStringLiteral("cbMoneda"), {1080, 120, 3600, 330});
     cbMoneda->setEditable(false);
     cbMoneda->setFont(QFont(QStringLiteral("Courier New"), 9));
-    cbMoneda->setGeometry(tw(1080), tw(120), tw(3600), tw(330));
 
-    cbEstado = new QComboBox(this);
-    cbEstado->setObjectName(QStringLiteral("cbEstado"));
-    cbEstado->setGeometry(tw(4800), tw(120), tw(1500), tw(330));
+    cbEstado = Control<QComboBox>(this, QStringLiteral("cbEstado"), {4800, 120, 1500, 330});
     cbEstado->setVisible(false);
 
-    cFiltrar = new QPushButton(QStringLiteral("Buscar"), this);
-    cFiltrar->setObjectName(QStringLiteral("cFiltrar"));
-    cFiltrar->setGeometry(tw(4800), tw(120), tw(1100), tw(330));
+    cFiltrar = Boton(this, QStringLiteral("cFiltrar"), QStringLiteral("Buscar"), {4800, 120, 1100, 330});
     cFiltrar->setVisible(false);
 
-    lvData = new ListView(QStringLiteral("lvData"), this);
-    lvData->setGeometry(tw(120), tw(600), tw(6240), tw(4695));
+    lvData = Colocar(new ListView(QStringLiteral("lvData"), this), {120, 600, 6240, 4695});
     lvData->AgregarColumna(QStringLiteral("Codigo"), 1000);
     lvData->AgregarColumna(QStringLiteral("Proveedor"), 3500);
     lvData->AgregarColumna(QStringLiteral("Monto"), 1440, QString(), Qt::AlignRight);
 
-    cSalida = new QPushButton(QStringLiteral("Salida"), this);
-    cSalida->setObjectName(QStringLiteral("cSalida"));
-    cSalida->setGeometry(tw(5040), tw(5460), tw(1320), tw(495));
+    cSalida = Boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"), {5040, 5460, 1320, 495});
 
     on(cbMoneda, &QComboBox::currentIndexChanged, [this] { GetGastos(); });
     on(cFiltrar, &QPushButton::clicked, [this] { GetGastos(); });

@@ -5,40 +5,21 @@
 #include <limits>
 
 #include "core/session.h"
+#include "payments/formulario.h"
 #include "payments/orden.h"
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/consulta.h"
 #include "platform/ui/controls/listview.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
 namespace {
 
-// Columns of lvData: the item's text and its sub-items.
-enum Columna { kGasto = 0, kValor, kFecha, kUsuario, kOc, kProveedor, kFormaPago, kId, kNumero, kNt };
-
-QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int x, int y, int w) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    l->setGeometry(tw(x), tw(y), tw(w), tw(285));
-    return l;
-}
-
-QPushButton* boton(QWidget* padre, const QString& nombre, const QString& texto, int x, int y) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    b->setGeometry(tw(x), tw(y), tw(1320), tw(495));
-    return b;
-}
-
 QString FechaLista(const Campo& c) {
     return c.esNulo() ? QString() : FormatoFecha(c.fechaHora(), QStringLiteral("dd-MMM-yyyy"));
-}
-
-Command Seguimientos(const char* opcion) {
-    return Command::proc(QStringLiteral("ruxGetSeguimientos")).p(QStringLiteral("Opcion"), QString::fromLatin1(opcion));
 }
 
 }  // namespace
@@ -48,14 +29,13 @@ frmMov_PagoGastosData::frmMov_PagoGastosData() : Ventana(QStringLiteral("frmMov_
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(tw(12000), tw(7800));
 
-    etiqueta(this, QStringLiteral("Label1"), QStringLiteral("Proveedor:"), 120, 120, 1200);
-    etiqueta(this, QStringLiteral("Label2"), QStringLiteral("Moneda:"), 120, 450, 1200);
-    Proveedor = etiqueta(this, QStringLiteral("Proveedor"), QString(), 1320, 120, 7000);
-    Moneda = etiqueta(this, QStringLiteral("Moneda"), QString(), 1320, 450, 7000);
+    Rotulo(this, QStringLiteral("Proveedor:"), {120, 120, 1200, 285}, QStringLiteral("Label1"));
+    Rotulo(this, QStringLiteral("Moneda:"), {120, 450, 1200, 285}, QStringLiteral("Label2"));
+    Proveedor = Rotulo(this, QString(), {1320, 120, 7000, 285}, QStringLiteral("Proveedor"));
+    Moneda = Rotulo(this, QString(), {1320, 450, 7000, 285}, QStringLiteral("Moneda"));
     for (QLabel* l : {Proveedor, Moneda}) l->setFont(QFont(QStringLiteral("Tahoma"), 9, QFont::Bold));
 
-    lvData = new ListView(QStringLiteral("lvData"), this);
-    lvData->setGeometry(tw(120), tw(840), tw(11760), tw(3300));
+    lvData = Colocar(new ListView(QStringLiteral("lvData"), this), {120, 840, 11760, 3300});
     lvData->setCheckboxes(true);
     lvData->AgregarColumna(QStringLiteral("Gasto"), 2000);
     lvData->AgregarColumna(QStringLiteral("Valor"), 1000, QString(), Qt::AlignRight);
@@ -68,28 +48,26 @@ frmMov_PagoGastosData::frmMov_PagoGastosData() : Ventana(QStringLiteral("frmMov_
     lvData->AgregarColumna(QStringLiteral("NO"), 0);
     lvData->AgregarColumna(QStringLiteral("NT"), 0);
 
-    etiqueta(this, QStringLiteral("Label3"), QStringLiteral("Total:"), 8640, 4230, 900);
-    lTotal = etiqueta(this, QStringLiteral("lTotal"), QStringLiteral("0.00"), 9600, 4230, 2280);
+    Rotulo(this, QStringLiteral("Total:"), {8640, 4230, 900, 285}, QStringLiteral("Label3"));
+    lTotal = Rotulo(this, QStringLiteral("0.00"), {9600, 4230, 2280, 285}, QStringLiteral("lTotal"));
     lTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lTotal->setFont(QFont(QStringLiteral("Tahoma"), 9, QFont::Bold));
 
-    etiqueta(this, QStringLiteral("Label4"), QStringLiteral("GASTOS EN LA ORDEN DE COMPRA SELECCIONADA"), 120, 4560,
-             6000);
-    lvGastos = new ListView(QStringLiteral("lvGastos"), this);
-    lvGastos->setGeometry(tw(120), tw(4860), tw(11760), tw(2100));
+    Rotulo(this, QStringLiteral("GASTOS EN LA ORDEN DE COMPRA SELECCIONADA"), {120, 4560, 6000, 285}, QStringLiteral("Label4"));
+    lvGastos = Colocar(new ListView(QStringLiteral("lvGastos"), this), {120, 4860, 11760, 2100});
     lvGastos->AgregarColumna(QStringLiteral("Gasto"), 2000);
     lvGastos->AgregarColumna(QStringLiteral("Moneda"), 1440);
     lvGastos->AgregarColumna(QStringLiteral("Valor"), 1000, QString(), Qt::AlignRight);
     lvGastos->AgregarColumna(QStringLiteral("Fecha"), 1200);
     lvGastos->AgregarColumna(QStringLiteral("Proveedor Gasto"), 3000);
 
-    cAutorizar = boton(this, QStringLiteral("cAutorizar"), QStringLiteral("Autorizar"), 120, 7140);
-    cRechazar = boton(this, QStringLiteral("cRechazar"), QStringLiteral("Rechazar"), 1560, 7140);
-    cLog = boton(this, QStringLiteral("cLog"), QStringLiteral("Log"), 3000, 7140);
+    cAutorizar = Boton(this, QStringLiteral("cAutorizar"), QStringLiteral("Autorizar"), {120, 7140, 1320, 495});
+    cRechazar = Boton(this, QStringLiteral("cRechazar"), QStringLiteral("Rechazar"), {1560, 7140, 1320, 495});
+    cLog = Boton(this, QStringLiteral("cLog"), QStringLiteral("Log"), {3000, 7140, 1320, 495});
     cLog->setToolTip(QStringLiteral("Mostrar el Historial de Autorizaciones"));
-    cOc = boton(this, QStringLiteral("cOc"), QStringLiteral("O.C."), 4440, 7140);
+    cOc = Boton(this, QStringLiteral("cOc"), QStringLiteral("O.C."), {4440, 7140, 1320, 495});
     cOc->setToolTip(QStringLiteral("Ver la orden de Compra"));
-    cSalida = boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"), 10560, 7140);
+    cSalida = Boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"), {10560, 7140, 1320, 495});
 
     on(lvData, &ListView::ItemClick, [this] { GetGastosOrden(); });
     on(lvData, &ListView::ItemCheck, [this](QTreeWidgetItem* item) { AlMarcar(item); });

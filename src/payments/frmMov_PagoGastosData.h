@@ -42,6 +42,9 @@ protected:
     void AlCerrar() override;
 
 private:
+    // Columns of lvData: the item's text and its sub-items.
+    enum Columna { kGasto = 0, kValor, kFecha, kUsuario, kOc, kProveedor, kFormaPago, kId, kNumero, kNt };
+
     void GetGastosProveedor();
     void GetGastosOrden();
     void AlMarcar(QTreeWidgetItem* item);

@@ -6,11 +6,13 @@
 #include "core/menu.h"
 #include "core/session.h"
 #include "payments/conciliacion.h"
+#include "payments/formulario.h"
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/datacombo.h"
 #include "platform/ui/controls/listview.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
@@ -18,12 +20,6 @@ namespace {
 
 const QString kAnchos = QStringLiteral("GEMIS");
 
-// Columns of lvData: the item's text (the id) and its sub-items.
-enum Columna { kId = 0, kProveedor, kGasto, kMonto, kMoneda, kReferencia, kFormaPago, kManejo, kANombreDe, kIdMoneda };
-
-Command Seguimientos(const char* opcion) {
-    return Command::proc(QStringLiteral("ruxGetSeguimientos")).p(QStringLiteral("Opcion"), QString::fromLatin1(opcion));
-}
 
 QString OSi(const Campo& c, const QString& siNulo) { return c.esNulo() ? siNulo : c.str(); }
 
@@ -59,20 +55,16 @@ frmMov_PagoGastosEmision::frmMov_PagoGastosEmision() : Ventana(QStringLiteral("f
     DataCombo* combos[3] = {};
     int n = 0;
     for (const Filtro& f : filtros) {
-        auto* l = new QLabel(QString::fromLatin1(f.etiqueta), this);
-        l->setObjectName(QStringLiteral("Label%1").arg(n + 1));
-        l->setGeometry(tw(f.x), tw(120), tw(f.ancho), tw(255));
-        auto* c = new DataCombo(QString::fromLatin1(f.nombre), this);
+        auto* l = Rotulo(this, QString::fromLatin1(f.etiqueta), {f.x, 120, f.ancho, 255}, QStringLiteral("Label%1").arg(n + 1));
+        auto* c = Colocar(new DataCombo(QString::fromLatin1(f.nombre), this), {f.x, 390, f.ancho, 330});
         c->setSoloLista(true);
-        c->setGeometry(tw(f.x), tw(390), tw(f.ancho), tw(330));
         combos[n++] = c;
     }
     Proveedores = combos[0];
     Moneda = combos[1];
     Pago = combos[2];
 
-    lvData = new ListView(QStringLiteral("lvData"), this);
-    lvData->setGeometry(tw(120), tw(870), tw(11040), tw(5640));
+    lvData = Colocar(new ListView(QStringLiteral("lvData"), this), {120, 870, 11040, 5640});
     struct Col {
         const char* encabezado;
         const char* tag;
@@ -86,9 +78,7 @@ frmMov_PagoGastosEmision::frmMov_PagoGastosEmision() : Ventana(QStringLiteral("f
     for (const Col& c : columnas)
         lvData->AgregarColumna(QString::fromLatin1(c.encabezado), 1440, QString::fromLatin1(c.tag), c.alineacion);
 
-    cSalida = new QPushButton(QStringLiteral("Salida"), this);
-    cSalida->setObjectName(QStringLiteral("cSalida"));
-    cSalida->setGeometry(tw(9840), tw(6660), tw(1320), tw(495));
+    cSalida = Boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"), {9840, 6660, 1320, 495});
 
     for (DataCombo* c : {Proveedores, Moneda, Pago})
         on(c, &DataCombo::ItemChange, [this, c](int fila) {

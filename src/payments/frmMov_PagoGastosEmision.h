@@ -34,6 +34,9 @@ protected:
     void AlCerrar() override;
 
 private:
+    // Columns of lvData: the item's text (the id) and its sub-items.
+    enum Columna { kId = 0, kProveedor, kGasto, kMonto, kMoneda, kReferencia, kFormaPago, kManejo, kANombreDe, kIdMoneda };
+
     void CargarProveedores();
     void CargarMonedasFiltro();
     void CargarTiposPago();

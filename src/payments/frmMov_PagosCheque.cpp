@@ -17,6 +17,7 @@
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/datacombo.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
 #include "platform/ui/seam.h"
 #include "platform/ui/seam_impresion.h"
 
@@ -24,54 +25,47 @@ namespace orv {
 
 frmMov_PagosCheque::frmMov_PagosCheque()
     : PagoBanco(QStringLiteral("frmMov_PagosCheque"), QStringLiteral("Pagos Cheque"), true) {
-    Forma = Caja(QStringLiteral("Forma"), 3000, true);
-    aNombreDe = Caja(QStringLiteral("aNombreDe"), 5400, false);
+    Forma = Nombrar(new QLineEdit(this), QStringLiteral("Forma"));
+    Forma->setReadOnly(true);
+    aNombreDe = Nombrar(new QLineEdit(this), QStringLiteral("aNombreDe"));
     aNombreDe->setMaxLength(100);
     FiltrarTeclas(aNombreDe, {Filtro::Mayusculas});
-    Comision_ = Caja(QStringLiteral("Comision"), 2000, false);
+    Comision_ = Nombrar(new QLineEdit(this), QStringLiteral("Comision"));
     Comision_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     FiltrarTeclas(Comision_, {Filtro::Decimal});
     NumeroCheque->setMaxLength(11);
-    Notas = Caja(QStringLiteral("Notas"), 5400, false);
+    Notas = Nombrar(new QLineEdit(this), QStringLiteral("Notas"));
     Notas->setMaxLength(150);
     for (QLineEdit* e : {aNombreDe, Comision_, Notas}) SeleccionarAlEnfocar(e);
     Custodio = new DataCombo(QStringLiteral("Custodio"), this);
     Custodio->setSoloLista(true);
-    nCustodio = new QPushButton(QStringLiteral("+"), this);
-    nCustodio->setObjectName(QStringLiteral("nCustodio"));
+    nCustodio = Boton(this, QStringLiteral("nCustodio"), QStringLiteral("+"), {6840, 5320, 400, 315});
     nCustodio->setToolTip(QStringLiteral("Agregar Custodio"));
-    Impresora = new QComboBox(this);
-    Impresora->setObjectName(QStringLiteral("Impresora"));
-    Negociable = new QCheckBox(QStringLiteral("No Negociable"), this);
-    Negociable->setObjectName(QStringLiteral("Negociable"));
+    Impresora = Nombrar(new QComboBox(this), QStringLiteral("Impresora"));
+    Negociable = Colocar(Nombrar(new QCheckBox(QStringLiteral("No Negociable"), this), QStringLiteral("Negociable")),
+                         {1920, 6120, 2400, 315});
 
-    Fila(QStringLiteral("Gasto:"), Gasto, 5400);
-    Fila(QStringLiteral("Proveedor:"), Proveedor, 5400);
-    Fila(QStringLiteral("Forma de Pago:"), Forma, 3000);
-    Fila(QStringLiteral("Referencia:"), Referencia, 2000);
-    Fila(QStringLiteral("Moneda:"), Moneda, 2000);
-    Fila(QStringLiteral("Valor:"), Valor, 2000);
-    Fila(QStringLiteral("A Nombre de:"), aNombreDe, 5400);
-    Fila(QStringLiteral("Tasa:"), Tasa, 2000);
-    const int yComision = m_y;
-    Fila(QStringLiteral("Comision:"), Comision_, 2000);
-    auto* nota = new QLabel(QStringLiteral("* En la moneda del banco seleccionado"), this);
-    nota->setObjectName(QStringLiteral("lNotaComision"));
-    nota->setGeometry(tw(4020), tw(yComision), tw(3960), tw(315));
-    const int yCuenta = m_y;
-    Fila(QStringLiteral("Cuenta y Banco:"), Cuenta, 4800);
-    MonBanco->setGeometry(tw(6840), tw(yCuenta), tw(600), tw(315));
-    Fila(QStringLiteral("Monto Cheque:"), Monto, 2000);
-    Fila(QStringLiteral("No. de Cheque:"), NumeroCheque, 2000);
-    Fila(QStringLiteral("Notas:"), Notas, 5400);
-    const int yCustodio = m_y;
-    Fila(QStringLiteral("Se entregara a:"), Custodio, 4800);
-    nCustodio->setGeometry(tw(6840), tw(yCustodio), tw(400), tw(315));
-    Fila(QStringLiteral("Imprimir en:"), Impresora, 4800);
-    Fila(QString(), Negociable, 2400);
-    btActualizar->setGeometry(tw(3960), tw(m_y + 120), tw(1500), tw(450));
-    btRegresar->setGeometry(tw(5640), tw(m_y + 120), tw(1500), tw(450));
-    setFixedSize(tw(8100), tw(m_y + 780));
+    FilaFormulario(this, QStringLiteral("Gasto:"), 120, 1700, Gasto, {1920, 120, 5400, 315});
+    FilaFormulario(this, QStringLiteral("Proveedor:"), 120, 1700, Proveedor, {1920, 520, 5400, 315});
+    FilaFormulario(this, QStringLiteral("Forma de Pago:"), 120, 1700, Forma, {1920, 920, 3000, 315});
+    FilaFormulario(this, QStringLiteral("Referencia:"), 120, 1700, Referencia, {1920, 1320, 2000, 315});
+    FilaFormulario(this, QStringLiteral("Moneda:"), 120, 1700, Moneda, {1920, 1720, 2000, 315});
+    FilaFormulario(this, QStringLiteral("Valor:"), 120, 1700, Valor, {1920, 2120, 2000, 315});
+    FilaFormulario(this, QStringLiteral("A Nombre de:"), 120, 1700, aNombreDe, {1920, 2520, 5400, 315});
+    FilaFormulario(this, QStringLiteral("Tasa:"), 120, 1700, Tasa, {1920, 2920, 2000, 315});
+    FilaFormulario(this, QStringLiteral("Comision:"), 120, 1700, Comision_, {1920, 3320, 2000, 315});
+    Rotulo(this, QStringLiteral("* En la moneda del banco seleccionado"), {4020, 3320, 3960, 315},
+           QStringLiteral("lNotaComision"));
+    FilaFormulario(this, QStringLiteral("Cuenta y Banco:"), 120, 1700, Cuenta, {1920, 3720, 4800, 315});
+    Colocar(MonBanco, {6840, 3720, 600, 315});
+    FilaFormulario(this, QStringLiteral("Monto Cheque:"), 120, 1700, Monto, {1920, 4120, 2000, 315});
+    FilaFormulario(this, QStringLiteral("No. de Cheque:"), 120, 1700, NumeroCheque, {1920, 4520, 2000, 315});
+    FilaFormulario(this, QStringLiteral("Notas:"), 120, 1700, Notas, {1920, 4920, 5400, 315});
+    FilaFormulario(this, QStringLiteral("Se entregara a:"), 120, 1700, Custodio, {1920, 5320, 4800, 315});
+    FilaFormulario(this, QStringLiteral("Imprimir en:"), 120, 1700, Impresora, {1920, 5720, 4800, 315});
+    Colocar(btActualizar, {3960, 6640, 1500, 450});
+    Colocar(btRegresar, {5640, 6640, 1500, 450});
+    setFixedSize(tw(8100), tw(7300));
 
     on(Custodio, &DataCombo::ItemChange, [this](int fila) { SetTag(Custodio, Custodio->Columns(fila, 1)); });
     alDesenfocar(Comision_, [this] { Comision_->setText(FormatoNumero(Numero(Comision_), QStringLiteral("##,##0.00"))); });

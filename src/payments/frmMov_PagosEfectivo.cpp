@@ -7,6 +7,7 @@
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/datacombo.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
@@ -15,16 +16,15 @@ frmMov_PagosEfectivo::frmMov_PagosEfectivo()
                  QStringLiteral("No se contabilizara el pago por carecer de cuenta de caja chica")) {
     Custodio = new DataCombo(QStringLiteral("Custodio"), this);
     Custodio->setSoloLista(true);
-    nCustodio = new QPushButton(QStringLiteral("+"), this);
-    nCustodio->setObjectName(QStringLiteral("nCustodio"));
+    nCustodio = Boton(this, QStringLiteral("nCustodio"), QStringLiteral("+"), {6840, 2920, 400, 315});
     nCustodio->setToolTip(QStringLiteral("Agregar Custodio"));
     CajaChica = new DataCombo(QStringLiteral("CajaChica"), this);
     CajaChica->setSoloLista(true);
-    const int yCustodio = m_y;
-    Fila(QStringLiteral("Se entregara a:"), Custodio, 4800);
-    nCustodio->setGeometry(tw(6840), tw(yCustodio), tw(400), tw(315));
-    Fila(QStringLiteral("Caja Chica:"), CajaChica, 4800);
-    Terminar();
+    FilaFormulario(this, QStringLiteral("Se entregara a:"), 120, 1700, Custodio, {1920, 2920, 4800, 315});
+    FilaFormulario(this, QStringLiteral("Caja Chica:"), 120, 1700, CajaChica, {1920, 3320, 4800, 315});
+    Colocar(btActualizar, {3960, 3840, 1500, 450});
+    Colocar(btRegresar, {5640, 3840, 1500, 450});
+    setFixedSize(tw(7560), tw(4500));
     SetTag(Custodio, QStringLiteral("0"));
     SetTag(CajaChica, QStringLiteral("0"));
 

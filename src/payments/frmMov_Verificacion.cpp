@@ -9,12 +9,11 @@
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
 namespace {
-
-enum Columna { kId = 1, kBanco, kCuenta, kMoneda, kNombre, kEncargado, kComision, kColumnas };
 
 const QString kEditable = QStringLiteral("E");
 
@@ -29,8 +28,7 @@ frmMov_Verificacion::frmMov_Verificacion() : Ventana(QStringLiteral("frmMov_Veri
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(tw(13200), tw(6360));
 
-    vsData = new Grid(QStringLiteral("vsData"), this);
-    vsData->setGeometry(tw(120), tw(120), tw(12960), tw(4920));
+    vsData = Colocar(new Grid(QStringLiteral("vsData"), this), {120, 120, 12960, 4920});
     vsData->setCols(kColumnas);
     vsData->setRows(1);
     vsData->setFixedRows(1);
@@ -59,9 +57,7 @@ frmMov_Verificacion::frmMov_Verificacion() : Ventana(QStringLiteral("frmMov_Veri
     nota->setWordWrap(true);
     nota->setGeometry(tw(120), tw(5160), tw(10800), tw(570));
 
-    cRegresar = new QPushButton(QStringLiteral("Regresar"), this);
-    cRegresar->setObjectName(QStringLiteral("cRegresar"));
-    cRegresar->setGeometry(tw(11760), tw(5700), tw(1320), tw(495));
+    cRegresar = Boton(this, QStringLiteral("cRegresar"), QStringLiteral("Regresar"), {11760, 5700, 1320, 495});
 
     on(vsData, &Grid::BeforeEdit, [this](int f, int c, bool& cancelar) { AntesDeEditar(f, c, cancelar); });
     on(vsData, &Grid::KeyPressEdit, [this](int, int c, int& key) { TeclaCelda(c, key); });

@@ -24,6 +24,9 @@ protected:
     void AlCerrar() override;
 
 private:
+    // The columns of its grid.
+    enum Columna { kId = 1, kBanco, kCuenta, kMoneda, kNombre, kEncargado, kComision, kColumnas };
+
     void GetCuentas();
     void AntesDeEditar(int fila, int col, bool& cancelar);
     void TeclaCelda(int col, int& key);

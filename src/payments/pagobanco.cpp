@@ -13,11 +13,11 @@
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/datacombo.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
 namespace {
-const QString kMonto = QStringLiteral("##,##0.00");
 const QString kTasa = QStringLiteral("##,##0.00000");
 }  // namespace
 
@@ -27,29 +27,26 @@ PagoBanco::PagoBanco(const QString& clase, const QString& caption, bool conComis
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setEnterComoTab(true);
 
-    Gasto = Caja(QStringLiteral("Gasto"), 5400, true);
-    Proveedor = Caja(QStringLiteral("Proveedor"), 5400, true);
-    Referencia = Caja(QStringLiteral("Referencia"), 2000, true);
-    Moneda = Caja(QStringLiteral("Moneda"), 2000, true);
-    Valor = Caja(QStringLiteral("Valor"), 2000, true);
-    Valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Tasa = Caja(QStringLiteral("Tasa"), 2000, false);
-    Tasa->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // The controls every bank payment has; each payment places them on its
+    // own rows.
+    Gasto = Nombrar(new QLineEdit(this), QStringLiteral("Gasto"));
+    Proveedor = Nombrar(new QLineEdit(this), QStringLiteral("Proveedor"));
+    Referencia = Nombrar(new QLineEdit(this), QStringLiteral("Referencia"));
+    Moneda = Nombrar(new QLineEdit(this), QStringLiteral("Moneda"));
+    Valor = Nombrar(new QLineEdit(this), QStringLiteral("Valor"));
+    Tasa = Nombrar(new QLineEdit(this), QStringLiteral("Tasa"));
     FiltrarTeclas(Tasa, {Filtro::Decimal});
     SeleccionarAlEnfocar(Tasa);
-    Monto = Caja(QStringLiteral("Monto"), 2000, true);
-    Monto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    NumeroCheque = Caja(QStringLiteral("NumeroCheque"), 2000, false);
-    NumeroCheque->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    Monto = Nombrar(new QLineEdit(this), QStringLiteral("Monto"));
+    NumeroCheque = Nombrar(new QLineEdit(this), QStringLiteral("NumeroCheque"));
+    for (QLineEdit* e : {Gasto, Proveedor, Referencia, Moneda, Valor, Monto}) e->setReadOnly(true);
+    for (QLineEdit* e : {Valor, Tasa, Monto, NumeroCheque}) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Cuenta = new DataCombo(QStringLiteral("Cuenta"), this);
     Cuenta->setSoloLista(true);
     SetTag(Cuenta, QStringLiteral("0"));
-    MonBanco = new QLabel(this);
-    MonBanco->setObjectName(QStringLiteral("MonBanco"));
-    btActualizar = new QPushButton(QStringLiteral("Emitir"), this);
-    btActualizar->setObjectName(QStringLiteral("btActualizar"));
-    btRegresar = new QPushButton(QStringLiteral("Salir"), this);
-    btRegresar->setObjectName(QStringLiteral("btRegresar"));
+    MonBanco = Nombrar(new QLabel(this), QStringLiteral("MonBanco"));
+    btActualizar = Nombrar(new QPushButton(QStringLiteral("Emitir"), this), QStringLiteral("btActualizar"));
+    btRegresar = Nombrar(new QPushButton(QStringLiteral("Salir"), this), QStringLiteral("btRegresar"));
 
     on(Cuenta, &DataCombo::ItemChange, [this](int fila) {
         m_filaCuenta = fila;
@@ -59,16 +56,6 @@ PagoBanco::PagoBanco(const QString& clase, const QString& caption, bool conComis
     alEnfocar(Monto, [this] { CalcularMonto(); });
     on(btRegresar, &QPushButton::clicked, [this] { close(); });
 }
-
-QLineEdit* PagoBanco::Caja(const QString& nombre, int ancho, bool fija) {
-    auto* e = new QLineEdit(this);
-    e->setObjectName(nombre);
-    e->setReadOnly(fija);
-    e->resize(tw(ancho), tw(315));
-    return e;
-}
-
-void PagoBanco::Fila(const QString& caption, QWidget* control, int ancho) { FilaFormulario(this, m_y, caption, control, ancho); }
 
 void PagoBanco::Cargar() {
     ConciliarPagosPendientes();
@@ -124,7 +111,7 @@ bool PagoBanco::CalcularMonto() {
     const double valor = Numero(Valor);
     double monto = MonedasDistintas() ? valor * Numero(Tasa) : valor;
     monto += Comision();
-    Monto->setText(FormatoNumero(conta::Centavos(monto), kMonto));
+    Monto->setText(FormatoNumero(conta::Centavos(monto), kFormatoMonto));
     return true;
 }
 

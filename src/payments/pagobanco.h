@@ -50,10 +50,6 @@ protected:
     void Cargar() override;
     void AlCerrar() override;
 
-    // Places a caption and its control on the next row of the form.
-    void Fila(const QString& caption, QWidget* control, int ancho);
-    QLineEdit* Caja(const QString& nombre, int ancho, bool fija);
-
     void CargarCuentasBancarias();
     virtual void AplicarCuentaBancaria();
     void SalirTasa();
@@ -86,7 +82,6 @@ protected:
     // The company database recorded the payment.
     static bool Registrado(const pagos::Resultado& r);
 
-    int m_y = 120;
     int m_filaCuenta = -1;
     bool m_conComision;
 };

@@ -12,18 +12,11 @@
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
 namespace {
-const QString kMonto = QStringLiteral("##,##0.00");
-
-QLineEdit* Caja(QWidget* padre, const QString& nombre, bool fija) {
-    auto* e = new QLineEdit(padre);
-    e->setObjectName(nombre);
-    e->setReadOnly(fija);
-    return e;
-}
 }  // namespace
 
 PagoDiario::PagoDiario(const QString& clase, const QString& caption, const char* cuentaPago,
@@ -33,40 +26,32 @@ PagoDiario::PagoDiario(const QString& clase, const QString& caption, const char*
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setEnterComoTab(true);
 
-    Gasto = Caja(this, QStringLiteral("Gasto"), true);
-    Proveedor = Caja(this, QStringLiteral("Proveedor"), true);
-    Referencia = Caja(this, QStringLiteral("Referencia"), true);
-    Moneda = Caja(this, QStringLiteral("Moneda"), true);
-    Valor = Caja(this, QStringLiteral("Valor"), true);
-    Tasa = Caja(this, QStringLiteral("Tasa"), false);
-    Total = Caja(this, QStringLiteral("Total"), true);
+    Gasto = Nombrar(new QLineEdit(this), QStringLiteral("Gasto"));
+    Proveedor = Nombrar(new QLineEdit(this), QStringLiteral("Proveedor"));
+    Referencia = Nombrar(new QLineEdit(this), QStringLiteral("Referencia"));
+    Moneda = Nombrar(new QLineEdit(this), QStringLiteral("Moneda"));
+    Valor = Nombrar(new QLineEdit(this), QStringLiteral("Valor"));
+    Tasa = Nombrar(new QLineEdit(this), QStringLiteral("Tasa"));
+    Total = Nombrar(new QLineEdit(this), QStringLiteral("Total"));
+    for (QLineEdit* e : {Gasto, Proveedor, Referencia, Moneda, Valor, Total}) e->setReadOnly(true);
     for (QLineEdit* e : {Valor, Tasa, Total}) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     FiltrarTeclas(Tasa, {Filtro::Decimal});
     SeleccionarAlEnfocar(Tasa);
-    btActualizar = new QPushButton(QStringLiteral("Emitir"), this);
-    btActualizar->setObjectName(QStringLiteral("btActualizar"));
-    btRegresar = new QPushButton(QStringLiteral("Salir"), this);
-    btRegresar->setObjectName(QStringLiteral("btRegresar"));
+    // The buttons go under the last row, placed by each payment.
+    btActualizar = Nombrar(new QPushButton(QStringLiteral("Emitir"), this), QStringLiteral("btActualizar"));
+    btRegresar = Nombrar(new QPushButton(QStringLiteral("Salir"), this), QStringLiteral("btRegresar"));
 
-    Fila(QStringLiteral("Gasto:"), Gasto, 5400);
-    Fila(QStringLiteral("Proveedor:"), Proveedor, 5400);
-    Fila(QStringLiteral("Referencia:"), Referencia, 2000);
-    Fila(QStringLiteral("Moneda:"), Moneda, 2000);
-    Fila(QStringLiteral("Valor:"), Valor, 2000);
-    Fila(QStringLiteral("Tasa:"), Tasa, 2000);
-    Fila(QStringLiteral("Total:"), Total, 2000);
+    FilaFormulario(this, QStringLiteral("Gasto:"), 120, 1700, Gasto, {1920, 120, 5400, 315});
+    FilaFormulario(this, QStringLiteral("Proveedor:"), 120, 1700, Proveedor, {1920, 520, 5400, 315});
+    FilaFormulario(this, QStringLiteral("Referencia:"), 120, 1700, Referencia, {1920, 920, 2000, 315});
+    FilaFormulario(this, QStringLiteral("Moneda:"), 120, 1700, Moneda, {1920, 1320, 2000, 315});
+    FilaFormulario(this, QStringLiteral("Valor:"), 120, 1700, Valor, {1920, 1720, 2000, 315});
+    FilaFormulario(this, QStringLiteral("Tasa:"), 120, 1700, Tasa, {1920, 2120, 2000, 315});
+    FilaFormulario(this, QStringLiteral("Total:"), 120, 1700, Total, {1920, 2520, 2000, 315});
 
     alDesenfocar(Tasa, [this] { RevisarTasa(); });
     on(btActualizar, &QPushButton::clicked, [this] { Emitir(); });
     on(btRegresar, &QPushButton::clicked, [this] { close(); });
-}
-
-void PagoDiario::Fila(const QString& caption, QWidget* control, int ancho) { FilaFormulario(this, m_y, caption, control, ancho); }
-
-void PagoDiario::Terminar() {
-    btActualizar->setGeometry(tw(3960), tw(m_y + 120), tw(1500), tw(450));
-    btRegresar->setGeometry(tw(5640), tw(m_y + 120), tw(1500), tw(450));
-    setFixedSize(tw(7560), tw(m_y + 780));
 }
 
 void PagoDiario::AlCerrar() {
@@ -78,7 +63,7 @@ double PagoDiario::TasaPago() const { return ValNumero(Tasa->text()); }
 
 void PagoDiario::RevisarTasa() {
     if (TasaPago() == 0) Tasa->setText(QStringLiteral("1.00"));
-    Total->setText(FormatoNumero(conta::Centavos(ValNumero(Valor->text()) * TasaPago()), kMonto));
+    Total->setText(FormatoNumero(conta::Centavos(ValNumero(Valor->text()) * TasaPago()), kFormatoMonto));
 }
 
 void PagoDiario::Cargar() { ConciliarPagosPendientes(); }

@@ -40,11 +40,6 @@ protected:
 
     void AlCerrar() override;
 
-    // Places a caption and its control on the next row of the form.
-    void Fila(const QString& caption, QWidget* control, int ancho);
-    // Puts the buttons under the last row and fixes the window's size.
-    void Terminar();
-
     // The rate read 0 becomes "1.00"; the total is value x rate.
     void RevisarTasa();
     // What the payment sends besides the rate: false (with its message)
@@ -65,8 +60,6 @@ protected:
 
     qint64 IdGasto() const;
     double TasaPago() const;
-
-    int m_y = 120;
 
 private:
     QString m_columnaCuentaPago;

@@ -16,6 +16,7 @@
 #include "platform/ui/controls/datacombo.h"
 #include "platform/ui/controls/datepicker.h"
 #include "platform/ui/controls/grid.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
@@ -23,10 +24,9 @@ using namespace planning;
 
 namespace {
 
-DatePicker* Fecha(QWidget* padre, const QString& nombre, int x, int y) {
-    auto* d = new DatePicker(nombre, padre);
+DatePicker* Calendario(QWidget* padre, const QString& nombre, const Twips& t) {
+    auto* d = Colocar(new DatePicker(nombre, padre), t);
     d->setCustomFormat(QStringLiteral("dd-MM-yyyy"));
-    d->setGeometry(tw(x), tw(y), tw(1500), tw(315));
     return d;
 }
 
@@ -38,59 +38,48 @@ frmRep_Reorden::frmRep_Reorden() : Ventana(kParametros) {
     setWindowTitle(QStringLiteral("Punto de Reorden"));
     setFixedSize(tw(7620), tw(5400));
 
-    auto* ventas = new QGroupBox(QStringLiteral("PROMEDIO DE VENTAS"), this);
-    ventas->setGeometry(tw(120), tw(90), tw(3600), tw(1140));
-    Rotulo(ventas, QStringLiteral("Fecha Inicial:"), 120, 300, 1300);
-    Inicial = Fecha(ventas, QStringLiteral("Inicial"), 1560, 270);
-    Rotulo(ventas, QStringLiteral("Fecha Final:"), 120, 705, 1300);
-    Final = Fecha(ventas, QStringLiteral("Final"), 1560, 675);
+    auto* ventas = Colocar(new QGroupBox(QStringLiteral("PROMEDIO DE VENTAS"), this), {120, 90, 3600, 1140});
+    Rotulo(ventas, QStringLiteral("Fecha Inicial:"), {120, 300, 1300, 285});
+    Inicial = Calendario(ventas, QStringLiteral("Inicial"), {1560, 270, 1500, 315});
+    Rotulo(ventas, QStringLiteral("Fecha Final:"), {120, 705, 1300, 285});
+    Final = Calendario(ventas, QStringLiteral("Final"), {1560, 675, 1500, 315});
 
-    auto* prog = new QGroupBox(QStringLiteral("PROGRAMACIONES"), this);
-    prog->setGeometry(tw(3900), tw(90), tw(3600), tw(1140));
-    Rotulo(prog, QStringLiteral("Fecha Inicial:"), 120, 300, 1300);
-    pInicial = Fecha(prog, QStringLiteral("pInicial"), 1560, 270);
-    Rotulo(prog, QStringLiteral("Fecha Final:"), 120, 705, 1300);
-    pFinal = Fecha(prog, QStringLiteral("pFinal"), 1560, 675);
+    auto* prog = Colocar(new QGroupBox(QStringLiteral("PROGRAMACIONES"), this), {3900, 90, 3600, 1140});
+    Rotulo(prog, QStringLiteral("Fecha Inicial:"), {120, 300, 1300, 285});
+    pInicial = Calendario(prog, QStringLiteral("pInicial"), {1560, 270, 1500, 315});
+    Rotulo(prog, QStringLiteral("Fecha Final:"), {120, 705, 1300, 285});
+    pFinal = Calendario(prog, QStringLiteral("pFinal"), {1560, 675, 1500, 315});
 
-    Rotulo(this, QStringLiteral("Codigo Inicial:"), 120, 1395, 1500);
-    cInicial = Nombrar(new QLineEdit(this), QStringLiteral("cInicial"));
-    cInicial->setMaxLength(20);
-    cInicial->setGeometry(tw(1680), tw(1365), tw(1900), tw(315));
+    Rotulo(this, QStringLiteral("Codigo Inicial:"), {120, 1395, 1500, 285});
+    cInicial = Caja(this, QStringLiteral("cInicial"), {1680, 1365, 1900, 315}, 20);
     cInicial->setToolTip(QStringLiteral("Doble click para buscar el articulo"));
-    Rotulo(this, QStringLiteral("Codigo Final:"), 3900, 1395, 1500);
-    cFinal = Nombrar(new QLineEdit(this), QStringLiteral("cFinal"));
-    cFinal->setMaxLength(20);
-    cFinal->setGeometry(tw(5460), tw(1365), tw(1900), tw(315));
+    Rotulo(this, QStringLiteral("Codigo Final:"), {3900, 1395, 1500, 285});
+    cFinal = Caja(this, QStringLiteral("cFinal"), {5460, 1365, 1900, 315}, 20);
     cFinal->setToolTip(QStringLiteral("Doble click para buscar el articulo"));
     alDobleClic(cInicial, [this] { ElegirArticulo(16); });
     alDobleClic(cFinal, [this] { ElegirArticulo(17); });
 
-    Rotulo(this, QStringLiteral("Lista de Codigos:"), 120, 1875, 1560);
-    cbLista = Nombrar(new QComboBox(this), QStringLiteral("cbLista"));
-    cbLista->setGeometry(tw(1680), tw(1845), tw(3700), tw(330));
-    cmdAdministrar = Boton(this, QStringLiteral("cmdAdministrar"), QStringLiteral("Administrar Listas"), 5460, 1830, 1900);
+    Rotulo(this, QStringLiteral("Lista de Codigos:"), {120, 1875, 1560, 285});
+    cbLista = Control<QComboBox>(this, QStringLiteral("cbLista"), {1680, 1845, 3700, 330});
+    cmdAdministrar = Boton(this, QStringLiteral("cmdAdministrar"), QStringLiteral("Administrar Listas"), {5460, 1830, 1900, 375});
     on(cmdAdministrar, &QPushButton::clicked, [this] {
         if (auto* w = Ventanas::obtener(kListas)) AbrirHija(w);
     });
 
-    Rotulo(this, QStringLiteral("Marca:"), 120, 2355, 1500);
-    Marca = new DataCombo(QStringLiteral("Marca"), this);
-    Marca->setGeometry(tw(1680), tw(2325), tw(3700), tw(330));
+    Rotulo(this, QStringLiteral("Marca:"), {120, 2355, 1500, 285});
+    Marca = Colocar(new DataCombo(QStringLiteral("Marca"), this), {1680, 2325, 3700, 330});
     on(Marca, &DataCombo::ItemChange, [this] { SetTag(Marca, Marca->Columns(1)); });
 
-    chkInterno = Nombrar(new QCheckBox(QStringLiteral("Incluir Cliente Interno."), this), QStringLiteral("chkInterno"));
-    chkInterno->setGeometry(tw(1680), tw(2790), tw(3000), tw(300));
+    chkInterno = Colocar(Nombrar(new QCheckBox(QStringLiteral("Incluir Cliente Interno."), this), QStringLiteral("chkInterno")), {1680, 2790, 3000, 300});
 
-    Rotulo(this, QStringLiteral("Descripcion"), 120, 3255, 1500);
-    Descripcion = Nombrar(new QLineEdit(this), QStringLiteral("Descripcion"));
-    Descripcion->setMaxLength(150);
-    Descripcion->setGeometry(tw(1680), tw(3225), tw(5680), tw(315));
+    Rotulo(this, QStringLiteral("Descripcion"), {120, 3255, 1500, 285});
+    Descripcion = Caja(this, QStringLiteral("Descripcion"), {1680, 3225, 5680, 315}, 150);
 
-    cBodegas = Boton(this, QStringLiteral("cBodegas"), QStringLiteral("Bodegas"), 120, 3900, 1350, 450);
-    btImprimir = Boton(this, QStringLiteral("btImprimir"), QStringLiteral("Imprimir"), 1620, 3900, 1350, 450);
-    cGrid = Boton(this, QStringLiteral("cGrid"), QStringLiteral("Grid"), 3120, 3900, 1350, 450);
-    cActualizar = Boton(this, QStringLiteral("cActualizar"), QStringLiteral("Grabar"), 4620, 3900, 1350, 450);
-    cSalida = Boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"), 6120, 3900, 1350, 450);
+    cBodegas = Boton(this, QStringLiteral("cBodegas"), QStringLiteral("Bodegas"), {120, 3900, 1350, 450});
+    btImprimir = Boton(this, QStringLiteral("btImprimir"), QStringLiteral("Imprimir"), {1620, 3900, 1350, 450});
+    cGrid = Boton(this, QStringLiteral("cGrid"), QStringLiteral("Grid"), {3120, 3900, 1350, 450});
+    cActualizar = Boton(this, QStringLiteral("cActualizar"), QStringLiteral("Grabar"), {4620, 3900, 1350, 450});
+    cSalida = Boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"), {6120, 3900, 1350, 450});
     on(cBodegas, &QPushButton::clicked, [this] {
         auto* w = Ventanas::obtener<frmSys_Bodegas>(kSelBodegas);
         if (!w) return;

@@ -13,6 +13,7 @@
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/listview.h"
 #include "platform/ui/controls/tabs.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
@@ -43,10 +44,8 @@ frmRep_ReordenDetalle::frmRep_ReordenDetalle() : Ventana(kDetalle) {
     setFixedSize(tw(13200), tw(7200));
     setEscCierra(true);
 
-    ARTICULO = Nombrar(new QLabel(this), QStringLiteral("ARTICULO"));
-    ARTICULO->setGeometry(tw(120), tw(90), tw(12900), tw(330));
-    TIPO = Nombrar(new QLabel(this), QStringLiteral("TIPO"));
-    TIPO->setGeometry(tw(120), tw(420), tw(12900), tw(300));
+    ARTICULO = Control<QLabel>(this, QStringLiteral("ARTICULO"), {120, 90, 12900, 330});
+    TIPO = Control<QLabel>(this, QStringLiteral("TIPO"), {120, 420, 12900, 300});
     QFont negrita = ARTICULO->font();
     negrita.setBold(true);
     negrita.setPointSizeF(negrita.pointSizeF() + 2);
@@ -54,8 +53,7 @@ frmRep_ReordenDetalle::frmRep_ReordenDetalle() : Ventana(kDetalle) {
     negrita.setPointSizeF(negrita.pointSizeF() - 2);
     TIPO->setFont(negrita);
 
-    cTab = new Tabs(QStringLiteral("cTab"), this);
-    cTab->setGeometry(tw(120), tw(840), tw(12960), tw(6240));
+    cTab = Colocar(new Tabs(QStringLiteral("cTab"), this), {120, 840, 12960, 6240});
     QWidget* p0 = cTab->AgregarTab(QStringLiteral("Precios Cotizados"));
     QWidget* p1 = cTab->AgregarTab(QStringLiteral("Transito"));
     QWidget* p2 = cTab->AgregarTab(QStringLiteral("Existencia"));
@@ -73,8 +71,7 @@ frmRep_ReordenDetalle::frmRep_ReordenDetalle() : Ventana(kDetalle) {
     lvTransito->setGeometry(area.adjusted(0, 0, 0, -tw(420)));
     EnsancharEncabezados(lvCotizaciones);
     EnsancharEncabezados(lvTransito);
-    lTotal = Nombrar(new QLabel(QStringLiteral("TOTAL: 0.00 Kg."), p1), QStringLiteral("lTotal"));
-    lTotal->setGeometry(tw(8400), tw(5010), tw(4400), tw(300));
+    lTotal = Rotulo(p1, QStringLiteral("TOTAL: 0.00 Kg."), {8400, 5010, 4400, 300}, QStringLiteral("lTotal"));
     lTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lTotal->setFont(negrita);
 
@@ -98,7 +95,7 @@ frmRep_ReordenDetalle::frmRep_ReordenDetalle() : Ventana(kDetalle) {
     vsData->setColWidth(4, 1800);
     vsData->setGeometry(area);
 
-    cCotizarAgregar = Boton(p3, QStringLiteral("cCotizarAgregar"), QStringLiteral("Agregar"), 90, 90, 1500);
+    cCotizarAgregar = Boton(p3, QStringLiteral("cCotizarAgregar"), QStringLiteral("Agregar"), {90, 90, 1500, 375});
     // The quotation request opens once its window is part of the program.
     cCotizarAgregar->setEnabled(Ventanas::registrada(kCotizar));
     lvCotizar = Lista(p3, QStringLiteral("lvCotizar"),

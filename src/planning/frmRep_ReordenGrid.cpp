@@ -13,6 +13,7 @@
 #include "platform/ui/controls/datacombo.h"
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/listview.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
@@ -47,26 +48,23 @@ frmRep_ReordenGrid::frmRep_ReordenGrid() : Ventana(kGrid) {
 
     Param1 = Nombrar(new QLabel(QStringLiteral("Label3"), this), QStringLiteral("Param1"));
     Param1->hide();
-    Rotulo(this, QStringLiteral("Familia:"), 120, 180, 800);
-    Familia = new DataCombo(QStringLiteral("Familia"), this);
-    Familia->setGeometry(tw(960), tw(150), tw(3800), tw(330));
+    Rotulo(this, QStringLiteral("Familia:"), {120, 180, 800, 285});
+    Familia = Colocar(new DataCombo(QStringLiteral("Familia"), this), {960, 150, 3800, 330});
     Familia->setSoloLista(true);
-    Rotulo(this, QStringLiteral("Sub Familia:"), 4920, 180, 1100);
-    SubFamilia = new DataCombo(QStringLiteral("SubFamilia"), this);
-    SubFamilia->setGeometry(tw(6060), tw(150), tw(3600), tw(330));
+    Rotulo(this, QStringLiteral("Sub Familia:"), {4920, 180, 1100, 285});
+    SubFamilia = Colocar(new DataCombo(QStringLiteral("SubFamilia"), this), {6060, 150, 3600, 330});
     SubFamilia->setSoloLista(true);
     on(Familia, &DataCombo::ItemChange, [this] {
         SetTag(Familia, Familia->Columns(1));
         CargarSubFamilias();
     });
     on(SubFamilia, &DataCombo::ItemChange, [this] { SetTag(SubFamilia, SubFamilia->Columns(1)); });
-    cCargar = Boton(this, QStringLiteral("cCargar"), QStringLiteral("Cargar Información"), 9840, 120, 1950);
-    cExcel = Boton(this, QStringLiteral("cExcel"), QStringLiteral("Exportar a Excel"), 11880, 120, 1950);
+    cCargar = Boton(this, QStringLiteral("cCargar"), QStringLiteral("Cargar Información"), {9840, 120, 1950, 375});
+    cExcel = Boton(this, QStringLiteral("cExcel"), QStringLiteral("Exportar a Excel"), {11880, 120, 1950, 375});
     on(cCargar, &QPushButton::clicked, [this] { CargarDatos(); });
     on(cExcel, &QPushButton::clicked, [this] { ExportarExcel(); });
     // The marks as the rows carry them.
-    Label4 = Nombrar(new QLabel(QStringLiteral("Cursiva = Cotizar, Negrilla = Comprar"), this), QStringLiteral("Label4"));
-    Label4->setGeometry(tw(120), tw(570), tw(6000), tw(285));
+    Label4 = Rotulo(this, QStringLiteral("Cursiva = Cotizar, Negrilla = Comprar"), {120, 570, 6000, 285}, QStringLiteral("Label4"));
 
     vsData = new Grid(QStringLiteral("vsData"), this);
     vsData->setCols(kColumnas);

@@ -7,6 +7,7 @@
 #include "planning/planning.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/listview.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
@@ -14,13 +15,13 @@ using namespace planning;
 
 namespace {
 
-QPushButton* Signo(QWidget* padre, const QString& nombre, const QString& signo, int x, int y) {
-    auto* b = Boton(padre, nombre, signo, x, y, 450, 450);
+// A "+" or "-" button in its large bold sign.
+QPushButton* Signo(QPushButton* b) {
     b->setFont(QFont(QStringLiteral("Arial Black"), 12, QFont::Bold));
     return b;
 }
 
-qint64 Numero(const QTreeWidgetItem* it) { return it ? it->text(0).trimmed().toLongLong() : 0; }
+qint64 IdDe(const QTreeWidgetItem* it) { return it ? it->text(0).trimmed().toLongLong() : 0; }
 
 }  // namespace
 
@@ -28,15 +29,14 @@ frmRep_ReordenListas::frmRep_ReordenListas() : Ventana(kListas) {
     setWindowTitle(QStringLiteral("Listas Punto de Reorden"));
     setFixedSize(tw(14400), tw(7200));
 
-    auto* nueva = Signo(this, QStringLiteral("cNuevaLista"), QStringLiteral("+"), 120, 90);
-    auto* borrar = Signo(this, QStringLiteral("cEliminarLista"), QStringLiteral("-"), 630, 90);
+    auto* nueva = Signo(Boton(this, QStringLiteral("cNuevaLista"), QStringLiteral("+"), {120, 90, 450, 450}));
+    auto* borrar = Signo(Boton(this, QStringLiteral("cEliminarLista"), QStringLiteral("-"), {630, 90, 450, 450}));
     lvListas = new ListView(QStringLiteral("lvListas"), this);
     lvListas->AgregarColumna(QStringLiteral("IdLista"), 0);
     lvListas->AgregarColumna(QStringLiteral("Lista"), 2000);
     lvListas->setGeometry(tw(120), tw(600), tw(3000), tw(6450));
 
-    Consulta = Nombrar(new QLineEdit(this), QStringLiteral("Consulta"));
-    Consulta->setGeometry(tw(3240), tw(150), tw(5000), tw(315));
+    Consulta = Caja(this, QStringLiteral("Consulta"), {3240, 150, 5000, 315});
     Consulta->setToolTip(QStringLiteral("Escriba y presione Enter para buscar articulos"));
     lvArticulos = new ListView(QStringLiteral("lvArticulos"), this);
     for (auto [t, w] : {std::pair{"IdTipoArticulo", 0}, {"IdProveedor", 0}, {"Codigo", 1000}, {"Articulo", 3000},
@@ -44,8 +44,8 @@ frmRep_ReordenListas::frmRep_ReordenListas() : Ventana(kListas) {
         lvArticulos->AgregarColumna(QString::fromLatin1(t), w);
     lvArticulos->setGeometry(tw(3240), tw(600), tw(11040), tw(2900));
 
-    auto* agregar = Signo(this, QStringLiteral("cNuevoArticulo"), QStringLiteral("+"), 3240, 3570);
-    auto* quitar = Signo(this, QStringLiteral("cEliminaArticulo"), QStringLiteral("-"), 3750, 3570);
+    auto* agregar = Signo(Boton(this, QStringLiteral("cNuevoArticulo"), QStringLiteral("+"), {3240, 3570, 450, 450}));
+    auto* quitar = Signo(Boton(this, QStringLiteral("cEliminaArticulo"), QStringLiteral("-"), {3750, 3570, 450, 450}));
     lvListasDet = new ListView(QStringLiteral("lvListasDet"), this);
     for (auto [t, w] : {std::pair{"IdTabla", 0}, {"Codigo", 1000}, {"Articulo", 3000}, {"Tipo", 3000}, {"Proveedor", 3000}})
         lvListasDet->AgregarColumna(QString::fromLatin1(t), w);
@@ -81,7 +81,7 @@ void frmRep_ReordenListas::GetListaDetalle() {
     lvListasDet->Clear();
     const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxSetRepListas"))
                                       .p(QStringLiteral("Opcion"), "04")
-                                      .p(QStringLiteral("IdListaReporte"), Numero(lista)));
+                                      .p(QStringLiteral("IdListaReporte"), IdDe(lista)));
     for (int r = 0; r < rs.RecordCount(); ++r)
         lvListasDet->AgregarItem(rs.valor(r, "IdTabla").str(), {rs.valor(r, "IdArticulo").str(), rs.valor(r, "Articulo").str(),
                                                                 rs.valor(r, "Tipo").str(), rs.valor(r, "Proveedor").str()});
@@ -118,7 +118,7 @@ void frmRep_ReordenListas::EliminarLista() {
     if (!Preguntar(QStringLiteral("Desea eliminar la lista >") + lista->text(1), QStringLiteral("Eliminar?"))) return;
     Ejecutar(Command::proc(QStringLiteral("ruxSetRepListas"))
                  .p(QStringLiteral("Opcion"), "03")
-                 .p(QStringLiteral("IdListaReporte"), Numero(lista)));
+                 .p(QStringLiteral("IdListaReporte"), IdDe(lista)));
     GetListas();
 }
 
@@ -129,7 +129,7 @@ void frmRep_ReordenListas::AgregarArticulo() {
     Ejecutar(Command::proc(QStringLiteral("ruxSetRepListas"))
                  .p(QStringLiteral("Opcion"), "05")
                  .p(QStringLiteral("IdArticulo"), art->text(2))
-                 .p(QStringLiteral("IdListaReporte"), Numero(lista))
+                 .p(QStringLiteral("IdListaReporte"), IdDe(lista))
                  .p(QStringLiteral("IdTipoArticulo"), Bare(art->text(0)))
                  .p(QStringLiteral("IdProveedor"), art->text(1)));
     GetListaDetalle();
@@ -138,7 +138,7 @@ void frmRep_ReordenListas::AgregarArticulo() {
 void frmRep_ReordenListas::QuitarArticulo() {
     const QTreeWidgetItem* entrada = lvListasDet->selectedItem();
     if (lvListas->ListItems() == 0 || lvListasDet->ListItems() == 0 || !entrada) return;
-    Ejecutar(Command::proc(QStringLiteral("ruxSetRepListas")).p(QStringLiteral("Opcion"), "06").p(QStringLiteral("IdTabla"), Numero(entrada)));
+    Ejecutar(Command::proc(QStringLiteral("ruxSetRepListas")).p(QStringLiteral("Opcion"), "06").p(QStringLiteral("IdTabla"), IdDe(entrada)));
     GetListaDetalle();
 }
 

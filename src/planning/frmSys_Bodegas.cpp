@@ -12,6 +12,7 @@
 #include "platform/ui/consulta.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/listview.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
@@ -33,18 +34,16 @@ frmSys_Bodegas::frmSys_Bodegas() : Ventana(kSelBodegas) {
     Param1 = Nombrar(new QLabel(this), QStringLiteral("Param1"));
     Param1->hide();
 
-    Rotulo(this, QStringLiteral("Listar Bodegas:"), 120, 150, 1400);
-    opActivas = Nombrar(new QRadioButton(QStringLiteral("Activas"), this), QStringLiteral("opActivas"));
-    opActivas->setGeometry(tw(1560), tw(135), tw(1100), tw(300));
-    opTodas = Nombrar(new QRadioButton(QStringLiteral("Todas"), this), QStringLiteral("opTodas"));
-    opTodas->setGeometry(tw(2760), tw(135), tw(1100), tw(300));
+    Rotulo(this, QStringLiteral("Listar Bodegas:"), {120, 150, 1400, 285});
+    opActivas = Colocar(Nombrar(new QRadioButton(QStringLiteral("Activas"), this), QStringLiteral("opActivas")), {1560, 135, 1100, 300});
+    opTodas = Colocar(Nombrar(new QRadioButton(QStringLiteral("Todas"), this), QStringLiteral("opTodas")), {2760, 135, 1100, 300});
     on(opActivas, &QRadioButton::clicked, [this] { ElegirFiltro(true); });
     on(opTodas, &QRadioButton::clicked, [this] { ElegirFiltro(false); });
 
-    auto* marcar = Boton(this, QStringLiteral("cMarcar"), QStringLiteral("Marcar Todas"), 120, 540, 1650);
-    auto* activas = Boton(this, QStringLiteral("cActivas"), QStringLiteral("Marcar Activas"), 1860, 540, 1650);
-    auto* inactivas = Boton(this, QStringLiteral("cInactivas"), QStringLiteral("Marcar Inactivas"), 3600, 540, 1650);
-    auto* desmarcar = Boton(this, QStringLiteral("cDesmarcar"), QStringLiteral("Desmarcar Todas"), 5340, 540, 1650);
+    auto* marcar = Boton(this, QStringLiteral("cMarcar"), QStringLiteral("Marcar Todas"), {120, 540, 1650, 375});
+    auto* activas = Boton(this, QStringLiteral("cActivas"), QStringLiteral("Marcar Activas"), {1860, 540, 1650, 375});
+    auto* inactivas = Boton(this, QStringLiteral("cInactivas"), QStringLiteral("Marcar Inactivas"), {3600, 540, 1650, 375});
+    auto* desmarcar = Boton(this, QStringLiteral("cDesmarcar"), QStringLiteral("Desmarcar Todas"), {5340, 540, 1650, 375});
     on(marcar, &QPushButton::clicked, [this] { Masivo([](QTreeWidgetItem*) { return true; }); });
     on(desmarcar, &QPushButton::clicked, [this] { Masivo([](QTreeWidgetItem*) { return false; }); });
     on(activas, &QPushButton::clicked,
@@ -64,7 +63,7 @@ frmSys_Bodegas::frmSys_Bodegas() : Ventana(kSelBodegas) {
         Enviar(item);
     });
 
-    auto* aceptar = Boton(this, QStringLiteral("cAceptar"), QStringLiteral("Aceptar"), 5700, 5700, 1380);
+    auto* aceptar = Boton(this, QStringLiteral("cAceptar"), QStringLiteral("Aceptar"), {5700, 5700, 1380, 375});
     on(aceptar, &QPushButton::clicked, [this] { close(); });
 }
 

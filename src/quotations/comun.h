@@ -7,28 +7,10 @@
 #include <QPalette>
 #include <QString>
 
+#include "platform/ui/forma.h"
 #include "platform/ui/medidas.h"
 
 namespace orv::cotizaciones {
-
-// A named control.
-template <class T>
-T* Nombrar(T* w, const QString& nombre) {
-    w->setObjectName(nombre);
-    return w;
-}
-
-// A text box with its name and maximum length.
-inline QLineEdit* Caja(QWidget* parent, const QString& nombre, int max = 0) {
-    auto* e = Nombrar(new QLineEdit(parent), nombre);
-    if (max > 0) e->setMaxLength(max);
-    return e;
-}
-
-// A named label (a caption written by the program or a hand-over value).
-inline QLabel* Rotulo(QWidget* parent, const QString& nombre, const QString& texto = QString()) {
-    return Nombrar(new QLabel(texto, parent), nombre);
-}
 
 // Paints a control's text background with a colour written as &H00BBGGRR&.
 inline void ColorFondo(QWidget* w, quint32 bgr) {

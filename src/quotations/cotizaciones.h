@@ -4,6 +4,7 @@
 // the article quotation history (CO0).
 #include "platform/ui/ventana.h"
 
+class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -40,7 +41,7 @@ public:
     MaskedEdit* Fecha;
     QLineEdit* IDPROVEEDOR;
     QLabel* ProveedorNombre;
-    class QComboBox* cbMoneda;
+    QComboBox* cbMoneda;
     QLineEdit* IdTp;
     QLineEdit* IdTc;
     QLineEdit* Destino;

@@ -10,6 +10,7 @@
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/listview.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
 #include "quotations/comun.h"
 #include "quotations/cotizaciones.h"
 
@@ -28,7 +29,8 @@ frmCon_ArticulosCompras::frmCon_ArticulosCompras() : Ventana(QStringLiteral("frm
     setWindowTitle(QStringLiteral("Consulta de Articulos"));
     auto* l = new QVBoxLayout(this);
     l->addWidget(new QLabel(QStringLiteral("Ingrese una parte de la descripcion del articulo a buscar y presione [Enter]"), this));
-    Articulo = Caja(this, QStringLiteral("Articulo"), 100);
+    Articulo = Nombrar(new QLineEdit(this), QStringLiteral("Articulo"));
+    Articulo->setMaxLength(100);
     l->addWidget(Articulo);
     lvArticulos = new ListView(QStringLiteral("lvArticulos"), this);
     lvArticulos->AgregarColumna(QStringLiteral("Codigo"), 0);

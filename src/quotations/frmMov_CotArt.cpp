@@ -15,6 +15,7 @@
 #include "platform/ui/consulta.h"
 #include "platform/ui/controls/listview.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
 #include "quotations/comun.h"
 #include "quotations/cotizaciones.h"
 
@@ -35,7 +36,8 @@ frmMov_CotArtCon::frmMov_CotArtCon() : Ventana(QStringLiteral("frmMov_CotArtCon"
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     auto* l = new QVBoxLayout(this);
     l->addWidget(new QLabel(QStringLiteral("Ingrese una parte de la descripcion del articulo a buscar y presione [Enter]"), this));
-    Articulo = Caja(this, QStringLiteral("Articulo"), 100);
+    Articulo = Nombrar(new QLineEdit(this), QStringLiteral("Articulo"));
+    Articulo->setMaxLength(100);
     l->addWidget(Articulo);
     lvArticulos = new ListView(QStringLiteral("lvArticulos"), this);
     lvArticulos->AgregarColumna(QStringLiteral("Codigo"), 0);
@@ -121,27 +123,33 @@ frmMov_CotArtData::frmMov_CotArtData() : Ventana(QStringLiteral("frmMov_CotArtDa
         g->addWidget(c, fila, 0);
     };
     caption("ARTICULO:", 0);
-    Descripcion = Rotulo(this, QStringLiteral("Descripcion"));
+    Descripcion = Nombrar(new QLabel(this), QStringLiteral("Descripcion"));
     g->addWidget(Descripcion, 0, 1, 1, 2);
     caption("EMPAQUE:", 1);
-    IdEmpaque = Caja(this, QStringLiteral("IdEmpaque"), 5);
-    EmpaqueDescripcion = Caja(this, QStringLiteral("EmpaqueDescripcion"), 50);
+    IdEmpaque = Nombrar(new QLineEdit(this), QStringLiteral("IdEmpaque"));
+    IdEmpaque->setMaxLength(5);
+    EmpaqueDescripcion = Nombrar(new QLineEdit(this), QStringLiteral("EmpaqueDescripcion"));
+    EmpaqueDescripcion->setMaxLength(50);
     g->addWidget(IdEmpaque, 1, 1);
     g->addWidget(EmpaqueDescripcion, 1, 2);
     caption("MEDIDA:", 2);
-    IdMedida = Caja(this, QStringLiteral("IdMedida"), 5);
-    MedidaDescripcion = Caja(this, QStringLiteral("MedidaDescripcion"), 50);
+    IdMedida = Nombrar(new QLineEdit(this), QStringLiteral("IdMedida"));
+    IdMedida->setMaxLength(5);
+    MedidaDescripcion = Nombrar(new QLineEdit(this), QStringLiteral("MedidaDescripcion"));
+    MedidaDescripcion->setMaxLength(50);
     g->addWidget(IdMedida, 2, 1);
     g->addWidget(MedidaDescripcion, 2, 2);
     caption("PRECIO TM:", 3);
-    CANTIDAD = Caja(this, QStringLiteral("CANTIDAD"), 15);
+    CANTIDAD = Nombrar(new QLineEdit(this), QStringLiteral("CANTIDAD"));
+    CANTIDAD->setMaxLength(15);
     g->addWidget(CANTIDAD, 3, 1);
     caption("PRECIO KG / UN:", 4);
-    Precio = Caja(this, QStringLiteral("Precio"), 15);
+    Precio = Nombrar(new QLineEdit(this), QStringLiteral("Precio"));
+    Precio->setMaxLength(15);
     g->addWidget(Precio, 4, 1);
-    IdArticulo = Rotulo(this, QStringLiteral("IdArticulo"));
-    Tipo = Rotulo(this, QStringLiteral("Tipo"));
-    Catalogo = Rotulo(this, QStringLiteral("Catalogo"));
+    IdArticulo = Nombrar(new QLabel(this), QStringLiteral("IdArticulo"));
+    Tipo = Nombrar(new QLabel(this), QStringLiteral("Tipo"));
+    Catalogo = Nombrar(new QLabel(this), QStringLiteral("Catalogo"));
     for (QLabel* h : {IdArticulo, Tipo, Catalogo}) h->setVisible(false);
     g->setColumnStretch(2, 1);
     resize(tw(7600), tw(2900));
@@ -279,10 +287,12 @@ frmMov_CotArtNew::frmMov_CotArtNew() : Ventana(QStringLiteral("frmMov_CotArtNew"
     l->addWidget(Titulo(this, QString::fromUtf8("•  Articulos Temporales")));
     auto* g = new QGridLayout;
     g->addWidget(new QLabel(QStringLiteral("DESCRIPCION:"), this), 0, 0);
-    Descripcion = Caja(this, QStringLiteral("Descripcion"), 100);
+    Descripcion = Nombrar(new QLineEdit(this), QStringLiteral("Descripcion"));
+    Descripcion->setMaxLength(100);
     g->addWidget(Descripcion, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("TIPO:"), this), 1, 0);
-    Tipo = Caja(this, QStringLiteral("Tipo"), 50);
+    Tipo = Nombrar(new QLineEdit(this), QStringLiteral("Tipo"));
+    Tipo->setMaxLength(50);
     g->addWidget(Tipo, 1, 1);
     l->addLayout(g);
     auto* botones = new QHBoxLayout;

@@ -12,6 +12,7 @@
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/listview.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
 #include "quotations/comun.h"
 #include "quotations/cotizaciones.h"
 
@@ -58,7 +59,8 @@ frmMov_CotizacionesCon::frmMov_CotizacionesCon() : Ventana(QStringLiteral("frmMo
     l->addWidget(Titulo(this, QString::fromUtf8("•  Cotizaciones")));
     auto* busca = new QHBoxLayout;
     busca->addWidget(new QLabel(QStringLiteral(" Proveedor:"), this));
-    Proveedor = Caja(this, QStringLiteral("Proveedor"), 100);
+    Proveedor = Nombrar(new QLineEdit(this), QStringLiteral("Proveedor"));
+    Proveedor->setMaxLength(100);
     busca->addWidget(Proveedor, 1);
     l->addLayout(busca);
     lvData = new ListView(QStringLiteral("lvData"), this);

@@ -9,6 +9,7 @@
 #include "platform/base/formato.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/listview.h"
+#include "platform/ui/forma.h"
 #include "quotations/comun.h"
 #include "quotations/cotizaciones.h"
 
@@ -39,7 +40,7 @@ frmMov_CotizacionesData::frmMov_CotizacionesData() : Ventana(QStringLiteral("frm
         f.setBold(true);
         c->setFont(f);
         g->addWidget(c, i % 5, (i / 5) * 2);
-        g->addWidget(Rotulo(this, QLatin1String(nombre)), i % 5, (i / 5) * 2 + 1);
+        g->addWidget(Nombrar(new QLabel(this), QLatin1String(nombre)), i % 5, (i / 5) * 2 + 1);
         ++i;
     }
     g->setColumnStretch(1, 1);

@@ -13,6 +13,7 @@
 #include "platform/ui/consulta.h"
 #include "platform/ui/controls/maskededit.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
 #include "quotations/comun.h"
 #include "quotations/cotizaciones.h"
 
@@ -33,32 +34,37 @@ frmMov_CotizacionesNew::frmMov_CotizacionesNew() : Ventana(QStringLiteral("frmMo
         g->addWidget(c, fila, 0);
         g->addWidget(w, fila++, 1);
     };
-    Correlativo = Rotulo(this, QStringLiteral("Correlativo"), QStringLiteral("00000"));
+    Correlativo = Nombrar(new QLabel(QStringLiteral("00000"), this), QStringLiteral("Correlativo"));
     Correlativo->setFrameShape(QFrame::StyledPanel);
     poner("Correlativo:", Correlativo);
-    Numero = Caja(this, QStringLiteral("Numero"), 20);
+    Numero = Nombrar(new QLineEdit(this), QStringLiteral("Numero"));
+    Numero->setMaxLength(20);
     poner("Numero:", Numero);
     Fecha = new MaskedEdit(QStringLiteral("Fecha"), this);
     Fecha->setMask(QStringLiteral("##-##-####"));
     Fecha->setPromptChar(QLatin1Char('_'));
     Fecha->setFormatoFecha(QStringLiteral("dd-MMM-yyyy"));
     poner("Fecha:", Fecha);
-    IDPROVEEDOR = Caja(this, QStringLiteral("IDPROVEEDOR"), 5);
+    IDPROVEEDOR = Nombrar(new QLineEdit(this), QStringLiteral("IDPROVEEDOR"));
+    IDPROVEEDOR->setMaxLength(5);
     poner("Proveedor:", IDPROVEEDOR);
-    ProveedorNombre = Rotulo(this, QStringLiteral("ProveedorNombre"));
+    ProveedorNombre = Nombrar(new QLabel(this), QStringLiteral("ProveedorNombre"));
     poner("", ProveedorNombre);
     cbMoneda = Nombrar(new QComboBox(this), QStringLiteral("cbMoneda"));
     cbMoneda->setFont(QFont(QStringLiteral("Courier New"), 9));
     poner("Moneda:", cbMoneda);
-    IdTp = Caja(this, QStringLiteral("IdTp"));
+    IdTp = Nombrar(new QLineEdit(this), QStringLiteral("IdTp"));
     poner("Terminos de Pago:", IdTp);
-    IdTc = Caja(this, QStringLiteral("IdTc"));
+    IdTc = Nombrar(new QLineEdit(this), QStringLiteral("IdTc"));
     poner("Tipo de Precio:", IdTc);
-    Destino = Caja(this, QStringLiteral("Destino"), 50);
+    Destino = Nombrar(new QLineEdit(this), QStringLiteral("Destino"));
+    Destino->setMaxLength(50);
     poner("Destino Cubierto:", Destino);
-    Transito = Caja(this, QStringLiteral("Transito"), 3);
+    Transito = Nombrar(new QLineEdit(this), QStringLiteral("Transito"));
+    Transito->setMaxLength(3);
     poner("Dias de Transito:", Transito);
-    Validez = Caja(this, QStringLiteral("Validez"), 3);
+    Validez = Nombrar(new QLineEdit(this), QStringLiteral("Validez"));
+    Validez->setMaxLength(3);
     poner("Dias de Validez:", Validez);
     l->addLayout(g);
     auto* botones = new QHBoxLayout;

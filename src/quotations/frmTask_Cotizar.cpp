@@ -17,6 +17,7 @@
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/listview.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
 #include "quotations/comun.h"
 #include "quotations/tareas.h"
 
@@ -54,14 +55,14 @@ void Apagar(QLineEdit* e, bool apagado) {
 frmTask_Cotizar::frmTask_Cotizar() : Ventana(QStringLiteral("frmTask_Cotizar")) {
     setWindowTitle(QString::fromUtf8("Solicitud de Cotización"));
     auto* l = new QVBoxLayout(this);
-    IdArticulo = Rotulo(this, QStringLiteral("IdArticulo"));
-    Articulo = Rotulo(this, QStringLiteral("Articulo"));
+    IdArticulo = Nombrar(new QLabel(this), QStringLiteral("IdArticulo"));
+    Articulo = Nombrar(new QLabel(this), QStringLiteral("Articulo"));
     QFont negrita = Articulo->font();
     negrita.setBold(true);
     Articulo->setFont(negrita);
-    Param1 = Rotulo(this, QStringLiteral("Param1"));
-    Param2 = Rotulo(this, QStringLiteral("Param2"));
-    Param3 = Rotulo(this, QStringLiteral("Param3"));
+    Param1 = Nombrar(new QLabel(this), QStringLiteral("Param1"));
+    Param2 = Nombrar(new QLabel(this), QStringLiteral("Param2"));
+    Param3 = Nombrar(new QLabel(this), QStringLiteral("Param3"));
     for (QLabel* p : {IdArticulo, Param1, Param2, Param3}) p->setVisible(false);
     l->addWidget(Articulo);
 
@@ -111,10 +112,10 @@ frmTask_Cotizar::frmTask_Cotizar() : Ventana(QStringLiteral("frmTask_Cotizar")) 
     IdMedida = combo("IdMedida");
     g->addWidget(IdMedida, 5, 1);
     caption("Cantidad Empaque Específico:", 4, 3);
-    CantidadEmpaque = Caja(this, QStringLiteral("CantidadEmpaque"));
+    CantidadEmpaque = Nombrar(new QLineEdit(this), QStringLiteral("CantidadEmpaque"));
     g->addWidget(CantidadEmpaque, 4, 4);
     caption("Cantidad a Granel en Kg. o Un.", 5, 3);
-    CantidadGranel = Caja(this, QStringLiteral("CantidadGranel"));
+    CantidadGranel = Nombrar(new QLineEdit(this), QStringLiteral("CantidadGranel"));
     g->addWidget(CantidadGranel, 5, 4);
     caption("Observaciones:", 6, 0);
     Observaciones = Nombrar(new QPlainTextEdit(this), QStringLiteral("Observaciones"));

@@ -15,6 +15,7 @@
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/tabs.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
 #include "quotations/comun.h"
 #include "quotations/cotizaciones.h"
 #include "quotations/tareas.h"
@@ -47,7 +48,7 @@ frmTask_CotizarDetalle::frmTask_CotizarDetalle() : Ventana(QStringLiteral("frmTa
     auto* pedido = new QGridLayout;
     auto valor = [&](const char* caption, const char* nombre, int fila, int col, int ancho = 1) {
         pedido->addWidget(new QLabel(QString::fromUtf8(caption), t0), fila, col);
-        auto* v = Rotulo(t0, QLatin1String(nombre));
+        auto* v = Nombrar(new QLabel(t0), QLatin1String(nombre));
         v->setFrameShape(QFrame::StyledPanel);
         v->setMinimumWidth(tw(1500));
         pedido->addWidget(v, fila, col + 1, 1, ancho);
@@ -86,7 +87,7 @@ frmTask_CotizarDetalle::frmTask_CotizarDetalle() : Ventana(QStringLiteral("frmTa
         return c;
     };
     auto caja = [&](const char* nombre, std::initializer_list<Filtro> filtros) {
-        auto* e = Caja(fCotizada, QLatin1String(nombre));
+        auto* e = Nombrar(new QLineEdit(fCotizada), QLatin1String(nombre));
         if (filtros.size()) FiltrarTeclas(e, filtros);
         return e;
     };
@@ -152,7 +153,7 @@ frmTask_CotizarDetalle::frmTask_CotizarDetalle() : Ventana(QStringLiteral("frmTa
     l1->addWidget(vsData, 1);
     auto* envio = new QHBoxLayout;
     envio->addWidget(new QLabel(QStringLiteral("Mensaje:"), t1));
-    Mensaje = Caja(t1, QStringLiteral("Mensaje"));
+    Mensaje = Nombrar(new QLineEdit(t1), QStringLiteral("Mensaje"));
     envio->addWidget(Mensaje, 1);
     cEnviar = Nombrar(new QPushButton(QStringLiteral("Enviar"), t1), QStringLiteral("cEnviar"));
     envio->addWidget(cEnviar);

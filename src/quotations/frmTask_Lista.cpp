@@ -8,6 +8,7 @@
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/temporizador.h"
+#include "platform/ui/forma.h"
 #include "quotations/comun.h"
 #include "quotations/tareas.h"
 

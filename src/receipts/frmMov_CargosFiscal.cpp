@@ -15,14 +15,14 @@
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/listview.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
+#include "receipts/comun.h"
 
 namespace orv {
 
+using namespace recepcion;
+
 namespace {
-
-enum Col { cExistencia = 1, cFecha = 2, cCostoLocal = 3, cCostoUS = 4, cIdTabla = 5, cNuevoLocal = 6, cNuevoUS = 7 };
-
-const QString kFormato = QStringLiteral("##,##0.00");
 
 void Aviso(const QString& texto) { MsgBox(texto, QStringLiteral("Error"), MsgIcon::Information); }
 
@@ -38,33 +38,18 @@ frmMov_CargosFiscal::frmMov_CargosFiscal() : Ventana(QStringLiteral("frmMov_Carg
     pal.setColor(QPalette::Window, vbColor(0x00FFC0C0));
     setPalette(pal);
 
-    auto etiqueta = [this](const QString& texto, int y) {
-        auto* l = new QLabel(texto, this);
-        l->setGeometry(tw(120), tw(y + 30), tw(2280), tw(285));
-    };
-    etiqueta(QStringLiteral("Bodega:"), 120);
-    IdBodega = new QComboBox(this);
-    IdBodega->setObjectName(QStringLiteral("IdBodega"));
+    Rotulo(this, QStringLiteral("Bodega:"), {120, 150, 2280, 285});
+    IdBodega = Control<QComboBox>(this, QStringLiteral("IdBodega"), {2400, 120, 6000, 315});
     IdBodega->setEditable(false);
-    IdBodega->setGeometry(tw(2400), tw(120), tw(6000), tw(315));
-    etiqueta(QStringLiteral("Descripcion del Cargo:"), 540);
-    Descripcion = new QLineEdit(this);
-    Descripcion->setObjectName(QStringLiteral("Descripcion"));
-    Descripcion->setMaxLength(100);
-    Descripcion->setGeometry(tw(2400), tw(540), tw(8000), tw(315));
-    etiqueta(QStringLiteral("Monto (Moneda Local):"), 960);
-    Monto = new QLineEdit(this);
-    Monto->setObjectName(QStringLiteral("Monto"));
-    etiqueta(QStringLiteral("Tasa de Cambio:"), 1380);
-    Tasa = new QLineEdit(this);
-    Tasa->setObjectName(QStringLiteral("Tasa"));
-    int y = 960;
+    Rotulo(this, QStringLiteral("Descripcion del Cargo:"), {120, 570, 2280, 285});
+    Descripcion = Caja(this, QStringLiteral("Descripcion"), {2400, 540, 8000, 315}, 100);
+    Rotulo(this, QStringLiteral("Monto (Moneda Local):"), {120, 990, 2280, 285});
+    Monto = Caja(this, QStringLiteral("Monto"), {2400, 960, 1800, 315}, 15);
+    Rotulo(this, QStringLiteral("Tasa de Cambio:"), {120, 1410, 2280, 285});
+    Tasa = Caja(this, QStringLiteral("Tasa"), {2400, 1380, 1800, 315}, 15);
     for (QLineEdit* e : {Monto, Tasa}) {
-        e->setMaxLength(15);
         e->setAlignment(Qt::AlignRight);
-        e->setGeometry(tw(2400), tw(y), tw(1800), tw(315));
         FiltrarTeclas(e, {Filtro::Decimal});
-        y += 420;
     }
 
     lvData = new ListView(QStringLiteral("lvData"), this);
@@ -83,12 +68,8 @@ frmMov_CargosFiscal::frmMov_CargosFiscal() : Ventana(QStringLiteral("frmMov_Carg
         CalcularCargo();
     });
 
-    auto* btActualizar = new QPushButton(QStringLiteral("Grabar"), this);
-    btActualizar->setObjectName(QStringLiteral("btActualizar"));
-    btActualizar->setGeometry(tw(9960), tw(6210), tw(1215), tw(435));
-    auto* btRegresar = new QPushButton(QStringLiteral("Salir"), this);
-    btRegresar->setObjectName(QStringLiteral("btRegresar"));
-    btRegresar->setGeometry(tw(11280), tw(6210), tw(1215), tw(435));
+    auto* btActualizar = Boton(this, QStringLiteral("btActualizar"), QStringLiteral("Grabar"), {9960, 6210, 1215, 435});
+    auto* btRegresar = Boton(this, QStringLiteral("btRegresar"), QStringLiteral("Salir"), {11280, 6210, 1215, 435});
     on(btActualizar, &QPushButton::clicked, [this] { Grabar(); });
     on(btRegresar, &QPushButton::clicked, [this] { close(); });
 

@@ -28,6 +28,9 @@ protected:
     void AlCerrar() override;
 
 private:
+    // The columns of its grid.
+    enum Col { cExistencia = 1, cFecha = 2, cCostoLocal = 3, cCostoUS = 4, cIdTabla = 5, cNuevoLocal = 6, cNuevoUS = 7 };
+
     void Grabar();
     bool CheckDescripcion();
     bool CheckMonto();

@@ -12,25 +12,17 @@
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/datacombo.h"
+#include "platform/ui/forma.h"
 #include "receipts/arMov_OrdenesIngresosCHK.h"
+#include "receipts/comun.h"
 
 namespace orv {
+
+using namespace recepcion;
 
 std::function<int(int, int)> frmMov_IngresosCheckList::Sorteo = [](int lo, int hi) {
     return int(QRandomGenerator::global()->bounded(lo, hi + 1));
 };
-
-namespace {
-
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int w, bool negrita = false) {
-    auto* l = new QLabel(texto, padre);
-    if (nombre) l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(tw(x), tw(y), tw(w), tw(285));
-    if (negrita) l->setFont(QFont(QStringLiteral("Tahoma"), 8, QFont::Bold));
-    return l;
-}
-
-}  // namespace
 
 frmMov_IngresosCheckList::frmMov_IngresosCheckList() : Ventana(QStringLiteral("frmMov_IngresosCheckList")) {
     setWindowTitle(QStringLiteral("Check List de Ingresos"));
@@ -40,25 +32,20 @@ frmMov_IngresosCheckList::frmMov_IngresosCheckList() : Ventana(QStringLiteral("f
     pal.setColor(QPalette::Window, vbColor(0x00C0FFC0));
     setPalette(pal);
 
-    Etiqueta(this, nullptr, QStringLiteral("Interno:"), 120, 150, 1200);
-    Numero = Etiqueta(this, "Numero", QString(), 1380, 150, 1500, true);
-    Etiqueta(this, nullptr, QStringLiteral("O.C.:"), 3000, 150, 700);
-    OC = Etiqueta(this, "OC", QString(), 3720, 150, 2700, true);
-    Etiqueta(this, nullptr, QStringLiteral("Proveedor:"), 120, 540, 1200);
-    Proveedor = Etiqueta(this, "Proveedor", QString(), 1380, 540, 5100, true);
-    Etiqueta(this, nullptr, QStringLiteral("Almacen:"), 120, 960, 1200);
-    IdAlmacen = new DataCombo(QStringLiteral("IdAlmacen"), this);
+    Rotulo(this, QStringLiteral("Interno:"), {120, 150, 1200, 285});
+    Numero = Resaltar(Rotulo(this, QString(), {1380, 150, 1500, 285}, QStringLiteral("Numero")));
+    Rotulo(this, QStringLiteral("O.C.:"), {3000, 150, 700, 285});
+    OC = Resaltar(Rotulo(this, QString(), {3720, 150, 2700, 285}, QStringLiteral("OC")));
+    Rotulo(this, QStringLiteral("Proveedor:"), {120, 540, 1200, 285});
+    Proveedor = Resaltar(Rotulo(this, QString(), {1380, 540, 5100, 285}, QStringLiteral("Proveedor")));
+    Rotulo(this, QStringLiteral("Almacen:"), {120, 960, 1200, 285});
+    IdAlmacen = Colocar(new DataCombo(QStringLiteral("IdAlmacen"), this), {1380, 930, 5100, 315});
     IdAlmacen->setSoloLista(true);
-    IdAlmacen->setGeometry(tw(1380), tw(930), tw(5100), tw(315));
-    Etiqueta(this, nullptr, QStringLiteral("No. Check:"), 120, 1380, 1200);
-    IdChk = Etiqueta(this, "IdChk", QString(), 1380, 1380, 2400, true);
+    Rotulo(this, QStringLiteral("No. Check:"), {120, 1380, 1200, 285});
+    IdChk = Resaltar(Rotulo(this, QString(), {1380, 1380, 2400, 285}, QStringLiteral("IdChk")));
 
-    auto* cImprimir = new QPushButton(QStringLiteral("Imprimir"), this);
-    cImprimir->setObjectName(QStringLiteral("cImprimir"));
-    cImprimir->setGeometry(tw(3960), tw(2220), tw(1215), tw(435));
-    auto* cSalida = new QPushButton(QStringLiteral("Salida"), this);
-    cSalida->setObjectName(QStringLiteral("cSalida"));
-    cSalida->setGeometry(tw(5265), tw(2220), tw(1215), tw(435));
+    auto* cImprimir = Boton(this, QStringLiteral("cImprimir"), QStringLiteral("Imprimir"), {3960, 2220, 1215, 435});
+    auto* cSalida = Boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"), {5265, 2220, 1215, 435});
     on(cImprimir, &QPushButton::clicked, [this] { Imprimir(); });
     on(cSalida, &QPushButton::clicked, [this] { close(); });
     on(IdAlmacen, &DataCombo::ItemChange, [this](int fila) { ElegirAlmacen(fila); });

@@ -14,35 +14,30 @@
 #include "platform/ui/controls/encabezados.h"
 #include "platform/ui/controls/listview.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
 #include "receipts/arMov_Imp.h"
+#include "receipts/comun.h"
 
 namespace orv {
 
+using namespace recepcion;
+
 namespace {
 
-bool EsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
-
-QString Fecha(const Campo& c) {
-    return c.esNulo() || c.str().isEmpty() ? QString() : FormatoFecha(c.fechaHora(), QStringLiteral("dd-MMM-yyyy"));
-}
-
-QLabel* Banda(QWidget* padre, const QString& texto, int x, int y, int w) {
-    auto* l = new QLabel(texto, padre);
+// A heading band over a list: centred bold text on yellow.
+QLabel* Banda(QLabel* l) {
     l->setAlignment(Qt::AlignCenter);
     l->setAutoFillBackground(true);
     QPalette p = l->palette();
     p.setColor(QPalette::Window, vbColor(0x00C0FFFF));
     l->setPalette(p);
-    l->setFont(QFont(QStringLiteral("Tahoma"), 8, QFont::Bold));
-    l->setGeometry(tw(x), tw(y), tw(w), tw(240));
-    return l;
+    return Resaltar(l);
 }
 
-ListView* Lista(QWidget* padre, const char* nombre, const QStringList& encabezados, int x, int y, int w, int h) {
-    auto* lv = new ListView(QString::fromLatin1(nombre), padre);
+// A list with its headings, the first column (the id) hidden.
+ListView* Lista(ListView* lv, const QStringList& encabezados) {
     for (const QString& e : encabezados) lv->AgregarColumna(e);
     lv->setAnchoColumna(0, 0);
-    lv->setGeometry(tw(x), tw(y), tw(w), tw(h));
     return lv;
 }
 
@@ -57,41 +52,30 @@ frmMov_IngresosCon::frmMov_IngresosCon() : Ventana(QStringLiteral("frmMov_Ingres
     pal.setColor(QPalette::Window, vbColor(0x00C0FFC0));
     setPalette(pal);
 
-    auto* titulo = new QLabel(QStringLiteral("•  Ingresos a Bodega"), this);
-    titulo->setObjectName(QStringLiteral("lTitulo"));
+    auto* titulo = Rotulo(this, QStringLiteral("•  Ingresos a Bodega"), {120, 60, 8000, 360}, QStringLiteral("lTitulo"));
     titulo->setFont(QFont(QStringLiteral("Tahoma"), 12, QFont::Bold));
-    titulo->setGeometry(tw(120), tw(60), tw(8000), tw(360));
-    auto* lConsulta = new QLabel(QStringLiteral("Ingrese No. de Orden o Proveedor para Filtrar y Presione Enter:"), this);
-    lConsulta->setGeometry(tw(120), tw(480), tw(6000), tw(240));
-    Consulta = new QLineEdit(this);
-    Consulta->setObjectName(QStringLiteral("Consulta"));
-    Consulta->setMaxLength(100);
-    Consulta->setGeometry(tw(6180), tw(450), tw(6000), tw(300));
+    Rotulo(this, QStringLiteral("Ingrese No. de Orden o Proveedor para Filtrar y Presione Enter:"), {120, 480, 6000, 240});
+    Consulta = Caja(this, QStringLiteral("Consulta"), {6180, 450, 6000, 300}, 100);
     SeleccionarAlEnfocar(Consulta);
 
-    lvCab = Lista(this, "lvCab", {QStringLiteral("Int"), QStringLiteral("Orden"), QStringLiteral("Proveedor"),
-                                  QStringLiteral("FDA"), QStringLiteral("DUA"), QStringLiteral("Observaciones")},
-                  120, 840, 13980, 2100);
-    Banda(this, QStringLiteral("PRODUCTOS"), 120, 3000, 13980);
-    lvDet = Lista(this, "lvDet", {QStringLiteral("ID"), QStringLiteral("Codigo"), QStringLiteral("Articulo"),
-                                  QStringLiteral("Presentacion"), QStringLiteral("Proveedor"), QStringLiteral("Cantidad")},
-                  120, 3270, 13980, 2070);
-    Banda(this, QStringLiteral("LOTES Y BODEGAS"), 120, 5400, 13980);
-    lvLotes = Lista(this, "lvLotes", {QStringLiteral("ID"), QStringLiteral("Lote"), QStringLiteral("Fecha Prod."),
-                                      QStringLiteral("Fecha Ven."), QStringLiteral("Cantidad"), QStringLiteral("Bodega")},
-                    120, 5670, 13980, 1800);
-    lvIngresos = Lista(this, "lvIngresos", {QStringLiteral("IDM"), QStringLiteral("Num"), QStringLiteral("Bod")}, 0, 0, 100, 100);
+    lvCab = Lista(Colocar(new ListView(QStringLiteral("lvCab"), this), {120, 840, 13980, 2100}),
+                  {QStringLiteral("Int"), QStringLiteral("Orden"), QStringLiteral("Proveedor"), QStringLiteral("FDA"),
+                   QStringLiteral("DUA"), QStringLiteral("Observaciones")});
+    Banda(Rotulo(this, QStringLiteral("PRODUCTOS"), {120, 3000, 13980, 240}));
+    lvDet = Lista(Colocar(new ListView(QStringLiteral("lvDet"), this), {120, 3270, 13980, 2070}),
+                  {QStringLiteral("ID"), QStringLiteral("Codigo"), QStringLiteral("Articulo"), QStringLiteral("Presentacion"),
+                   QStringLiteral("Proveedor"), QStringLiteral("Cantidad")});
+    Banda(Rotulo(this, QStringLiteral("LOTES Y BODEGAS"), {120, 5400, 13980, 240}));
+    lvLotes = Lista(Colocar(new ListView(QStringLiteral("lvLotes"), this), {120, 5670, 13980, 1800}),
+                    {QStringLiteral("ID"), QStringLiteral("Lote"), QStringLiteral("Fecha Prod."), QStringLiteral("Fecha Ven."),
+                     QStringLiteral("Cantidad"), QStringLiteral("Bodega")});
+    lvIngresos = Lista(Colocar(new ListView(QStringLiteral("lvIngresos"), this), {0, 0, 100, 100}),
+                       {QStringLiteral("IDM"), QStringLiteral("Num"), QStringLiteral("Bod")});
     lvIngresos->hide();
 
-    auto boton = [this](const char* nombre, const QString& texto, int x) {
-        auto* b = new QPushButton(texto, this);
-        b->setObjectName(QString::fromLatin1(nombre));
-        b->setGeometry(tw(x), tw(7590), tw(1215), tw(435));
-        return b;
-    };
-    auto* btActualizar = boton("btActualizar", QStringLiteral("Grabar"), 10260);
-    auto* cImprimir = boton("cImprimir", QStringLiteral("Imprimir"), 11580);
-    auto* btRegresar = boton("btRegresar", QStringLiteral("Salir"), 12900);
+    auto* btActualizar = Boton(this, QStringLiteral("btActualizar"), QStringLiteral("Grabar"), {10260, 7590, 1215, 435});
+    auto* cImprimir = Boton(this, QStringLiteral("cImprimir"), QStringLiteral("Imprimir"), {11580, 7590, 1215, 435});
+    auto* btRegresar = Boton(this, QStringLiteral("btRegresar"), QStringLiteral("Salir"), {12900, 7590, 1215, 435});
     on(btActualizar, &QPushButton::clicked, [this] { Grabar(); });
     on(cImprimir, &QPushButton::clicked, [this] { Imprimir(); });
     on(btRegresar, &QPushButton::clicked, [this] { close(); });

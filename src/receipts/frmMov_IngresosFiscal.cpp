@@ -8,6 +8,7 @@
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
@@ -28,11 +29,8 @@ frmMov_IngresosFiscal::frmMov_IngresosFiscal() : Ventana(QStringLiteral("frmMov_
                   {"PesoLinea", "Peso Total Linea:"}, {"PesoUnidad", "Peso Unitario:"}};
     QLineEdit** destinos[] = {&Dua, &Fecha, &DuaSat, &LineaDua, &PesoLinea, &PesoUnidad};
     for (int i = 0; i < 6; ++i) {
-        auto* l = new QLabel(QString::fromLatin1(campos[i].texto), this);
-        l->setGeometry(tw(120), tw(150 + i * 450), tw(1800), tw(285));
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(campos[i].nombre));
-        e->setGeometry(tw(1980), tw(120 + i * 450), tw(2460), tw(315));
+        auto* l = Rotulo(this, QString::fromLatin1(campos[i].texto), {120, 150 + i * 450, 1800, 285});
+        auto* e = Caja(this, QString::fromLatin1(campos[i].nombre), {1980, 120 + i * 450, 2460, 315});
         *destinos[i] = e;
         if (i < 4) {
             e->setReadOnly(true);
@@ -45,12 +43,8 @@ frmMov_IngresosFiscal::frmMov_IngresosFiscal() : Ventana(QStringLiteral("frmMov_
             alDesenfocar(e, [e] { e->setText(FormatoNumero(ValNumero(e->text()), QStringLiteral("##,##0.00"))); });
         }
     }
-    auto* btActualizar = new QPushButton(QStringLiteral("Grabar"), this);
-    btActualizar->setObjectName(QStringLiteral("btActualizar"));
-    btActualizar->setGeometry(tw(1920), tw(3480), tw(1215), tw(435));
-    auto* btRegresar = new QPushButton(QStringLiteral("Salir"), this);
-    btRegresar->setObjectName(QStringLiteral("btRegresar"));
-    btRegresar->setGeometry(tw(3225), tw(3480), tw(1215), tw(435));
+    auto* btActualizar = Boton(this, QStringLiteral("btActualizar"), QStringLiteral("Grabar"), {1920, 3480, 1215, 435});
+    auto* btRegresar = Boton(this, QStringLiteral("btRegresar"), QStringLiteral("Salir"), {3225, 3480, 1215, 435});
     on(btActualizar, &QPushButton::clicked, [this] { Grabar(); });
     on(btRegresar, &QPushButton::clicked, [this] { close(); });
 }

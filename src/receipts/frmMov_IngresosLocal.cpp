@@ -13,8 +13,12 @@
 #include "platform/ui/controls/datacombo.h"
 #include "platform/ui/controls/maskededit.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
+#include "receipts/comun.h"
 
 namespace orv {
+
+using namespace recepcion;
 
 namespace {
 
@@ -25,6 +29,13 @@ constexpr int kDigitosFactura = 18;
 QString FechaIso(const MaskedEdit* caja) {
     const QDate f = caja->Fecha();
     return f.isValid() ? f.toString(QStringLiteral("yyyy-MM-dd")) : QString();
+}
+
+// A box the user reads but does not reach.
+QLineEdit* SoloLectura(QLineEdit* e) {
+    e->setReadOnly(true);
+    e->setFocusPolicy(Qt::NoFocus);
+    return e;
 }
 
 }  // namespace
@@ -40,61 +51,44 @@ FacturaLocal::FacturaLocal(const QString& clase, bool conDocumento)
     setPalette(pal);
     setEnterComoTab(true);
 
-    int y = 240;
-    auto etiqueta = [this, &y](const QString& texto) {
-        auto* l = new QLabel(texto, this);
-        l->setGeometry(tw(120), tw(y + 30), tw(2220), tw(285));  // room for "FECHA VENCIMIENTO:" in bold
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-    };
-    auto caja = [this, &y, &etiqueta](const char* nombre, const QString& texto, bool soloLectura) {
-        etiqueta(texto);
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QString::fromLatin1(nombre));
-        e->setGeometry(tw(2400), tw(y), tw(4935), tw(315));
-        if (soloLectura) {
-            e->setReadOnly(true);
-            e->setFocusPolicy(Qt::NoFocus);
-        }
-        y += 420;
-        return e;
-    };
-    auto fecha = [this, &y, &etiqueta](const char* nombre, const QString& texto) {
-        etiqueta(texto);
-        auto* m = new MaskedEdit(QString::fromLatin1(nombre), this);
-        m->setMask(QStringLiteral("##-##-####"));
-        m->setGeometry(tw(2400), tw(y), tw(1500), tw(315));
-        y += 420;
-        return m;
-    };
-    Numero = caja("Numero", QStringLiteral("NUMERO DE ORDEN:"), true);
-    Proveedor = caja("Proveedor", QStringLiteral("PROVEEDOR:"), true);
-    IdMoneda = caja("IdMoneda", QStringLiteral("MONEDA:"), true);
-    Total = caja("Total", QStringLiteral("TOTAL:"), true);
+    Negrita(Rotulo(this, QStringLiteral("NUMERO DE ORDEN:"), {120, 270, 2220, 285}));  // room for "FECHA VENCIMIENTO:"
+    Numero = SoloLectura(Caja(this, QStringLiteral("Numero"), {2400, 240, 4935, 315}));
+    Negrita(Rotulo(this, QStringLiteral("PROVEEDOR:"), {120, 690, 2220, 285}));
+    Proveedor = SoloLectura(Caja(this, QStringLiteral("Proveedor"), {2400, 660, 4935, 315}));
+    Negrita(Rotulo(this, QStringLiteral("MONEDA:"), {120, 1110, 2220, 285}));
+    IdMoneda = SoloLectura(Caja(this, QStringLiteral("IdMoneda"), {2400, 1080, 4935, 315}));
+    Negrita(Rotulo(this, QStringLiteral("TOTAL:"), {120, 1530, 2220, 285}));
+    Total = SoloLectura(Caja(this, QStringLiteral("Total"), {2400, 1500, 4935, 315}));
     Total->setAlignment(Qt::AlignRight);
+    // The document row, where there is one, moves the rows below it down.
+    const int doc = conDocumento ? 420 : 0;
     if (conDocumento) {
-        etiqueta(QStringLiteral("DOCUMENTO:"));
-        IdDocGasto = new DataCombo(QStringLiteral("IdDocGasto"), this);
-        IdDocGasto->setGeometry(tw(2400), tw(y), tw(4935), tw(315));
-        y += 420;
+        Negrita(Rotulo(this, QStringLiteral("DOCUMENTO:"), {120, 1950, 2220, 285}));
+        IdDocGasto = Colocar(new DataCombo(QStringLiteral("IdDocGasto"), this), {2400, 1920, 4935, 315});
         on(IdDocGasto, &DataCombo::ItemChange, [this](int fila) { SetTag(IdDocGasto, IdDocGasto->Columns(fila, 1)); });
     }
-    SerieFactura = caja("SerieFactura", QStringLiteral("SERIE:"), false);
-    SerieFactura->setMaxLength(20);
-    NumeroFactura = caja("NumeroFactura", QStringLiteral("NUMERO:"), false);
-    NumeroFactura->setMaxLength(kDigitosFactura);
+    Negrita(Rotulo(this, QStringLiteral("SERIE:"), {120, 1950 + doc, 2220, 285}));
+    SerieFactura = Caja(this, QStringLiteral("SerieFactura"), {2400, 1920 + doc, 4935, 315}, 20);
+    Negrita(Rotulo(this, QStringLiteral("NUMERO:"), {120, 2370 + doc, 2220, 285}));
+    NumeroFactura = Caja(this, QStringLiteral("NumeroFactura"), {2400, 2340 + doc, 4935, 315}, kDigitosFactura);
     FiltrarTeclas(NumeroFactura, {Filtro::Entero});
     SeleccionarAlEnfocar(SerieFactura);
     SeleccionarAlEnfocar(NumeroFactura);
-    FechaFactura = fecha("FechaFactura", conDocumento ? QStringLiteral("FECHA EMISION:") : QStringLiteral("FECHA:"));
-    if (conDocumento) Vence = fecha("Vence", QStringLiteral("FECHA VENCIMIENTO:"));
+    Negrita(Rotulo(this, conDocumento ? QStringLiteral("FECHA EMISION:") : QStringLiteral("FECHA:"),
+                   {120, 2790 + doc, 2220, 285}));
+    FechaFactura = Colocar(new MaskedEdit(QStringLiteral("FechaFactura"), this), {2400, 2760 + doc, 1500, 315});
+    FechaFactura->setMask(QStringLiteral("##-##-####"));
+    if (conDocumento) {
+        Negrita(Rotulo(this, QStringLiteral("FECHA VENCIMIENTO:"), {120, 3210 + doc, 2220, 285}));
+        Vence = Colocar(new MaskedEdit(QStringLiteral("Vence"), this), {2400, 3180 + doc, 1500, 315});
+        Vence->setMask(QStringLiteral("##-##-####"));
+    }
 
-    auto* aviso = new QLabel(QStringLiteral("EL TOTAL DE LA ORDEN DEBE CUADRAR CON EL TOTAL DE LA FACTURA DE LO CONTRARIO "
-                                            "VERIFIQUE SU FACTURA CON SU ORDEN E INFORME LAS DIFERENCIAS AL "
-                                            "DEPARTAMENTO DE COMPRAS"),
-                             this);
-    aviso->setObjectName(QStringLiteral("lAviso"));
+    auto* aviso = Rotulo(this,
+                         QStringLiteral("EL TOTAL DE LA ORDEN DEBE CUADRAR CON EL TOTAL DE LA FACTURA DE LO CONTRARIO "
+                                        "VERIFIQUE SU FACTURA CON SU ORDEN E INFORME LAS DIFERENCIAS AL "
+                                        "DEPARTAMENTO DE COMPRAS"),
+                         {240, 3240 + 2 * doc, 7095, 1000}, QStringLiteral("lAviso"));
     aviso->setWordWrap(true);
     aviso->setAlignment(Qt::AlignCenter);
     aviso->setAutoFillBackground(true);
@@ -102,17 +96,10 @@ FacturaLocal::FacturaLocal(const QString& clase, bool conDocumento)
     pa.setColor(QPalette::Window, vbColor(0x00C0FFFF));
     pa.setColor(QPalette::WindowText, vbColor(0x000000FF));
     aviso->setPalette(pa);
-    QFont fa = aviso->font();
-    fa.setBold(true);
-    aviso->setFont(fa);
-    aviso->setGeometry(tw(240), tw(y + 60), tw(7095), tw(1000));
+    Negrita(aviso);
 
-    auto* btActualizar = new QPushButton(QStringLiteral("Grabar"), this);
-    btActualizar->setObjectName(QStringLiteral("btActualizar"));
-    btActualizar->setGeometry(tw(4800), tw(4800 + extra), tw(1215), tw(435));
-    auto* btRegresar = new QPushButton(QStringLiteral("Salir"), this);
-    btRegresar->setObjectName(QStringLiteral("btRegresar"));
-    btRegresar->setGeometry(tw(6120), tw(4800 + extra), tw(1215), tw(435));
+    auto* btActualizar = Boton(this, QStringLiteral("btActualizar"), QStringLiteral("Grabar"), {4800, 4800 + extra, 1215, 435});
+    auto* btRegresar = Boton(this, QStringLiteral("btRegresar"), QStringLiteral("Salir"), {6120, 4800 + extra, 1215, 435});
     on(btActualizar, &QPushButton::clicked, [this] { Grabar(); });
     on(btRegresar, &QPushButton::clicked, [this] { close(); });
 

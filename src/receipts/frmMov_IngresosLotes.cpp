@@ -13,27 +13,17 @@
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/listview.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
+#include "receipts/comun.h"
 
 namespace orv {
 
-namespace {
+using namespace recepcion;
 
-bool EsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+namespace {
 
 // Quantities are compared as the database keeps them: four decimals.
 double Redondo4(double v) { return std::round(v * 10000.0) / 10000.0; }
-
-QString Fecha(const Campo& c) {
-    return c.esNulo() || c.str().isEmpty() ? QString() : FormatoFecha(c.fechaHora(), QStringLiteral("dd-MMM-yyyy"));
-}
-
-QLabel* Etiqueta(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int w, bool negrita = false) {
-    auto* l = new QLabel(texto, padre);
-    if (nombre) l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(tw(x), tw(y), tw(w), tw(285));
-    if (negrita) l->setFont(QFont(QStringLiteral("Tahoma"), 8, QFont::Bold));
-    return l;
-}
 
 }  // namespace
 
@@ -45,27 +35,23 @@ frmMov_IngresosLotes::frmMov_IngresosLotes() : Ventana(QStringLiteral("frmMov_In
     pal.setColor(QPalette::Window, vbColor(0x00C0FFC0));
     setPalette(pal);
 
-    Etiqueta(this, nullptr, QStringLiteral("Código:"), 120, 120, 1200);
-    Codigo = Etiqueta(this, "Codigo", QString(), 1380, 120, 2400, true);
-    Etiqueta(this, nullptr, QStringLiteral("Artículo:"), 120, 420, 1200);
-    Articulo = Etiqueta(this, "Articulo", QString(), 1380, 420, 9800, true);
-    Etiqueta(this, nullptr, QStringLiteral("Presentacion:"), 120, 720, 1245);
-    Presentacion = Etiqueta(this, "Presentacion", QString(), 1380, 720, 9800, true);
-    Etiqueta(this, nullptr, QStringLiteral("Cantidad:"), 120, 1050, 1200);
-    Cantidad = new QLineEdit(this);
-    Cantidad->setObjectName(QStringLiteral("Cantidad"));
+    Rotulo(this, QStringLiteral("Código:"), {120, 120, 1200, 285});
+    Codigo = Resaltar(Rotulo(this, QString(), {1380, 120, 2400, 285}, QStringLiteral("Codigo")));
+    Rotulo(this, QStringLiteral("Artículo:"), {120, 420, 1200, 285});
+    Articulo = Resaltar(Rotulo(this, QString(), {1380, 420, 9800, 285}, QStringLiteral("Articulo")));
+    Rotulo(this, QStringLiteral("Presentacion:"), {120, 720, 1245, 285});
+    Presentacion = Resaltar(Rotulo(this, QString(), {1380, 720, 9800, 285}, QStringLiteral("Presentacion")));
+    Rotulo(this, QStringLiteral("Cantidad:"), {120, 1050, 1200, 285});
+    Cantidad = Caja(this, QStringLiteral("Cantidad"), {1380, 1020, 1800, 315});
     Cantidad->setAlignment(Qt::AlignRight);
-    Cantidad->setGeometry(tw(1380), tw(1020), tw(1800), tw(315));
     // Digits and one decimal point: a pending quantity with decimals can be
     // assigned whole.
     FiltrarTeclas(Cantidad, {Filtro::Decimal});
     SeleccionarAlEnfocar(Cantidad);
 
-    Etiqueta(this, nullptr, QStringLiteral("LOTE"), 120, 1470, 6300, true)->setAlignment(Qt::AlignCenter);
-    Consulta = new QLineEdit(this);
-    Consulta->setObjectName(QStringLiteral("Consulta"));
+    Resaltar(Rotulo(this, QStringLiteral("LOTE"), {120, 1470, 6300, 285}))->setAlignment(Qt::AlignCenter);
+    Consulta = Caja(this, QStringLiteral("Consulta"), {120, 1770, 6300, 315});
     Consulta->setToolTip(QStringLiteral("Ingrese un dato y presione enter para filtrar los lotes"));
-    Consulta->setGeometry(tw(120), tw(1770), tw(6300), tw(315));
     SeleccionarAlEnfocar(Consulta);
     vsData = new Grid(QStringLiteral("vsData"), this);
     vsData->setCols(5);
@@ -80,22 +66,16 @@ frmMov_IngresosLotes::frmMov_IngresosLotes() : Ventana(QStringLiteral("frmMov_In
     vsData->setSeleccionPorFila(true);
     vsData->setOrdenarAlClic(true);
     vsData->setGeometry(tw(120), tw(2130), tw(6300), tw(3600));
-    auto* cAgregar = new QPushButton(QStringLiteral("Agregar Lote"), this);
-    cAgregar->setObjectName(QStringLiteral("cAgregar"));
-    cAgregar->setGeometry(tw(120), tw(5820), tw(1500), tw(435));
+    auto* cAgregar = Boton(this, QStringLiteral("cAgregar"), QStringLiteral("Agregar Lote"), {120, 5820, 1500, 435});
 
-    Etiqueta(this, nullptr, QStringLiteral("BODEGA"), 6600, 1470, 4680, true)->setAlignment(Qt::AlignCenter);
+    Resaltar(Rotulo(this, QStringLiteral("BODEGA"), {6600, 1470, 4680, 285}))->setAlignment(Qt::AlignCenter);
     lvBodegas = new ListView(QStringLiteral("lvBodegas"), this);
     lvBodegas->AgregarColumna(QStringLiteral("Codigo"), 900);
     lvBodegas->AgregarColumna(QStringLiteral("Bodega"), 3500);
     lvBodegas->setGeometry(tw(6600), tw(1770), tw(4680), tw(3960));
 
-    auto* btActualizar = new QPushButton(QStringLiteral("Grabar"), this);
-    btActualizar->setObjectName(QStringLiteral("btActualizar"));
-    btActualizar->setGeometry(tw(8760), tw(5820), tw(1215), tw(435));
-    auto* btRegresar = new QPushButton(QStringLiteral("Salir"), this);
-    btRegresar->setObjectName(QStringLiteral("btRegresar"));
-    btRegresar->setGeometry(tw(10065), tw(5820), tw(1215), tw(435));
+    auto* btActualizar = Boton(this, QStringLiteral("btActualizar"), QStringLiteral("Grabar"), {8760, 5820, 1215, 435});
+    auto* btRegresar = Boton(this, QStringLiteral("btRegresar"), QStringLiteral("Salir"), {10065, 5820, 1215, 435});
 
     on(btActualizar, &QPushButton::clicked, [this] { Grabar(); });
     on(btRegresar, &QPushButton::clicked, [this] { close(); });

@@ -4,6 +4,7 @@
 
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/listview.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
@@ -18,12 +19,8 @@ frmMov_IngresosTrans::frmMov_IngresosTrans() : Ventana(QStringLiteral("frmMov_In
     lvData->AgregarColumna(QStringLiteral("Codigo"), 1200);
     lvData->AgregarColumna(QStringLiteral("Bodega"), 6000);
     lvData->setGeometry(tw(120), tw(120), tw(8205), tw(3900));
-    auto* btActualizar = new QPushButton(QStringLiteral("Grabar"), this);
-    btActualizar->setObjectName(QStringLiteral("btActualizar"));
-    btActualizar->setGeometry(tw(5790), tw(4200), tw(1215), tw(435));
-    auto* btRegresar = new QPushButton(QStringLiteral("Salir"), this);
-    btRegresar->setObjectName(QStringLiteral("btRegresar"));
-    btRegresar->setGeometry(tw(7110), tw(4200), tw(1215), tw(435));
+    auto* btActualizar = Boton(this, QStringLiteral("btActualizar"), QStringLiteral("Grabar"), {5790, 4200, 1215, 435});
+    auto* btRegresar = Boton(this, QStringLiteral("btRegresar"), QStringLiteral("Salir"), {7110, 4200, 1215, 435});
     on(btActualizar, &QPushButton::clicked, [this] {
         if (lvData->ListItems() == 0) close();
     });

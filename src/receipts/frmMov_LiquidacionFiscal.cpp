@@ -8,24 +8,12 @@
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/grid.h"
+#include "platform/ui/forma.h"
+#include "receipts/comun.h"
 
 namespace orv {
 
-namespace {
-
-enum Col { cIdTabla = 1, cExistencia = 7, cLiquidar = 8 };
-
-const QString kFormato = QStringLiteral("##,##0.00");
-
-bool EsNumero(const QString& texto) {
-    QString t = texto.trimmed();
-    t.remove(QLatin1Char(','));
-    bool ok = false;
-    t.toDouble(&ok);
-    return ok;
-}
-
-}  // namespace
+using namespace recepcion;
 
 frmMov_LiquidacionFiscal::frmMov_LiquidacionFiscal() : Ventana(QStringLiteral("frmMov_LiquidacionFiscal")) {
     setWindowTitle(QStringLiteral("Liquidacion Bodega Fiscal"));
@@ -48,12 +36,8 @@ frmMov_LiquidacionFiscal::frmMov_LiquidacionFiscal() : Ventana(QStringLiteral("f
     instruccion->setPalette(pi);
     instruccion->setGeometry(tw(120), tw(120), tw(8700), tw(630));
 
-    auto* btActualizar = new QPushButton(QStringLiteral("Grabar"), this);
-    btActualizar->setObjectName(QStringLiteral("btActualizar"));
-    btActualizar->setGeometry(tw(9090), tw(120), tw(1215), tw(435));
-    auto* btRegresar = new QPushButton(QStringLiteral("Salir"), this);
-    btRegresar->setObjectName(QStringLiteral("btRegresar"));
-    btRegresar->setGeometry(tw(10410), tw(120), tw(1215), tw(435));
+    auto* btActualizar = Boton(this, QStringLiteral("btActualizar"), QStringLiteral("Grabar"), {9090, 120, 1215, 435});
+    auto* btRegresar = Boton(this, QStringLiteral("btRegresar"), QStringLiteral("Salir"), {10410, 120, 1215, 435});
     on(btActualizar, &QPushButton::clicked, [this] { Grabar(); });
     on(btRegresar, &QPushButton::clicked, [this] { close(); });
 

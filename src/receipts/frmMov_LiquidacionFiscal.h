@@ -24,6 +24,9 @@ protected:
     void AlCerrar() override;
 
 private:
+    // The columns of its grid.
+    enum Col { cIdTabla = 1, cExistencia = 7, cLiquidar = 8 };
+
     void Grabar();
 };
 

@@ -17,15 +17,18 @@
 #include "platform/ui/controls/listview.h"
 #include "platform/ui/controls/teclado.h"
 #include "platform/ui/controls/toolbar.h"
+#include "platform/ui/forma.h"
+#include "receipts/comun.h"
 
 namespace orv {
+
+using namespace recepcion;
 
 namespace {
 
 const QString kLista = QStringLiteral("frmMov_OLOValidaCon");
 const QString kTasaInvalida = QStringLiteral("Tasa de cambio Invalida");
 
-enum Col { cIdTabla = 1, cPrecioActual = 13, cPrecioSugerido = 14, cPrecioFinal = 15 };
 
 const char* const kTitulos[] = {"",           "IdTabla",      "IdPresentacion", "Barra",          "Codigo",
                                 "Articulo",   "Presentacion", "Cantidad",       "Precio",         "Existencia",
@@ -34,39 +37,8 @@ const char* const kTitulos[] = {"",           "IdTabla",      "IdPresentacion", 
 const char* const kCampos[] = {"IdTabla", "IdPresentacion", "EAN", "Codigo", "Articulo", "Presentacion", "Cantidad", "Precio",
                                "Existencia", "C_A", "C_C", "C_P", "P_A", "P_S", "P_F"};
 
-// A text that reads as a number (thousands separators allowed).
-bool EsNumero(const QString& texto) {
-    QString t = texto.trimmed();
-    t.remove(QLatin1Char(','));
-    bool ok = false;
-    t.toDouble(&ok);
-    return ok;
-}
-
 Command Prorrateos(const char* opcion) {
     return Command::proc(QStringLiteral("ruxSetProrrateos")).p(QStringLiteral("Opcion"), opcion);
-}
-
-QLineEdit* Caja(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int anchoEtiqueta, int ancho) {
-    auto* l = new QLabel(texto, padre);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    l->setGeometry(tw(x), tw(y + 30), tw(anchoEtiqueta), tw(285));
-    auto* e = new QLineEdit(padre);
-    e->setObjectName(QString::fromLatin1(nombre));
-    e->setGeometry(tw(x + anchoEtiqueta), tw(y), tw(ancho), tw(315));
-    e->setReadOnly(true);
-    return e;
-}
-
-QLabel* Negrita(QWidget* padre, const QString& texto, int x, int y, int w) {
-    auto* l = new QLabel(texto, padre);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    l->setGeometry(tw(x), tw(y), tw(w), tw(255));
-    return l;
 }
 
 }  // namespace
@@ -77,10 +49,15 @@ ValidacionLocal::ValidacionLocal(const QString& clase, bool enDolares) : Ventana
     setWindowTitle(enDolares ? QStringLiteral("Validación de Ordenes de Compra LOCAL")
                              : QStringLiteral("Validacion de Compras Locales"));
     const int y0 = enDolares ? 660 : 120;
-    Numero = Caja(this, "Numero", QStringLiteral("NUMERO DE ORDEN:"), 120, y0, 2280, 2400);
-    Proveedor = Caja(this, "Proveedor", QStringLiteral("PROVEEDOR:"), 120, y0 + 390, 2280, 7440);
-    IdMoneda = Caja(this, "IdMoneda", QStringLiteral("MONEDA:"), 120, y0 + 780, 2280, 1000);
-    Tasa = Caja(this, "Tasa", QStringLiteral("TASA DE CAMBIO:"), 3600, y0 + 780, 2000, 1000);
+    Negrita(Rotulo(this, QStringLiteral("NUMERO DE ORDEN:"), {120, y0 + 30, 2280, 285}));
+    Numero = Caja(this, QStringLiteral("Numero"), {2400, y0, 2400, 315});
+    Negrita(Rotulo(this, QStringLiteral("PROVEEDOR:"), {120, y0 + 420, 2280, 285}));
+    Proveedor = Caja(this, QStringLiteral("Proveedor"), {2400, y0 + 390, 7440, 315});
+    Negrita(Rotulo(this, QStringLiteral("MONEDA:"), {120, y0 + 810, 2280, 285}));
+    IdMoneda = Caja(this, QStringLiteral("IdMoneda"), {2400, y0 + 780, 1000, 315});
+    Negrita(Rotulo(this, QStringLiteral("TASA DE CAMBIO:"), {3600, y0 + 810, 2000, 285}));
+    Tasa = Caja(this, QStringLiteral("Tasa"), {5600, y0 + 780, 1000, 315});
+    for (QLineEdit* e : {Numero, Proveedor, IdMoneda, Tasa}) e->setReadOnly(true);
     Tasa->setAlignment(Qt::AlignRight);
 
     vsData = new Grid(QStringLiteral("vsData"), this);
@@ -252,21 +229,17 @@ frmMov_OLOValidaData::frmMov_OLOValidaData() : ValidacionLocal(QStringLiteral("f
     Tasa->setReadOnly(false);
     Tasa->setMaxLength(20);
     FiltrarTeclas(Tasa, {Filtro::Decimal});
-    auto* info = Negrita(this, QStringLiteral("DATOS EN MONEDA LOCAL PRECIO FINAL Y SUGERIDO INCLUYEN IMPUESTO DE VTA."),
-                         6720, 870, 3165);
-    info->setWordWrap(true);
-    info->resize(info->width(), tw(630));
+    Negrita(Rotulo(this, QStringLiteral("DATOS EN MONEDA LOCAL PRECIO FINAL Y SUGERIDO INCLUYEN IMPUESTO DE VTA."),
+                   {6720, 870, 3165, 630}))
+        ->setWordWrap(true);
     vsData->setGeometry(tw(120), tw(1560), tw(9765), tw(4380));
-    Negrita(this, QStringLiteral("[F7] Dejar Articulo seleccionado con el precio actual"), 120, 6030, 6600);
-    Negrita(this, QStringLiteral("[F8] Dejar Todos los Articulos con el precio actual"), 120, 6300, 6600);
-    Negrita(this, QStringLiteral("Para modificar un precio, selecciona la celda de Precio Final y presione F2 para ingresarlo"),
-            120, 6570, 9600);
-    auto* btActualizar = new QPushButton(QStringLiteral("Validar"), this);
-    btActualizar->setObjectName(QStringLiteral("btActualizar"));
-    btActualizar->setGeometry(tw(7350), tw(6900), tw(1215), tw(435));
-    auto* btRegresar = new QPushButton(QStringLiteral("Salir"), this);
-    btRegresar->setObjectName(QStringLiteral("btRegresar"));
-    btRegresar->setGeometry(tw(8670), tw(6900), tw(1215), tw(435));
+    Negrita(Rotulo(this, QStringLiteral("[F7] Dejar Articulo seleccionado con el precio actual"), {120, 6030, 6600, 255}));
+    Negrita(Rotulo(this, QStringLiteral("[F8] Dejar Todos los Articulos con el precio actual"), {120, 6300, 6600, 255}));
+    Negrita(Rotulo(this,
+                   QStringLiteral("Para modificar un precio, selecciona la celda de Precio Final y presione F2 para ingresarlo"),
+                   {120, 6570, 9600, 255}));
+    auto* btActualizar = Boton(this, QStringLiteral("btActualizar"), QStringLiteral("Validar"), {7350, 6900, 1215, 435});
+    auto* btRegresar = Boton(this, QStringLiteral("btRegresar"), QStringLiteral("Salir"), {8670, 6900, 1215, 435});
     auto* cProrratear = new QPushButton(QStringLiteral("Prorratear"), this);
     cProrratear->setObjectName(QStringLiteral("cProrratear"));
     cProrratear->hide();
@@ -314,26 +287,23 @@ frmMov_OLoValidaUSD::frmMov_OLoValidaUSD() : ValidacionLocal(QStringLiteral("frm
         else if (clave == QLatin1String("S"))
             close();
     });
-    TasaPrecio = Caja(this, "TasaPrecio", QStringLiteral("TASA PRECIOS USD:"), 6720, 660 + 780, 2160, 1000);
+    Negrita(Rotulo(this, QStringLiteral("TASA PRECIOS USD:"), {6720, 660 + 810, 2160, 285}));
+    TasaPrecio = Caja(this, QStringLiteral("TasaPrecio"), {8880, 660 + 780, 1000, 315});
+    TasaPrecio->setReadOnly(true);
     TasaPrecio->setAlignment(Qt::AlignRight);
-    auto linea = [this](const char* nombre, int y) {
-        auto* l = new QFrame(this);
-        l->setObjectName(QString::fromLatin1(nombre));
-        l->setFrameShape(QFrame::HLine);
-        l->setGeometry(0, tw(y), tw(10200), 2);
-        return l;
-    };
-    Line2 = linea("Line2", 600);
-    Line3 = linea("Line3", 1920);
+    // Two rules across the form, two pixels high.
+    Line2 = Control<QFrame>(this, QStringLiteral("Line2"), {0, 600, 10200, 30});
+    Line3 = Control<QFrame>(this, QStringLiteral("Line3"), {0, 1920, 10200, 30});
+    for (QFrame* l : {Line2, Line3}) l->setFrameShape(QFrame::HLine);
     vsData->setGeometry(tw(120), tw(2040), tw(10200 - 480), tw(8280 - 4905));
     const int yPie = 2040 + 8280 - 4905 + 90;
-    Negrita(this, QStringLiteral("[F7] Dejar Articulo seleccionado con el precio actual"), 120, yPie, 6600)
-        ->setObjectName(QStringLiteral("lF7"));
-    Negrita(this, QStringLiteral("[F8] Dejar Todos los Articulos con el precio actual"), 120, yPie + 270, 6600)
-        ->setObjectName(QStringLiteral("lF8"));
-    Negrita(this, QStringLiteral("Para modificar un precio, selecciona la celda de Precio Final y presione F2 para ingresarlo"),
-            120, yPie + 540, 9600)
-        ->setObjectName(QStringLiteral("lF2"));
+    Negrita(Rotulo(this, QStringLiteral("[F7] Dejar Articulo seleccionado con el precio actual"), {120, yPie, 6600, 255},
+                   QStringLiteral("lF7")));
+    Negrita(Rotulo(this, QStringLiteral("[F8] Dejar Todos los Articulos con el precio actual"), {120, yPie + 270, 6600, 255},
+                   QStringLiteral("lF8")));
+    Negrita(Rotulo(this,
+                   QStringLiteral("Para modificar un precio, selecciona la celda de Precio Final y presione F2 para ingresarlo"),
+                   {120, yPie + 540, 9600, 255}, QStringLiteral("lF2")));
 }
 
 void frmMov_OLoValidaUSD::resizeEvent(QResizeEvent* e) {

@@ -30,6 +30,9 @@ public:
     ListView* lvIngresos = nullptr;
 
 protected:
+    // The columns of its grid.
+    enum Col { cIdTabla = 1, cPrecioActual = 13, cPrecioSugerido = 14, cPrecioFinal = 15 };
+
     void AlCerrar() override;
     bool TeclaVentana(QKeyEvent* e, FaseTecla fase) override;
 

@@ -7,16 +7,11 @@
 #include "platform/base/formato.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/grid.h"
+#include "receipts/comun.h"
 
 namespace orv {
 
-namespace {
-
-QString Fecha(const Campo& c) {
-    return c.esNulo() || c.str().isEmpty() ? QString() : FormatoFecha(c.fechaHora(), QStringLiteral("dd-MMM-yyyy"));
-}
-
-}  // namespace
+using namespace recepcion;
 
 frmMov_OLOValidaCon::frmMov_OLOValidaCon() : Ventana(QStringLiteral("frmMov_OLOValidaCon")) {
     setWindowTitle(QStringLiteral("Validacion de Compras Locales"));

@@ -6,6 +6,7 @@
 #include "platform/base/formato.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/datepicker.h"
+#include "platform/ui/forma.h"
 #include "platform/ui/medidas.h"
 
 namespace orv::reportes {
@@ -60,22 +61,9 @@ void Mostrar(Report& r, const Command& fuente, const QList<QPair<QString, QStrin
 
 QString Fecha(const QDate& d) { return FormatoFecha(QDateTime(d, QTime()), QStringLiteral("dd-MMM-yyyy")); }
 
-QLabel* Rotulo(QWidget* padre, const QString& texto, int x, int y, int w, int h) {
-    auto* l = new QLabel(texto, padre);
-    l->setGeometry(tw(x), tw(y), tw(w), tw(h));
-    return l;
-}
-
-QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto, int x, int y, int w, int h) {
-    auto* b = Nombrar(new QPushButton(texto, padre), nombre);
-    b->setGeometry(tw(x), tw(y), tw(w), tw(h));
-    return b;
-}
-
-DatePicker* Calendario(QWidget* padre, const QString& nombre, int x, int y, int w) {
-    auto* d = new DatePicker(nombre, padre);
+DatePicker* Calendario(QWidget* padre, const QString& nombre, const Twips& t) {
+    auto* d = Colocar(new DatePicker(nombre, padre), t);
     d->setCustomFormat(QStringLiteral("dd-MMM-yyyy"));
-    d->setGeometry(tw(x), tw(y), tw(w), tw(315));
     return d;
 }
 

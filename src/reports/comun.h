@@ -7,6 +7,7 @@
 #include <QStringList>
 
 #include "platform/report/convenciones.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 class DatePicker;
@@ -36,15 +37,7 @@ void Mostrar(report::Report& r, const Command& fuente, const QList<QPair<QString
 // "dd-MMM-yyyy" with the Spanish month abbreviations.
 QString Fecha(const QDate& d);
 
-// Builders of the dialogs (twips).
-template <class T>
-T* Nombrar(T* w, const QString& nombre) {
-    w->setObjectName(nombre);
-    return w;
-}
-QLabel* Rotulo(QWidget* padre, const QString& texto, int x, int y, int w, int h = 285);
-QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto, int x, int y, int w = 1215,
-                   int h = 405);
-DatePicker* Calendario(QWidget* padre, const QString& nombre, int x, int y, int w = 1500);
+// A date box of the dialogs, shown as dd-MMM-yyyy.
+DatePicker* Calendario(QWidget* padre, const QString& nombre, const Twips& t);
 
 }  // namespace orv::reportes

@@ -6,6 +6,7 @@
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/datacombo.h"
 #include "platform/ui/controls/datepicker.h"
+#include "platform/ui/forma.h"
 #include "reports/comun.h"
 #include "reports/layouts.h"
 #include "reports/reportes.h"
@@ -19,21 +20,20 @@ frmRep_Arribos::frmRep_Arribos() : Ventana(QStringLiteral("frmRep_Arribos")) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setFixedSize(tw(6480), tw(2970));
 
-    Rotulo(this, QStringLiteral("DE:"), 240, 270, 450);
-    De = Calendario(this, QStringLiteral("De"), 720, 240);
-    Rotulo(this, QStringLiteral("A:"), 2520, 270, 300);
-    A = Calendario(this, QStringLiteral("A"), 2850, 240);
+    Rotulo(this, QStringLiteral("DE:"), {240, 270, 450, 285});
+    De = Calendario(this, QStringLiteral("De"), {720, 240, 1500, 315});
+    Rotulo(this, QStringLiteral("A:"), {2520, 270, 300, 285});
+    A = Calendario(this, QStringLiteral("A"), {2850, 240, 1500, 315});
     chkNulos = Nombrar(new QCheckBox(QStringLiteral("Mostrar solo aquellos que no tienen fecha de arribo, ignora rango."), this),
                        QStringLiteral("chkNulos"));
     chkNulos->setGeometry(tw(120), tw(690), tw(6300), tw(300));  // the whole text at the default font
-    Rotulo(this, QStringLiteral("Que arriben a la bodega seleccionada:"), 240, 1140, 4000);
-    IdBodega = new DataCombo(QStringLiteral("IdBodega"), this);
+    Rotulo(this, QStringLiteral("Que arriben a la bodega seleccionada:"), {240, 1140, 4000, 285});
+    IdBodega = Colocar(new DataCombo(QStringLiteral("IdBodega"), this), {240, 1440, 6000, 315});
     IdBodega->setSoloLista(true);
-    IdBodega->setGeometry(tw(240), tw(1440), tw(6000), tw(315));
     on(IdBodega, &DataCombo::ItemChange, [this] { SetTag(IdBodega, IdBodega->Columns(1)); });
 
-    cImprimir = Boton(this, QStringLiteral("cImprimir"), QStringLiteral("Imprimir"), 3720, 2250);
-    cSalida = Boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"), 5025, 2250);
+    cImprimir = Boton(this, QStringLiteral("cImprimir"), QStringLiteral("Imprimir"), {3720, 2250, 1215, 405});
+    cSalida = Boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"), {5025, 2250, 1215, 405});
     on(cImprimir, &QPushButton::clicked, [this] { Imprimir(); });
     on(cSalida, &QPushButton::clicked, [this] { close(); });
 }

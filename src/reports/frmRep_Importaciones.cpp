@@ -11,6 +11,7 @@
 #include "platform/ui/consulta.h"
 #include "platform/ui/controls/datepicker.h"
 #include "platform/ui/controls/listview.h"
+#include "platform/ui/forma.h"
 #include "reports/comun.h"
 #include "reports/layouts.h"
 #include "reports/reportes.h"
@@ -34,27 +35,25 @@ frmRep_Importaciones::frmRep_Importaciones() : Ventana(QStringLiteral("frmRep_Im
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setFixedSize(tw(6720), tw(4035));
 
-    Rotulo(this, QStringLiteral("Seleccione Proveedores:"), 240, 285, 2190);
-    cProveedores = Boton(this, QStringLiteral("cProveedores"), QStringLiteral("Proveedores"), 2460, 210, 1500);
+    Rotulo(this, QStringLiteral("Seleccione Proveedores:"), {240, 285, 2190, 285});
+    cProveedores = Boton(this, QStringLiteral("cProveedores"), QStringLiteral("Proveedores"), {2460, 210, 1500, 405});
     chkCFecha = Nombrar(new QCheckBox(QStringLiteral("Filtrar Ordenes por Fecha Proyectada de Despacho"), this),
                         QStringLiteral("chkCFecha"));
     chkCFecha->setGeometry(tw(240), tw(810), tw(6000), tw(300));
-    Rotulo(this, QStringLiteral("Del:"), 480, 1215, 450);
-    fDel = Calendario(this, QStringLiteral("fDel"), 960, 1185);
-    Rotulo(this, QStringLiteral("Al:"), 2760, 1215, 400);
-    fAl = Calendario(this, QStringLiteral("fAl"), 3180, 1185);
+    Rotulo(this, QStringLiteral("Del:"), {480, 1215, 450, 285});
+    fDel = Calendario(this, QStringLiteral("fDel"), {960, 1185, 1500, 315});
+    Rotulo(this, QStringLiteral("Al:"), {2760, 1215, 400, 285});
+    fAl = Calendario(this, QStringLiteral("fAl"), {3180, 1185, 1500, 315});
     chkSinFecha = Nombrar(new QCheckBox(QStringLiteral("Incluir Ordenes sin Fecha Proyectada de Despacho"), this),
                           QStringLiteral("chkSinFecha"));
     chkSinFecha->setGeometry(tw(240), tw(1620), tw(6000), tw(300));
-    Rotulo(this, QStringLiteral("Agencia Destino:"), 240, 2115, 1545);
-    Agencia = Nombrar(new QComboBox(this), QStringLiteral("Agencia"));
-    Agencia->setGeometry(tw(1800), tw(2085), tw(4200), tw(315));
-    Rotulo(this, QStringLiteral("Tipo de Reporte:"), 240, 2580, 1500);
-    Tipo = Nombrar(new QComboBox(this), QStringLiteral("Tipo"));
-    Tipo->setGeometry(tw(1800), tw(2550), tw(4200), tw(315));
+    Rotulo(this, QStringLiteral("Agencia Destino:"), {240, 2115, 1545, 285});
+    Agencia = Control<QComboBox>(this, QStringLiteral("Agencia"), {1800, 2085, 4200, 315});
+    Rotulo(this, QStringLiteral("Tipo de Reporte:"), {240, 2580, 1500, 285});
+    Tipo = Control<QComboBox>(this, QStringLiteral("Tipo"), {1800, 2550, 4200, 315});
 
-    cImprimir = Boton(this, QStringLiteral("cImprimir"), QStringLiteral("Imprimir"), 3960, 3330);
-    cSalida = Boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"), 5265, 3330);
+    cImprimir = Boton(this, QStringLiteral("cImprimir"), QStringLiteral("Imprimir"), {3960, 3330, 1215, 405});
+    cSalida = Boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"), {5265, 3330, 1215, 405});
 
     // Orders without a projected date come only together with the date filter.
     on(chkCFecha, &QCheckBox::toggled, [this](bool marcado) {
@@ -123,14 +122,14 @@ frmSys_Proveedores::frmSys_Proveedores() : Ventana(QStringLiteral("frmSys_Provee
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setFixedSize(tw(6600), tw(6240));
 
-    cMTodos = Boton(this, QStringLiteral("cMTodos"), QStringLiteral("Marcar Todos"), 120, 120, 1650, 375);
-    cDTodos = Boton(this, QStringLiteral("cDTodos"), QStringLiteral("Desmarcar Todos"), 1860, 120, 1650, 375);
+    cMTodos = Boton(this, QStringLiteral("cMTodos"), QStringLiteral("Marcar Todos"), {120, 120, 1650, 375});
+    cDTodos = Boton(this, QStringLiteral("cDTodos"), QStringLiteral("Desmarcar Todos"), {1860, 120, 1650, 375});
     lvData = new ListView(QStringLiteral("lvData"), this);
     lvData->setCheckboxes(true);
     lvData->AgregarColumna(QStringLiteral("Codigo"), 1000);
     lvData->AgregarColumna(QStringLiteral("Proveedor"), 5000);
     lvData->setGeometry(tw(120), tw(600), tw(6360), tw(4920));
-    cAceptar = Boton(this, QStringLiteral("cAceptar"), QStringLiteral("Aceptar"), 5100, 5640, 1380, 435);
+    cAceptar = Boton(this, QStringLiteral("cAceptar"), QStringLiteral("Aceptar"), {5100, 5640, 1380, 435});
 
     // A tick is stored at once.
     on(lvData, &ListView::ItemCheck, [this](QTreeWidgetItem* item) {

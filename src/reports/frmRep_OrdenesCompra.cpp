@@ -6,6 +6,7 @@
 #include "catalogs/cajacuenta.h"
 #include "core/datos.h"
 #include "core/menu.h"
+#include "platform/ui/forma.h"
 #include "reports/comun.h"
 #include "reports/layouts.h"
 #include "reports/reportes.h"
@@ -37,13 +38,6 @@ const TipoReporte kTipos[] = {
      "REPORTE DE ORDENES DE COMPRA EN BODEGA, PENDIENTES DE INGRESAR"},
 };
 
-QComboBox* Lista(QWidget* padre, const QString& nombre, int x, int y, int w) {
-    auto* c = Nombrar(new QComboBox(padre), nombre);
-    c->setEditable(false);
-    c->setGeometry(tw(x), tw(y), tw(w), tw(315));
-    return c;
-}
-
 }  // namespace
 
 frmRep_OrdenesCompra::frmRep_OrdenesCompra() : Ventana(QStringLiteral("frmRep_OrdenesCompra")) {
@@ -51,31 +45,28 @@ frmRep_OrdenesCompra::frmRep_OrdenesCompra() : Ventana(QStringLiteral("frmRep_Or
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setFixedSize(tw(7650), tw(3780));
 
-    Rotulo(this, QStringLiteral("Fecha Inicial:"), 240, 270, 1300);
-    Inicial = Calendario(this, QStringLiteral("Inicial"), 1620, 240);
-    Rotulo(this, QStringLiteral("Fecha Final:"), 3660, 270, 1100);
-    Final = Calendario(this, QStringLiteral("Final"), 4800, 240);
+    Rotulo(this, QStringLiteral("Fecha Inicial:"), {240, 270, 1300, 285});
+    Inicial = Calendario(this, QStringLiteral("Inicial"), {1620, 240, 1500, 315});
+    Rotulo(this, QStringLiteral("Fecha Final:"), {3660, 270, 1100, 285});
+    Final = Calendario(this, QStringLiteral("Final"), {4800, 240, 1500, 315});
 
-    Rotulo(this, QStringLiteral("Proveedor:"), 240, 705, 1300);
-    idProveedor = Nombrar(new QLineEdit(this), QStringLiteral("idProveedor"));
-    idProveedor->setMaxLength(5);
-    idProveedor->setGeometry(tw(1620), tw(675), tw(900), tw(315));
+    Rotulo(this, QStringLiteral("Proveedor:"), {240, 705, 1300, 285});
+    idProveedor = Caja(this, QStringLiteral("idProveedor"), {1620, 675, 900, 315}, 5);
     idProveedor->setToolTip(QStringLiteral("F1 o doble click para buscar el proveedor"));
-    NomProv = Nombrar(new QLabel(kTodos, this), QStringLiteral("NomProv"));
+    NomProv = Rotulo(this, kTodos, {2580, 675, 4800, 315}, QStringLiteral("NomProv"));
     NomProv->setFrameShape(QFrame::Box);
-    NomProv->setGeometry(tw(2580), tw(675), tw(4800), tw(315));
 
-    Rotulo(this, QStringLiteral("Estado:"), 240, 1140, 1300);
-    cbEstado = Lista(this, QStringLiteral("cbEstado"), 1620, 1110, 3000);
-    Rotulo(this, QStringLiteral("Moneda:"), 240, 1575, 1300);
-    cbMoneda = Lista(this, QStringLiteral("cbMoneda"), 1620, 1545, 3000);
-    Rotulo(this, QStringLiteral("Tipo Orden:"), 240, 2010, 1300);
-    cbOrden = Lista(this, QStringLiteral("cbOrden"), 1620, 1980, 3000);
-    Rotulo(this, QStringLiteral("Tipo Reporte:"), 240, 2445, 1300);
-    cbTipo = Lista(this, QStringLiteral("cbTipo"), 1620, 2415, 5760);
+    Rotulo(this, QStringLiteral("Estado:"), {240, 1140, 1300, 285});
+    cbEstado = Control<QComboBox>(this, QStringLiteral("cbEstado"), {1620, 1110, 3000, 315});
+    Rotulo(this, QStringLiteral("Moneda:"), {240, 1575, 1300, 285});
+    cbMoneda = Control<QComboBox>(this, QStringLiteral("cbMoneda"), {1620, 1545, 3000, 315});
+    Rotulo(this, QStringLiteral("Tipo Orden:"), {240, 2010, 1300, 285});
+    cbOrden = Control<QComboBox>(this, QStringLiteral("cbOrden"), {1620, 1980, 3000, 315});
+    Rotulo(this, QStringLiteral("Tipo Reporte:"), {240, 2445, 1300, 285});
+    cbTipo = Control<QComboBox>(this, QStringLiteral("cbTipo"), {1620, 2415, 5760, 315});
 
-    cImprimir = Boton(this, QStringLiteral("cImprimir"), QStringLiteral("Imprimir"), 4860, 3060);
-    cSalida = Boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"), 6165, 3060);
+    cImprimir = Boton(this, QStringLiteral("cImprimir"), QStringLiteral("Imprimir"), {4860, 3060, 1215, 405});
+    cSalida = Boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"), {6165, 3060, 1215, 405});
     SinValidar(cSalida);
     on(cImprimir, &QPushButton::clicked, [this] { Imprimir(); });
     on(cSalida, &QPushButton::clicked, [this] { close(); });

@@ -5,6 +5,7 @@
 #include "core/menu.h"
 #include "platform/ui/consulta.h"
 #include "platform/ui/controls/datepicker.h"
+#include "platform/ui/forma.h"
 #include "reports/comun.h"
 #include "reports/layouts.h"
 #include "reports/reportes.h"
@@ -15,10 +16,8 @@ using namespace orv::reportes;
 
 namespace {
 
-QLineEdit* CajaCodigo(QWidget* padre, const QString& nombre, int x, int y) {
-    auto* c = Nombrar(new QLineEdit(padre), nombre);
-    c->setMaxLength(20);
-    c->setGeometry(tw(x), tw(y), tw(1900), tw(315));
+// An article code box: tinted, with the hint of its double click.
+QLineEdit* CajaCodigo(QLineEdit* c) {
     c->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; }").arg(vbColor(0x0080C0FF).name()));
     c->setToolTip(QStringLiteral("Doble click para buscar el articulo"));
     return c;
@@ -31,17 +30,17 @@ frmRep_SinComprar::frmRep_SinComprar() : Ventana(QStringLiteral("frmRep_SinCompr
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setFixedSize(tw(6840), tw(2550));
 
-    Rotulo(this, QStringLiteral("Fecha Inicial:"), 240, 270, 1300);
-    Inicial = Calendario(this, QStringLiteral("Inicial"), 1560, 240);
-    Rotulo(this, QStringLiteral("Fecha Final:"), 3540, 270, 1200);
-    Final = Calendario(this, QStringLiteral("Final"), 4800, 240);
-    Rotulo(this, QStringLiteral("Codigo Inicial:"), 240, 780, 1300);
-    cInicial = CajaCodigo(this, QStringLiteral("cInicial"), 1560, 750);
-    Rotulo(this, QStringLiteral("Codigo Final:"), 3540, 780, 1200);
-    cFinal = CajaCodigo(this, QStringLiteral("cFinal"), 4800, 750);
+    Rotulo(this, QStringLiteral("Fecha Inicial:"), {240, 270, 1300, 285});
+    Inicial = Calendario(this, QStringLiteral("Inicial"), {1560, 240, 1500, 315});
+    Rotulo(this, QStringLiteral("Fecha Final:"), {3540, 270, 1200, 285});
+    Final = Calendario(this, QStringLiteral("Final"), {4800, 240, 1500, 315});
+    Rotulo(this, QStringLiteral("Codigo Inicial:"), {240, 780, 1300, 285});
+    cInicial = CajaCodigo(Caja(this, QStringLiteral("cInicial"), {1560, 750, 1900, 315}, 20));
+    Rotulo(this, QStringLiteral("Codigo Final:"), {3540, 780, 1200, 285});
+    cFinal = CajaCodigo(Caja(this, QStringLiteral("cFinal"), {4800, 750, 1900, 315}, 20));
 
-    cImprimir = Boton(this, QStringLiteral("cImprimir"), QStringLiteral("Imprimir"), 4200, 1710);
-    cSalida = Boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"), 5505, 1710);
+    cImprimir = Boton(this, QStringLiteral("cImprimir"), QStringLiteral("Imprimir"), {4200, 1710, 1215, 405});
+    cSalida = Boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"), {5505, 1710, 1215, 405});
     on(cImprimir, &QPushButton::clicked, [this] { Imprimir(); });
     on(cSalida, &QPushButton::clicked, [this] { close(); });
 

@@ -2,17 +2,15 @@
 
 namespace orv {
 
-using namespace orv::report;
-
 namespace {
 
-const QColor kPlata = ColorVB(0xC0C0C0);
-const QColor kBlanco = ColorVB(0xFFFFFF);
-const QColor kGrisClaro = ColorVB(0xE0E0E0);
+const QColor kPlata = report::ColorVB(0xC0C0C0);
+const QColor kBlanco = report::ColorVB(0xFFFFFF);
+const QColor kGrisClaro = report::ColorVB(0xE0E0E0);
 
 // The page footer of the three layouts: the fixed picture, the watermark,
 // the date of the print, the user and the pages, over a band `ancho` wide.
-void PiePagina(Section& pf, int ancho) {
+void PiePagina(report::Section& pf, int ancho) {
     pf.height = 825;
     pf.picture("Image1", 0, 90, 1200, 630);
     pf.picture("WMark", 1260, 90, 6480, 630);
@@ -30,6 +28,7 @@ void PiePagina(Section& pf, int ancho) {
 // ---------------------------------------------------------------- arOCi
 
 arOCi::arOCi() {
+    using namespace report;
     title = QStringLiteral("Orden de Compra");
     defaultFont = {QStringLiteral("Arial Narrow"), 8.5};
     auto& ph = pageHeader();
@@ -120,6 +119,7 @@ arOCi::arOCi() {
 }
 
 void arOCi::reportStart() {
+    using namespace report;
     pageSettings.marginLeft = pageSettings.marginRight = 360;
     pageSettings.marginTop = pageSettings.marginBottom = 720;
     // The fixed picture of the footer is the company logo.
@@ -129,6 +129,7 @@ void arOCi::reportStart() {
 // ---------------------------------------------------- requisition layouts
 
 drMov_Req::drMov_Req(bool apaisado) : m_apaisado(apaisado) {
+    using namespace report;
     title = QStringLiteral("Requisicion");
     defaultFont = {QStringLiteral("Arial Narrow"), 8.5};
     const int ancho = apaisado ? 14400 : 11520;
@@ -163,6 +164,7 @@ drMov_Req::drMov_Req(bool apaisado) : m_apaisado(apaisado) {
 }
 
 void drMov_Req::reportStart() {
+    using namespace report;
     m_ultimo = QColor();
     if (m_apaisado) {
         pageSettings.orientation = Orientation::Landscape;
@@ -174,6 +176,7 @@ void drMov_Req::reportStart() {
 }
 
 drMov_ReqFG::drMov_ReqFG() : drMov_Req(false) {
+    using namespace report;
     auto& ph = pageHeader();
     const char* const fila[][3] = {{"REQUERIDA POR:", "fUsuario", "USUARIO"},
                                    {"FECHA DE INICIO:", "fInicio", "FECHA_INICIO"},
@@ -192,6 +195,7 @@ drMov_ReqFG::drMov_ReqFG() : drMov_Req(false) {
 }
 
 drMov_ReqPdf::drMov_ReqPdf() : drMov_Req(true) {
+    using namespace report;
     auto& ph = pageHeader();
     const char* const izquierda[][3] = {{"REQUERIDA POR:", "fUsuario", "USUARIO"},
                                         {"FECHA DE INICIO:", "fInicio", "FECHA_INICIO"},

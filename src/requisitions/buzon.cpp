@@ -18,27 +18,24 @@
 #include "platform/ui/controls/datacombo.h"
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/tabs.h"
+#include "platform/ui/forma.h"
 #include "requisitions/comun.h"
 #include "platform/ui/controls/temporizador.h"
 #include "platform/ui/sonido.h"
 
 namespace orv {
 
-using requisiciones::BotonForma;
-using requisiciones::Leyenda;
+using requisiciones::FechaHora;
+using requisiciones::kFormatoFecha;
+using requisiciones::Texto;
 
 namespace {
 
 const QString kBuzon = QStringLiteral("frmMov_SolicitudCompraCon");
 const QString kRedactar = QStringLiteral("frmMov_SolicitudCompra");
 const QString kLeer = QStringLiteral("frmMov_SolicitudCompraData");
-const QString kFormatoFecha = QStringLiteral("dd-MMM-yyyy HH:MM:SS AMPM");
 constexpr int kMaxAsunto = 100;
 constexpr int kMaxTexto = 500;
-
-QString Texto(const Campo& c) { return c.esNulo() ? QString() : c.str(); }
-
-QString FechaHora(const Campo& c) { return c.esNulo() ? QString() : FormatoFecha(c.fechaHora(), kFormatoFecha); }
 
 Grid* Bandeja(QWidget* padre, const char* nombre, const QString& quien) {
     auto* g = new Grid(QString::fromLatin1(nombre), padre);
@@ -89,12 +86,11 @@ void InstalarSonidoBuzon() { InstalarReproductorSonido(&TocarSonido); }
 frmMov_SolicitudCompraCon::frmMov_SolicitudCompraCon() : Ventana(kBuzon) {
     setWindowTitle(QStringLiteral("Solicitudes de Compra"));
     setFixedSize(tw(9840), tw(6240));
-    cNuevo = BotonForma(this, "cNuevo", QStringLiteral("Nueva"), 120, 60, 1000);
+    cNuevo = Boton(this, QStringLiteral("cNuevo"), QStringLiteral("Nueva"), {120, 60, 1000, 495});
     cNuevo->setToolTip(QStringLiteral("Nueva Solicitud"));
-    cSalir = BotonForma(this, "cSalir", QStringLiteral("Salir"), 1200, 60, 1000);
+    cSalir = Boton(this, QStringLiteral("cSalir"), QStringLiteral("Salir"), {1200, 60, 1000, 495});
     cSalir->setToolTip(QStringLiteral("Salir"));
-    tabMensajes = new Tabs(QStringLiteral("tabMensajes"), this);
-    tabMensajes->setGeometry(tw(120), tw(660), tw(9600), tw(5460));
+    tabMensajes = Colocar(new Tabs(QStringLiteral("tabMensajes"), this), {120, 660, 9600, 5460});
     QWidget* p0 = tabMensajes->AgregarTab(QStringLiteral("Mensajes Recibidos"));
     QWidget* p1 = tabMensajes->AgregarTab(QStringLiteral("Mensajes Enviados"));
     vsRecibidos = Bandeja(p0, "vsRecibidos", QStringLiteral("De"));
@@ -237,26 +233,22 @@ void frmMov_SolicitudCompraCon::AlCerrar() {
 frmMov_SolicitudCompra::frmMov_SolicitudCompra() : Ventana(kRedactar) {
     setWindowTitle(QStringLiteral("Solicitud de Cotizacion y/o Compra"));
     setFixedSize(tw(7800), tw(5400));
-    Leyenda(this, QStringLiteral("FECHA Y HORA:"), 120, 120, 1700);
-    Fecha = Leyenda(this, QString(), 1900, 120, 5700, "Fecha");
-    Leyenda(this, QStringLiteral("REQUERIDA POR:"), 120, 480, 1700);
-    Por = Leyenda(this, QString(), 1900, 480, 5700, "Por");
-    Leyenda(this, QStringLiteral("DIRIGIDA A:"), 120, 840, 1700);
-    Compradores = new DataCombo(QStringLiteral("Compradores"), this);
-    Compradores->setGeometry(tw(1900), tw(810), tw(5700), tw(315));
-    Leyenda(this, QStringLiteral("ASUNTO:"), 120, 1260, 1700);
-    Asunto = new QLineEdit(this);
-    Asunto->setObjectName(QStringLiteral("Asunto"));
-    Asunto->setMaxLength(kMaxAsunto);
-    Asunto->setGeometry(tw(1900), tw(1230), tw(5700), tw(315));
-    Leyenda(this, QStringLiteral("DETALLE:"), 120, 1680, 1700);
+    Rotulo(this, QStringLiteral("FECHA Y HORA:"), {120, 120, 1700, 285});
+    Fecha = Rotulo(this, QString(), {1900, 120, 5700, 285}, QStringLiteral("Fecha"));
+    Rotulo(this, QStringLiteral("REQUERIDA POR:"), {120, 480, 1700, 285});
+    Por = Rotulo(this, QString(), {1900, 480, 5700, 285}, QStringLiteral("Por"));
+    Rotulo(this, QStringLiteral("DIRIGIDA A:"), {120, 840, 1700, 285});
+    Compradores = Colocar(new DataCombo(QStringLiteral("Compradores"), this), {1900, 810, 5700, 315});
+    Rotulo(this, QStringLiteral("ASUNTO:"), {120, 1260, 1700, 285});
+    Asunto = Caja(this, QStringLiteral("Asunto"), {1900, 1230, 5700, 315}, kMaxAsunto);
+    Rotulo(this, QStringLiteral("DETALLE:"), {120, 1680, 1700, 285});
     Notas = new QPlainTextEdit(this);
     Notas->setObjectName(QStringLiteral("Notas"));
     Notas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Notas->setGeometry(tw(120), tw(1980), tw(7480), tw(2640));
     LimitarTexto(this, Notas, kMaxTexto);
-    btActualizar = BotonForma(this, "btActualizar", QStringLiteral("Enviar"), 5040, 4740);
-    btRegresar = BotonForma(this, "btRegresar", QStringLiteral("Salir"), 6360, 4740);
+    btActualizar = Boton(this, QStringLiteral("btActualizar"), QStringLiteral("Enviar"), {5040, 4740, 1215, 495});
+    btRegresar = Boton(this, QStringLiteral("btRegresar"), QStringLiteral("Salir"), {6360, 4740, 1215, 495});
 
     on(Compradores, &QComboBox::activated, [this](int i) { SetTag(Compradores, Compradores->Columns(i, 1)); });
     on(btActualizar, &QPushButton::clicked, [this] { Enviar(); });
@@ -329,24 +321,21 @@ void frmMov_SolicitudCompra::AlCerrar() {
 frmMov_SolicitudCompraData::frmMov_SolicitudCompraData() : Ventana(kLeer) {
     setWindowTitle(QStringLiteral("Solicitud de Cotizacion y/o Compra"));
     setFixedSize(tw(7800), tw(5400));
-    Leyenda(this, QStringLiteral("FECHA Y HORA:"), 120, 120, 1700);
-    Fecha = Leyenda(this, QString(), 1900, 120, 5700, "Fecha");
-    lblDePara = Leyenda(this, QStringLiteral("REQUERIDA POR:"), 120, 480, 1700, "lblDePara");
-    De = Leyenda(this, QString(), 1900, 480, 5700, "De");
-    Leyenda(this, QStringLiteral("ASUNTO:"), 120, 840, 1700);
-    Asunto = new QLineEdit(this);
-    Asunto->setObjectName(QStringLiteral("Asunto"));
-    Asunto->setMaxLength(kMaxAsunto);
+    Rotulo(this, QStringLiteral("FECHA Y HORA:"), {120, 120, 1700, 285});
+    Fecha = Rotulo(this, QString(), {1900, 120, 5700, 285}, QStringLiteral("Fecha"));
+    lblDePara = Rotulo(this, QStringLiteral("REQUERIDA POR:"), {120, 480, 1700, 285}, QStringLiteral("lblDePara"));
+    De = Rotulo(this, QString(), {1900, 480, 5700, 285}, QStringLiteral("De"));
+    Rotulo(this, QStringLiteral("ASUNTO:"), {120, 840, 1700, 285});
+    Asunto = Caja(this, QStringLiteral("Asunto"), {1900, 810, 5700, 315}, kMaxAsunto);
     Asunto->setReadOnly(true);
-    Asunto->setGeometry(tw(1900), tw(810), tw(5700), tw(315));
-    Leyenda(this, QStringLiteral("DETALLE:"), 120, 1260, 1700);
+    Rotulo(this, QStringLiteral("DETALLE:"), {120, 1260, 1700, 285});
     Solicitud = new QPlainTextEdit(this);
     Solicitud->setObjectName(QStringLiteral("Solicitud"));
     Solicitud->setReadOnly(true);
     Solicitud->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Solicitud->setGeometry(tw(120), tw(1560), tw(7480), tw(3060));
-    cmdResponder = BotonForma(this, "cmdResponder", QStringLiteral("Responder"), 5040, 4740);
-    btRegresar = BotonForma(this, "btRegresar", QStringLiteral("Salir"), 6360, 4740);
+    cmdResponder = Boton(this, QStringLiteral("cmdResponder"), QStringLiteral("Responder"), {5040, 4740, 1215, 495});
+    btRegresar = Boton(this, QStringLiteral("btRegresar"), QStringLiteral("Salir"), {6360, 4740, 1215, 495});
     on(cmdResponder, &QPushButton::clicked, [this] { Responder(); });
     on(btRegresar, &QPushButton::clicked, [this] { close(); });
 }

@@ -7,6 +7,9 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "platform/base/formato.h"
+#include "platform/db/recordset.h"
+#include "platform/ui/forma.h"
 #include "platform/ui/medidas.h"
 
 namespace orv::requisiciones {
@@ -30,34 +33,14 @@ inline void Pintar(QWidget* w, quint32 bgr) {
     w->setAutoFillBackground(true);
 }
 
-template <class T>
-T* Nombrado(T* w, const QString& nombre) {
-    w->setObjectName(nombre);
-    return w;
-}
+// A result's text; a null one reads empty.
+inline QString Texto(const Campo& c) { return c.esNulo() ? QString() : c.str(); }
 
-inline QLabel* Rotulo(QWidget* padre, const QString& texto, int x, int y, int w, int h = 300) {
-    auto* l = new QLabel(texto, padre);
-    l->setGeometry(tw(x), tw(y), tw(w), tw(h));
-    return l;
-}
+// A date and time as the mailbox and the follow-up show them.
+inline const QString kFormatoFecha = QStringLiteral("dd-MMM-yyyy HH:MM:SS AMPM");
 
-// A caption 285 twips high, named when given a name, and a named button 495
-// twips high, as the purchase-request mailbox and the older requisition flow
-// lay out their forms.
-inline QLabel* Leyenda(QWidget* padre, const QString& texto, int x, int y, int w, const char* nombre = nullptr) {
-    auto* l = new QLabel(texto, padre);
-    if (nombre) l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(tw(x), tw(y), tw(w), tw(285));
-    return l;
-}
-
-inline QPushButton* BotonForma(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int w = 1215) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(tw(x), tw(y), tw(w), tw(495));
-    return b;
-}
+// A result's date and time in that form; a null one reads empty.
+inline QString FechaHora(const Campo& c) { return c.esNulo() ? QString() : FormatoFecha(c.fechaHora(), kFormatoFecha); }
 
 // An id kept as text (a caption, a Tag) as the calls send it bare: a whole
 // number when it is one, else the text.

@@ -14,6 +14,7 @@
 #include "platform/ui/controls/datacombo.h"
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/listview.h"
+#include "platform/ui/forma.h"
 #include "requisitions/comun.h"
 #include "requisitions/requisiciones.h"
 
@@ -30,7 +31,7 @@ QString fecha(const Campo& c, const QString& siNula = QString()) {
 }
 
 QLabel* oculta(QWidget* padre, const QString& nombre) {
-    auto* l = Nombrado(new QLabel(padre), nombre);
+    auto* l = Nombrar(new QLabel(padre), nombre);
     l->hide();
     return l;
 }
@@ -56,9 +57,8 @@ frmMov_RequisicionesExistencias::frmMov_RequisicionesExistencias() : Ventana(kEx
     setEscCierra(true);
     IdPresentacion = oculta(this, QStringLiteral("IdPresentacion"));
     IdArticulo = oculta(this, QStringLiteral("IdArticulo"));
-    Rotulo(this, QStringLiteral("Seleccione Pais:"), 120, 180, 1500);
-    IdAgencia = new DataCombo(QStringLiteral("IdAgencia"), this);
-    IdAgencia->setGeometry(tw(1680), tw(150), tw(4200), tw(330));
+    Rotulo(this, QStringLiteral("Seleccione Pais:"), {120, 180, 1500, 300});
+    IdAgencia = Colocar(new DataCombo(QStringLiteral("IdAgencia"), this), {1680, 150, 4200, 330});
     IdAgencia->setSoloLista(true);
     on(IdAgencia, &DataCombo::ItemChange, [this] {
         SetTag(IdAgencia, IdAgencia->Columns(1));
@@ -82,15 +82,14 @@ frmMov_RequisicionesExistencias::frmMov_RequisicionesExistencias() : Ventana(kEx
     vsData->setColWidth(0, 240);
     vsData->setGeometry(tw(120), tw(600), tw(11160), tw(4800));
 
-    Rotulo(this, QStringLiteral("TRANSITO:"), 120, 5580, 1100);
-    lTransito = Nombrado(new QLabel(QStringLiteral("0.00"), this), QStringLiteral("lTransito"));
-    lTransito->setGeometry(tw(1260), tw(5550), tw(1800), tw(330));
+    Rotulo(this, QStringLiteral("TRANSITO:"), {120, 5580, 1100, 300});
+    lTransito = Rotulo(this, QStringLiteral("0.00"), {1260, 5550, 1800, 330}, QStringLiteral("lTransito"));
     lTransito->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lTransito->setFrameShape(QFrame::Panel);
     lTransito->setFrameShadow(QFrame::Sunken);
     lTransito->setToolTip(QStringLiteral("Doble click para desplegar el transito"));
     alDobleClic(lTransito, [this] { VerTransito(); });
-    auto* pista = Rotulo(this, QStringLiteral("Doble click en Transito para Detalle, [F10] Integra Reservas"), 3300, 5580, 7900);
+    auto* pista = Rotulo(this, QStringLiteral("Doble click en Transito para Detalle, [F10] Integra Reservas"), {3300, 5580, 7900, 300});
     pista->setObjectName(QStringLiteral("Label3"));
 }
 
@@ -217,8 +216,7 @@ frmCon_Reservas::frmCon_Reservas() : Ventana(kReservas) {
     setFixedSize(tw(12000), tw(5400));
     setEscCierra(true);
     cString = oculta(this, QStringLiteral("cString"));
-    Producto = Nombrado(new QLabel(this), QStringLiteral("Producto"));
-    Producto->setGeometry(tw(120), tw(120), tw(11760), tw(330));
+    Producto = Control<QLabel>(this, QStringLiteral("Producto"), {120, 120, 11760, 330});
     QFont negrita = Producto->font();
     negrita.setBold(true);
     Producto->setFont(negrita);

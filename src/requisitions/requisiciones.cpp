@@ -23,6 +23,7 @@
 #include "platform/ui/controls/statusbar.h"
 #include "platform/ui/controls/teclado.h"
 #include "platform/ui/controls/toolbar.h"
+#include "platform/ui/forma.h"
 #include "requisitions/comun.h"
 
 namespace orv {
@@ -52,6 +53,20 @@ QString fechaTexto(const Campo& c, const QString& formato) {
 
 frmMov_ReqData* editor() { return Ventanas::obtener<frmMov_ReqData>(kEditor); }
 
+// A pick list that takes only its items and keeps the chosen id in its Tag.
+DataCombo* SoloLista(Ventana* v, DataCombo* c) {
+    c->setSoloLista(true);
+    v->on(c, &DataCombo::ItemChange, [c] { SetTag(c, c->Columns(1)); });
+    return c;
+}
+
+// A value shown in a sunken box.
+QLabel* Hundido(QLabel* l) {
+    l->setFrameShape(QFrame::Panel);
+    l->setFrameShadow(QFrame::Sunken);
+    return l;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- list
@@ -59,7 +74,7 @@ frmMov_ReqData* editor() { return Ventanas::obtener<frmMov_ReqData>(kEditor); }
 frmMov_RequisicionesCon::frmMov_RequisicionesCon() : Ventana(kLista) {
     setWindowTitle(QStringLiteral("Requerimiento de Compra"));
     resize(tw(11400), tw(6600));
-    Toolbar1 = Nombrado(new Toolbar(QStringLiteral("Toolbar1"), this), QStringLiteral("Toolbar1"));
+    Toolbar1 = Nombrar(new Toolbar(QStringLiteral("Toolbar1"), this), QStringLiteral("Toolbar1"));
     Toolbar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
     using SP = QStyle::StandardPixmap;
     Toolbar1->AgregarBoton(QStringLiteral("Filtro"), QStringLiteral("F"), QString(), style()->standardIcon(SP::SP_FileDialogContentsView));
@@ -188,32 +203,24 @@ frmMov_RequisicionesFiltro::frmMov_RequisicionesFiltro() : Ventana(kFiltro) {
     setWindowTitle(QStringLiteral("Aplicar Filtro"));
     setFixedSize(tw(5400), tw(3900));
     setEnterComoTab(true);
-    auto combo = [this](const QString& nombre, const QString& caption, int y) {
-        Rotulo(this, caption, 120, y + 30, 1400);
-        auto* c = new DataCombo(nombre, this);
-        c->setGeometry(tw(1560), tw(y), tw(3600), tw(330));
-        c->setSoloLista(true);
-        on(c, &DataCombo::ItemChange, [c] { SetTag(c, c->Columns(1)); });
-        return c;
-    };
-    IdComprador = combo(QStringLiteral("IdComprador"), QStringLiteral("Comprador:"), 150);
-    IdUsuario = combo(QStringLiteral("IdUsuario"), QStringLiteral("Usuario:"), 600);
-    IdPais = combo(QStringLiteral("IdPais"), QStringLiteral("Pais:"), 1050);
-    Estado = combo(QStringLiteral("Estado"), QStringLiteral("Estado:"), 1500);
-    auto fecha = [this](const QString& nombre, const QString& caption, int y) {
-        Rotulo(this, caption, 120, y + 30, 1400);
-        auto* m = new MaskedEdit(nombre, this);
+    Rotulo(this, QStringLiteral("Comprador:"), {120, 180, 1400, 300});
+    IdComprador = SoloLista(this, Colocar(new DataCombo(QStringLiteral("IdComprador"), this), {1560, 150, 3600, 330}));
+    Rotulo(this, QStringLiteral("Usuario:"), {120, 630, 1400, 300});
+    IdUsuario = SoloLista(this, Colocar(new DataCombo(QStringLiteral("IdUsuario"), this), {1560, 600, 3600, 330}));
+    Rotulo(this, QStringLiteral("Pais:"), {120, 1080, 1400, 300});
+    IdPais = SoloLista(this, Colocar(new DataCombo(QStringLiteral("IdPais"), this), {1560, 1050, 3600, 330}));
+    Rotulo(this, QStringLiteral("Estado:"), {120, 1530, 1400, 300});
+    Estado = SoloLista(this, Colocar(new DataCombo(QStringLiteral("Estado"), this), {1560, 1500, 3600, 330}));
+    Rotulo(this, QStringLiteral("Fecha Inicial:"), {120, 1980, 1400, 300});
+    FInicial = Colocar(new MaskedEdit(QStringLiteral("FInicial"), this), {1560, 1950, 1500, 330});
+    Rotulo(this, QStringLiteral("Fecha Final:"), {120, 2430, 1400, 300});
+    FFinal = Colocar(new MaskedEdit(QStringLiteral("FFinal"), this), {1560, 2400, 1500, 330});
+    for (MaskedEdit* m : {FInicial, FFinal}) {
         m->setMask(QStringLiteral("##/##/####"));
-        m->setGeometry(tw(1560), tw(y), tw(1500), tw(330));
         SeleccionarAlEnfocar(m);
-        return m;
-    };
-    FInicial = fecha(QStringLiteral("FInicial"), QStringLiteral("Fecha Inicial:"), 1950);
-    FFinal = fecha(QStringLiteral("FFinal"), QStringLiteral("Fecha Final:"), 2400);
-    btActualizar = Nombrado(new QPushButton(QStringLiteral("Filtrar"), this), QStringLiteral("btActualizar"));
-    btActualizar->setGeometry(tw(2400), tw(3000), tw(1300), tw(450));
-    btRegresar = Nombrado(new QPushButton(QStringLiteral("Salir"), this), QStringLiteral("btRegresar"));
-    btRegresar->setGeometry(tw(3840), tw(3000), tw(1300), tw(450));
+    }
+    btActualizar = Boton(this, QStringLiteral("btActualizar"), QStringLiteral("Filtrar"), {2400, 3000, 1300, 450});
+    btRegresar = Boton(this, QStringLiteral("btRegresar"), QStringLiteral("Salir"), {3840, 3000, 1300, 450});
     on(btActualizar, &QPushButton::clicked, [this] { Filtrar(); });
     on(btRegresar, &QPushButton::clicked, [this] { Descargar(); });
 }
@@ -286,34 +293,21 @@ frmMov_ReqNew::frmMov_ReqNew() : Ventana(kNueva) {
     setWindowTitle(QStringLiteral("Nueva Requisicion"));
     setFixedSize(tw(8400), tw(5200));
     setEnterComoTab(true);
-    auto valor = [this](const QString& nombre, const QString& caption, int y) {
-        Rotulo(this, caption, 120, y, 1800);
-        auto* l = Nombrado(new QLabel(this), nombre);
-        l->setGeometry(tw(2000), tw(y), tw(6200), tw(300));
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        return l;
-    };
-    Numero = valor(QStringLiteral("Numero"), QStringLiteral("NUMERO:"), 150);
-    Fecha = valor(QStringLiteral("Fecha"), QStringLiteral("FECHA Y HORA:"), 540);
-    Por = valor(QStringLiteral("Por"), QStringLiteral("REQUERIDA POR:"), 930);
-    auto combo = [this](const QString& nombre, const QString& caption, int y) {
-        Rotulo(this, caption, 120, y + 30, 1800);
-        auto* c = new DataCombo(nombre, this);
-        c->setGeometry(tw(2000), tw(y), tw(6200), tw(330));
-        c->setSoloLista(true);
-        on(c, &DataCombo::ItemChange, [c] { SetTag(c, c->Columns(1)); });
-        return c;
-    };
-    IdComprador = combo(QStringLiteral("IdComprador"), QStringLiteral("DIRIGIDA A:"), 1320);
-    IdPais = combo(QStringLiteral("IdPais"), QStringLiteral("PAIS:"), 1740);
-    Rotulo(this, QStringLiteral("TIPO:"), 120, 2190, 1800);
-    TIPO = Nombrado(new QComboBox(this), QStringLiteral("TIPO"));
-    TIPO->setGeometry(tw(2000), tw(2160), tw(6200), tw(330));
+    Rotulo(this, QStringLiteral("NUMERO:"), {120, 150, 1800, 300});
+    Numero = Hundido(Control<QLabel>(this, QStringLiteral("Numero"), {2000, 150, 6200, 300}));
+    Rotulo(this, QStringLiteral("FECHA Y HORA:"), {120, 540, 1800, 300});
+    Fecha = Hundido(Control<QLabel>(this, QStringLiteral("Fecha"), {2000, 540, 6200, 300}));
+    Rotulo(this, QStringLiteral("REQUERIDA POR:"), {120, 930, 1800, 300});
+    Por = Hundido(Control<QLabel>(this, QStringLiteral("Por"), {2000, 930, 6200, 300}));
+    Rotulo(this, QStringLiteral("DIRIGIDA A:"), {120, 1350, 1800, 300});
+    IdComprador = SoloLista(this, Colocar(new DataCombo(QStringLiteral("IdComprador"), this), {2000, 1320, 6200, 330}));
+    Rotulo(this, QStringLiteral("PAIS:"), {120, 1770, 1800, 300});
+    IdPais = SoloLista(this, Colocar(new DataCombo(QStringLiteral("IdPais"), this), {2000, 1740, 6200, 330}));
+    Rotulo(this, QStringLiteral("TIPO:"), {120, 2190, 1800, 300});
+    TIPO = Control<QComboBox>(this, QStringLiteral("TIPO"), {2000, 2160, 6200, 330});
     on(TIPO, &QComboBox::currentIndexChanged, [this] { TIPO->setToolTip(TIPO->currentText()); });
-    Rotulo(this, QStringLiteral("NOTAS:"), 120, 2610, 1800);
-    Notas = Nombrado(new QPlainTextEdit(this), QStringLiteral("Notas"));
-    Notas->setGeometry(tw(2000), tw(2580), tw(6200), tw(1500));
+    Rotulo(this, QStringLiteral("NOTAS:"), {120, 2610, 1800, 300});
+    Notas = Control<QPlainTextEdit>(this, QStringLiteral("Notas"), {2000, 2580, 6200, 1500});
     Notas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(Notas, &QPlainTextEdit::textChanged, this, [this] {
         const QString t = Notas->toPlainText();
@@ -322,10 +316,8 @@ frmMov_ReqNew::frmMov_ReqNew() : Ventana(kNueva) {
             Notas->moveCursor(QTextCursor::End);
         }
     });
-    btActualizar = Nombrado(new QPushButton(QStringLiteral("Grabar"), this), QStringLiteral("btActualizar"));
-    btActualizar->setGeometry(tw(5400), tw(4350), tw(1300), tw(450));
-    btRegresar = Nombrado(new QPushButton(QStringLiteral("Salir"), this), QStringLiteral("btRegresar"));
-    btRegresar->setGeometry(tw(6900), tw(4350), tw(1300), tw(450));
+    btActualizar = Boton(this, QStringLiteral("btActualizar"), QStringLiteral("Grabar"), {5400, 4350, 1300, 450});
+    btRegresar = Boton(this, QStringLiteral("btRegresar"), QStringLiteral("Salir"), {6900, 4350, 1300, 450});
     on(btActualizar, &QPushButton::clicked, [this] { Grabar(); });
     on(btRegresar, &QPushButton::clicked, [this] { Descargar(); });
 }
@@ -395,18 +387,14 @@ const char* const kPistas[] = {
 frmMov_ReqData::frmMov_ReqData() : Ventana(kEditor) {
     setWindowTitle(QStringLiteral("Requisiciones de Producto"));
     setFixedSize(tw(12000), tw(7800));
-    auto valor = [this](const QString& nombre, const QString& caption, int x, int y, int w) {
-        Rotulo(this, caption, x, y, 1700);
-        auto* l = Nombrado(new QLabel(this), nombre);
-        l->setGeometry(tw(x + 1700), tw(y), tw(w), tw(300));
-        l->setFrameShape(QFrame::Panel);
-        l->setFrameShadow(QFrame::Sunken);
-        return l;
-    };
-    Numero = valor(QStringLiteral("Numero"), QStringLiteral("NUMERO:"), 120, 150, 1500);
-    Fecha = valor(QStringLiteral("Fecha"), QStringLiteral("FECHA:"), 3500, 150, 3000);
-    Comprador = valor(QStringLiteral("Comprador"), QStringLiteral("DIRIGIDA A:"), 120, 540, 4400);
-    Usuario = valor(QStringLiteral("Usuario"), QStringLiteral("REQUERIDA POR:"), 6300, 540, 3900);
+    Rotulo(this, QStringLiteral("NUMERO:"), {120, 150, 1700, 300});
+    Numero = Hundido(Control<QLabel>(this, QStringLiteral("Numero"), {1820, 150, 1500, 300}));
+    Rotulo(this, QStringLiteral("FECHA:"), {3500, 150, 1700, 300});
+    Fecha = Hundido(Control<QLabel>(this, QStringLiteral("Fecha"), {5200, 150, 3000, 300}));
+    Rotulo(this, QStringLiteral("DIRIGIDA A:"), {120, 540, 1700, 300});
+    Comprador = Hundido(Control<QLabel>(this, QStringLiteral("Comprador"), {1820, 540, 4400, 300}));
+    Rotulo(this, QStringLiteral("REQUERIDA POR:"), {6300, 540, 1700, 300});
+    Usuario = Hundido(Control<QLabel>(this, QStringLiteral("Usuario"), {8000, 540, 3900, 300}));
 
     lvData = new ListView(QStringLiteral("lvData"), this);
     lvData->AgregarColumna(QStringLiteral("IDTABLA"), 0);
@@ -417,14 +405,10 @@ frmMov_ReqData::frmMov_ReqData() : Ventana(kEditor) {
     lvData->AgregarColumna(QStringLiteral("CANTIDAD"), 1400, QString(), Qt::AlignRight);
     lvData->setGeometry(tw(120), tw(960), tw(11760), tw(4500));
 
-    auto* panel = new QFrame(this);
-    panel->setObjectName(QStringLiteral("Picture1"));
-    panel->setGeometry(tw(120), tw(5580), tw(9600), tw(2040));
+    auto* panel = Control<QFrame>(this, QStringLiteral("Picture1"), {120, 5580, 9600, 2040});
     panel->setFrameShape(QFrame::Box);
     Pintar(panel, 0x00C0FFFF);
-    auto* instruccion = new QLabel(QStringLiteral("LOS NOMBRES ENTRE CORCHETES [ ] SON TECLAS DEL TECLADO"), panel);
-    instruccion->setObjectName(QStringLiteral("Label5"));
-    instruccion->setGeometry(tw(60), tw(30), tw(9400), tw(280));
+    auto* instruccion = Rotulo(panel, QStringLiteral("LOS NOMBRES ENTRE CORCHETES [ ] SON TECLAS DEL TECLADO"), {60, 30, 9400, 280}, QStringLiteral("Label5"));
     QFont negrita = instruccion->font();
     negrita.setBold(true);
     instruccion->setFont(negrita);
@@ -435,8 +419,7 @@ frmMov_ReqData::frmMov_ReqData() : Ventana(kEditor) {
         KeyMenu[i]->setCursor(Qt::PointingHandCursor);
         on(KeyMenu[i], &EtiquetaClic::clicked, [this, i] { PulsarPista(i); });
     }
-    cSalida = Nombrado(new QPushButton(QStringLiteral("Salida"), this), QStringLiteral("cSalida"));
-    cSalida->setGeometry(tw(10200), tw(7020), tw(1680), tw(600));
+    cSalida = Boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"), {10200, 7020, 1680, 600});
     on(cSalida, &QPushButton::clicked, [this] { Descargar(); });
 }
 
@@ -541,9 +524,7 @@ frmMov_ReqArtCon::frmMov_ReqArtCon() : Ventana(kPicker) {
     setWindowTitle(QStringLiteral("Agregar artículos"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(tw(11000), tw(6000));
-    Articulo = Nombrado(new QLineEdit(this), QStringLiteral("Articulo"));
-    Articulo->setMaxLength(100);
-    Articulo->setGeometry(tw(120), tw(120), tw(10760), tw(360));
+    Articulo = Caja(this, QStringLiteral("Articulo"), {120, 120, 10760, 360}, 100);
     FiltrarTeclas(Articulo, {Filtro::Mayusculas});
     SeleccionarAlEnfocar(Articulo);
     lvArticulos = new ListView(QStringLiteral("lvArticulos"), this);
@@ -553,11 +534,10 @@ frmMov_ReqArtCon::frmMov_ReqArtCon() : Ventana(kPicker) {
     lvArticulos->AgregarColumna(QStringLiteral("Presentacion"), 2200);
     lvArticulos->AgregarColumna(QStringLiteral("Proveedor"), 3000);
     lvArticulos->setGeometry(tw(120), tw(600), tw(10760), tw(4800));
-    Label2 = Nombrado(new QLabel(QStringLiteral("[F2] - Consultar Existencias    [F3] - Requerimientos   [Enter] Seleccionar "
-                                                "producto y adicionar a requerimiento."),
-                                 this),
-                      QStringLiteral("Label2"));
-    Label2->setGeometry(tw(120), tw(5520), tw(10760), tw(300));
+    Label2 = Rotulo(this,
+                    QStringLiteral("[F2] - Consultar Existencias    [F3] - Requerimientos   [Enter] Seleccionar "
+                                   "producto y adicionar a requerimiento."),
+                    {120, 5520, 10760, 300}, QStringLiteral("Label2"));
 
     alTecla(Articulo, FaseTecla::Abajo, [this](QKeyEvent* e) {
         if (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) {
@@ -629,19 +609,16 @@ frmMov_ReqArtData::frmMov_ReqArtData() : Ventana(kLinea) {
     setWindowTitle(QStringLiteral("Ingrese cantidad a operar"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(tw(7200), tw(2700));
-    auto valor = [this](const QString& nombre, const QString& caption, int y) {
-        Rotulo(this, caption, 120, y, 1400);
-        auto* l = Nombrado(new QLabel(this), nombre);
-        l->setGeometry(tw(1560), tw(y), tw(5500), tw(300));
-        return l;
-    };
-    IdArticulo = valor(QStringLiteral("IdArticulo"), QStringLiteral("Codigo:"), 150);
-    Descripcion = valor(QStringLiteral("Descripcion"), QStringLiteral("Articulo:"), 540);
-    Presentacion = valor(QStringLiteral("Presentacion"), QStringLiteral("Presentacion:"), 930);
-    Proveedor = valor(QStringLiteral("Proveedor"), QStringLiteral("Proveedor:"), 1320);
-    Rotulo(this, QStringLiteral("Cantidad:"), 120, 1770, 1400);
-    CANTIDAD = Nombrado(new QLineEdit(this), QStringLiteral("CANTIDAD"));
-    CANTIDAD->setGeometry(tw(1560), tw(1710), tw(2200), tw(360));
+    Rotulo(this, QStringLiteral("Codigo:"), {120, 150, 1400, 300});
+    IdArticulo = Control<QLabel>(this, QStringLiteral("IdArticulo"), {1560, 150, 5500, 300});
+    Rotulo(this, QStringLiteral("Articulo:"), {120, 540, 1400, 300});
+    Descripcion = Control<QLabel>(this, QStringLiteral("Descripcion"), {1560, 540, 5500, 300});
+    Rotulo(this, QStringLiteral("Presentacion:"), {120, 930, 1400, 300});
+    Presentacion = Control<QLabel>(this, QStringLiteral("Presentacion"), {1560, 930, 5500, 300});
+    Rotulo(this, QStringLiteral("Proveedor:"), {120, 1320, 1400, 300});
+    Proveedor = Control<QLabel>(this, QStringLiteral("Proveedor"), {1560, 1320, 5500, 300});
+    Rotulo(this, QStringLiteral("Cantidad:"), {120, 1770, 1400, 300});
+    CANTIDAD = Caja(this, QStringLiteral("CANTIDAD"), {1560, 1710, 2200, 360});
     CANTIDAD->setAlignment(Qt::AlignRight);
     CANTIDAD->setMaxLength(15);
     FiltrarTeclas(CANTIDAD, {Filtro::Decimal});
@@ -706,12 +683,9 @@ void frmMov_ReqArtData::AlCerrar() {
 frmMov_RequisicionesNotas::frmMov_RequisicionesNotas() : Ventana(kNotas) {
     setWindowTitle(QStringLiteral("Notas"));
     setFixedSize(tw(7200), tw(4200));
-    Notas = Nombrado(new QPlainTextEdit(this), QStringLiteral("Notas"));
-    Notas->setGeometry(tw(120), tw(120), tw(6960), tw(3200));
-    btActualizar = Nombrado(new QPushButton(QStringLiteral("Grabar"), this), QStringLiteral("btActualizar"));
-    btActualizar->setGeometry(tw(4200), tw(3480), tw(1300), tw(450));
-    btRegresar = Nombrado(new QPushButton(QStringLiteral("Salir"), this), QStringLiteral("btRegresar"));
-    btRegresar->setGeometry(tw(5760), tw(3480), tw(1300), tw(450));
+    Notas = Control<QPlainTextEdit>(this, QStringLiteral("Notas"), {120, 120, 6960, 3200});
+    btActualizar = Boton(this, QStringLiteral("btActualizar"), QStringLiteral("Grabar"), {4200, 3480, 1300, 450});
+    btRegresar = Boton(this, QStringLiteral("btRegresar"), QStringLiteral("Salir"), {5760, 3480, 1300, 450});
     on(btActualizar, &QPushButton::clicked, [this] { Grabar(); });
     on(btRegresar, &QPushButton::clicked, [this] { Descargar(); });
 }

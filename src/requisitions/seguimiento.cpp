@@ -20,26 +20,24 @@
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/listview.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
 #include "requisitions/arOCi.h"
 #include "requisitions/comun.h"
 
 namespace orv {
 
-using requisiciones::BotonForma;
-using requisiciones::Leyenda;
+using requisiciones::FechaHora;
+using requisiciones::kFormatoFecha;
+using requisiciones::Texto;
 
 namespace {
 
 const QString kTablero = QStringLiteral("frmMov_SegCon");
-const QString kEditor = QStringLiteral("frmMov_ReqDataFG");
+const QString kEditorFG = QStringLiteral("frmMov_ReqDataFG");
 const QString kBusqueda = QStringLiteral("frmMov_ReqArtConFG");
 const QString kCotizar = QStringLiteral("frmMov_SegCot");
 const QString kAutorizar = QStringLiteral("frmMov_SegCotAu");
 const QString kAnchos = QStringLiteral("QvConfig.Ini");
-const QString kFormatoFecha = QStringLiteral("dd-MMM-yyyy HH:MM:SS AMPM");
-
-QString Texto(const Campo& c) { return c.esNulo() ? QString() : c.str(); }
-QString FechaHora(const Campo& c) { return c.esNulo() ? QString() : FormatoFecha(c.fechaHora(), kFormatoFecha); }
 
 bool EsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
@@ -97,23 +95,21 @@ private:
 frmMov_SegCon::frmMov_SegCon() : Ventana(kTablero) {
     setWindowTitle(QStringLiteral("Seguimiento a Requisiciones"));
     setFixedSize(tw(11400), tw(6600));
-    Leyenda(this, QStringLiteral("Estado:"), 120, 180, 900);
-    Filtro = new QComboBox(this);
-    Filtro->setObjectName(QStringLiteral("Filtro"));
-    Filtro->setGeometry(tw(1080), tw(120), tw(3600), tw(315));
+    Rotulo(this, QStringLiteral("Estado:"), {120, 180, 900, 285});
+    Filtro = Control<QComboBox>(this, QStringLiteral("Filtro"), {1080, 120, 3600, 315});
     lvData = new ListView(QStringLiteral("lvData"), this);
     const char* const columnas[] = {"No.", "REQUERIDA POR:", "DIRIGIDA A:", "TIPO", "FECHA", "NOTAS"};
     for (int c = 0; c < 6; ++c)
         lvData->AgregarColumna(QString::fromLatin1(columnas[c]), 1440, QStringLiteral("C%1").arg(c + 1));
     lvData->setGeometry(tw(120), tw(540), tw(11160), tw(5280));
-    cNuevo = BotonForma(this, "cNuevo", QStringLiteral("Cotizaciones"), 120, 5940, 1400);
+    cNuevo = Boton(this, QStringLiteral("cNuevo"), QStringLiteral("Cotizaciones"), {120, 5940, 1400, 495});
     cNuevo->setToolTip(QStringLiteral("Agregar una Cotizacion"));
-    cSolicitar = BotonForma(this, "cSolicitar", QStringLiteral("Solicitar"), 1600, 5940, 1400);
+    cSolicitar = Boton(this, QStringLiteral("cSolicitar"), QStringLiteral("Solicitar"), {1600, 5940, 1400, 495});
     cSolicitar->setToolTip(QStringLiteral("Solicitar Autorizacion de Cotizaciones"));
-    cAutorizar = BotonForma(this, "cAutorizar", QStringLiteral("Autorizar"), 3080, 5940, 1400);
-    cEliminar = BotonForma(this, "cEliminar", QStringLiteral("Eliminar"), 4560, 5940, 1400);
+    cAutorizar = Boton(this, QStringLiteral("cAutorizar"), QStringLiteral("Autorizar"), {3080, 5940, 1400, 495});
+    cEliminar = Boton(this, QStringLiteral("cEliminar"), QStringLiteral("Eliminar"), {4560, 5940, 1400, 495});
     cEliminar->hide();
-    cSalida = BotonForma(this, "cSalida", QStringLiteral("Salida"), 9880, 5940, 1400);
+    cSalida = Boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"), {9880, 5940, 1400, 495});
 
     on(Filtro, &QComboBox::currentIndexChanged, [this] { GetRequisiciones(); });
     on(cNuevo, &QPushButton::clicked, [this] { Cotizaciones(); });
@@ -162,7 +158,7 @@ void frmMov_SegCon::AbrirProductos() {
     const QString numero = Seleccionada();
     if (numero.isEmpty()) return;
     NuevoRegistro = -1;
-    auto* ed = Ventanas::obtener<frmMov_ReqDataFG>(kEditor);
+    auto* ed = Ventanas::obtener<frmMov_ReqDataFG>(kEditorFG);
     if (!ed) return;
     ed->Numero->setText(numero);
     ed->Tag = QStringLiteral("S");
@@ -203,37 +199,37 @@ void frmMov_SegCon::AlCerrar() {
 
 // ---------------------------------------------------------- product editor
 
-frmMov_ReqDataFG::frmMov_ReqDataFG() : Ventana(kEditor) {
+frmMov_ReqDataFG::frmMov_ReqDataFG() : Ventana(kEditorFG) {
     setWindowTitle(QStringLiteral("Requisiciones de Producto"));
     setFixedSize(tw(9000), tw(6900));
-    Leyenda(this, QStringLiteral("NUMERO:"), 120, 120, 1700);
-    Numero = Leyenda(this, QString(), 1900, 120, 2400, "Numero");
-    Leyenda(this, QStringLiteral("FECHA:"), 4500, 120, 1200);
-    Fecha = Leyenda(this, QString(), 5700, 120, 3200, "Fecha");
-    Leyenda(this, QStringLiteral("REQUERIDA POR:"), 120, 450, 1700);
-    Usuario = Leyenda(this, QString(), 1900, 450, 6900, "Usuario");
-    Leyenda(this, QStringLiteral("DIRIGIDA A:"), 120, 780, 1700);
-    Comprador = Leyenda(this, QString(), 1900, 780, 6900, "Comprador");
+    Rotulo(this, QStringLiteral("NUMERO:"), {120, 120, 1700, 285});
+    Numero = Rotulo(this, QString(), {1900, 120, 2400, 285}, QStringLiteral("Numero"));
+    Rotulo(this, QStringLiteral("FECHA:"), {4500, 120, 1200, 285});
+    Fecha = Rotulo(this, QString(), {5700, 120, 3200, 285}, QStringLiteral("Fecha"));
+    Rotulo(this, QStringLiteral("REQUERIDA POR:"), {120, 450, 1700, 285});
+    Usuario = Rotulo(this, QString(), {1900, 450, 6900, 285}, QStringLiteral("Usuario"));
+    Rotulo(this, QStringLiteral("DIRIGIDA A:"), {120, 780, 1700, 285});
+    Comprador = Rotulo(this, QString(), {1900, 780, 6900, 285}, QStringLiteral("Comprador"));
     for (QLabel* l : {Numero, Fecha, Usuario, Comprador}) l->setStyleSheet(QStringLiteral("font-weight: bold"));
     lvData = new ListView(QStringLiteral("lvData"), this);
     lvData->AgregarColumna(QStringLiteral("IDTABLA"), 0);
     lvData->AgregarColumna(QStringLiteral("ARTICULO"), 6000);
     lvData->AgregarColumna(QStringLiteral("CANTIDAD"), 1800, QString(), Qt::AlignRight);
     lvData->setGeometry(tw(120), tw(1140), tw(8760), tw(3800));
-    Leyenda(this, QStringLiteral("INSTRUCCIONES: \"[ ]\" SIGNIFICA UNA TECLA DE SU TECLADO"), 120, 5040, 8000);
+    Rotulo(this, QStringLiteral("INSTRUCCIONES: \"[ ]\" SIGNIFICA UNA TECLA DE SU TECLADO"), {120, 5040, 8000, 285});
     const char* const pistas[] = {" [Ins] o [Insert]  Agregar un artículo", " [Del] o [Supr]  Eliminar artículo",
                                   " [Enter]  Modificar Linea", " [Esc] o [Escape]  Salir", " [F10] Imprimir",
                                   " [F12] Actualizar Inventario"};
     // Two columns of three: three hints side by side do not fit the window
     // at the default font.
     for (int i = 0; i < 6; ++i) {
-        auto* l = Leyenda(this, QString::fromUtf8(pistas[i]), 120 + (i / 3) * 4380, 5340 + (i % 3) * 300, 4320);
+        auto* l = Rotulo(this, QString::fromUtf8(pistas[i]), {120 + (i / 3) * 4380, 5340 + (i % 3) * 300, 4320, 285});
         l->setObjectName(QStringLiteral("KeyMenu%1").arg(i));
         l->setCursor(Qt::PointingHandCursor);
         new Pulsable(l, [this, i] { Pista(i); });
         KeyMenu << l;
     }
-    cSalida = BotonForma(this, "cSalida", QStringLiteral("Salida"), 7665, 6240);
+    cSalida = Boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"), {7665, 6240, 1215, 495});
     on(cSalida, &QPushButton::clicked, [this] { close(); });
     alTecla(lvData, FaseTecla::Arriba, [this](QKeyEvent* e) {
         if (e->key() != Qt::Key_Delete) return false;
@@ -324,11 +320,8 @@ frmMov_ReqArtConFG::frmMov_ReqArtConFG() : Ventana(kBusqueda) {
     setWindowTitle(QStringLiteral("Agregar Articulos"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFixedSize(tw(7200), tw(5400));
-    Leyenda(this, QStringLiteral("Producto:"), 120, 150, 1000);
-    Producto = new QLineEdit(this);
-    Producto->setObjectName(QStringLiteral("Producto"));
-    Producto->setMaxLength(100);
-    Producto->setGeometry(tw(1140), tw(120), tw(5940), tw(315));
+    Rotulo(this, QStringLiteral("Producto:"), {120, 150, 1000, 285});
+    Producto = Caja(this, QStringLiteral("Producto"), {1140, 120, 5940, 315}, 100);
     SeleccionarAlEnfocar(Producto);
     lvProductos = new ListView(QStringLiteral("lvProductos"), this);
     lvProductos->AgregarColumna(QStringLiteral("IdProducto"), 1100);
@@ -375,7 +368,7 @@ void frmMov_ReqArtConFG::Elegir() {
     if (!it) return;
     const double cantidad = ValNumero(InputBox(QStringLiteral("Ingrese cantidad a requerir:"), QStringLiteral("Cantidad")));
     if (cantidad <= 0) return;
-    auto* ed = Ventanas::cargada(kEditor);
+    auto* ed = Ventanas::cargada(kEditorFG);
     auto* editor = dynamic_cast<frmMov_ReqDataFG*>(ed);
     Ejecutar(Command::proc(QStringLiteral("ruxSetRequisicionesCompra"))
                  .p(QStringLiteral("OPCION"), "H")
@@ -386,7 +379,7 @@ void frmMov_ReqArtConFG::Elegir() {
 }
 
 void frmMov_ReqArtConFG::AlCerrar() {
-    if (Ventana* ed = Ventanas::cargada(kEditor)) Devolver(ed);
+    if (Ventana* ed = Ventanas::cargada(kEditorFG)) Devolver(ed);
 }
 
 // --------------------------------------------------------- quotation entry
@@ -395,35 +388,21 @@ frmMov_SegCot::frmMov_SegCot() : Ventana(kCotizar) {
     setWindowTitle(QStringLiteral("Nueva Cotizacion"));
     setFixedSize(tw(9000), tw(7800));
     setEnterComoTab(true);
-    Leyenda(this, QStringLiteral("Proveedor:"), 120, 150, 1800);
-    IDPROVEEDOR = new QLineEdit(this);
-    IDPROVEEDOR->setObjectName(QStringLiteral("IDPROVEEDOR"));
-    IDPROVEEDOR->setMaxLength(5);
-    IDPROVEEDOR->setGeometry(tw(1980), tw(120), tw(900), tw(315));
+    Rotulo(this, QStringLiteral("Proveedor:"), {120, 150, 1800, 285});
+    IDPROVEEDOR = Caja(this, QStringLiteral("IDPROVEEDOR"), {1980, 120, 900, 315}, 5);
     FiltrarTeclas(IDPROVEEDOR, {orv::Filtro::Mayusculas});
     SeleccionarAlEnfocar(IDPROVEEDOR);
-    NombreProveedor = Leyenda(this, QString(), 2940, 150, 5900, "NombreProveedor");
-    Leyenda(this, QStringLiteral("Terminos de Pago:"), 120, 510, 1800);
-    IdTp = new QLineEdit(this);
-    IdTp->setObjectName(QStringLiteral("IdTp"));
-    IdTp->setGeometry(tw(1980), tw(480), tw(4000), tw(315));
-    Leyenda(this, QStringLiteral("Moneda:"), 120, 870, 1800);
-    cbMoneda = new QComboBox(this);
-    cbMoneda->setObjectName(QStringLiteral("cbMoneda"));
-    cbMoneda->setGeometry(tw(1980), tw(840), tw(4000), tw(315));
-    Leyenda(this, QStringLiteral("Impuesto:"), 120, 1230, 1800);
-    Impuesto = new QComboBox(this);
-    Impuesto->setObjectName(QStringLiteral("Impuesto"));
-    Impuesto->setGeometry(tw(1980), tw(1200), tw(4000), tw(315));
-    Leyenda(this, QStringLiteral("Tiempo de Entrega:"), 120, 1590, 1800);
-    Entrega = new QLineEdit(this);
-    Entrega->setObjectName(QStringLiteral("Entrega"));
-    Entrega->setMaxLength(100);
-    Entrega->setGeometry(tw(1980), tw(1560), tw(6880), tw(315));
-    Leyenda(this, QStringLiteral("Observaciones:"), 120, 1950, 1800);
-    Observaciones = new QPlainTextEdit(this);
-    Observaciones->setObjectName(QStringLiteral("Observaciones"));
-    Observaciones->setGeometry(tw(1980), tw(1920), tw(6880), tw(900));
+    NombreProveedor = Rotulo(this, QString(), {2940, 150, 5900, 285}, QStringLiteral("NombreProveedor"));
+    Rotulo(this, QStringLiteral("Terminos de Pago:"), {120, 510, 1800, 285});
+    IdTp = Caja(this, QStringLiteral("IdTp"), {1980, 480, 4000, 315});
+    Rotulo(this, QStringLiteral("Moneda:"), {120, 870, 1800, 285});
+    cbMoneda = Control<QComboBox>(this, QStringLiteral("cbMoneda"), {1980, 840, 4000, 315});
+    Rotulo(this, QStringLiteral("Impuesto:"), {120, 1230, 1800, 285});
+    Impuesto = Control<QComboBox>(this, QStringLiteral("Impuesto"), {1980, 1200, 4000, 315});
+    Rotulo(this, QStringLiteral("Tiempo de Entrega:"), {120, 1590, 1800, 285});
+    Entrega = Caja(this, QStringLiteral("Entrega"), {1980, 1560, 6880, 315}, 100);
+    Rotulo(this, QStringLiteral("Observaciones:"), {120, 1950, 1800, 285});
+    Observaciones = Control<QPlainTextEdit>(this, QStringLiteral("Observaciones"), {1980, 1920, 6880, 900});
     vsData = GrillaLineas(this);
     vsData->setGeometry(tw(120), tw(2940), tw(8760), tw(4020));
     vsData->setColWidth(4, 1400);
@@ -432,8 +411,8 @@ frmMov_SegCot::frmMov_SegCot() : Ventana(kCotizar) {
     vsData->setColEditMask(4, QStringLiteral("##########.##"));
     vsData->setColDataType(4, TipoDato::Doble);
     vsData->setEditable(true);
-    btActualizar = BotonForma(this, "btActualizar", QStringLiteral("Grabar"), 6360, 7140);
-    btRegresar = BotonForma(this, "btRegresar", QStringLiteral("Salir"), 7665, 7140);
+    btActualizar = Boton(this, QStringLiteral("btActualizar"), QStringLiteral("Grabar"), {6360, 7140, 1215, 495});
+    btRegresar = Boton(this, QStringLiteral("btRegresar"), QStringLiteral("Salir"), {7665, 7140, 1215, 495});
     // Leaving with "Salir" never checks the supplier.
     btRegresar->setFocusPolicy(Qt::NoFocus);
 
@@ -552,17 +531,17 @@ frmMov_SegCotAu::frmMov_SegCotAu() : Ventana(kAutorizar) {
     const char* const nombres[] = {"Proveedor", "TP", "Moneda", "Impuesto", "Entrega"};
     QLabel** destinos[] = {&Proveedor, &TP, &Moneda, &Impuesto, &Entrega};
     for (int i = 0; i < 5; ++i) {
-        Leyenda(this, QString::fromLatin1(rotulos[i]), 120, 120 + i * 330, 1900);
-        *destinos[i] = Leyenda(this, QString(), 2100, 120 + i * 330, 9100, nombres[i]);
+        Rotulo(this, QString::fromLatin1(rotulos[i]), {120, 120 + i * 330, 1900, 285});
+        *destinos[i] = Rotulo(this, QString(), {2100, 120 + i * 330, 9100, 285}, QString::fromLatin1(nombres[i]));
         (*destinos[i])->setStyleSheet(QStringLiteral("font-weight: bold"));
     }
     vsData = GrillaLineas(this);
     vsData->setCols(4);
     vsData->setGeometry(tw(120), tw(1860), tw(11160), tw(5160));
     vsData->setEditable(false);
-    cAutorizar = BotonForma(this, "cAutorizar", QStringLiteral("Autorizar"), 120, 7140, 1400);
-    cRechazar = BotonForma(this, "cRechazar", QStringLiteral("Rechazar"), 1600, 7140, 1400);
-    cSalida = BotonForma(this, "cSalida", QStringLiteral("Salida"), 9880, 7140, 1400);
+    cAutorizar = Boton(this, QStringLiteral("cAutorizar"), QStringLiteral("Autorizar"), {120, 7140, 1400, 495});
+    cRechazar = Boton(this, QStringLiteral("cRechazar"), QStringLiteral("Rechazar"), {1600, 7140, 1400, 495});
+    cSalida = Boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"), {9880, 7140, 1400, 495});
     on(vsData, &Grid::RowColChange, [this] { ElegirCotizacion(); });
     on(cAutorizar, &QPushButton::clicked, [this] { AutorizarCotizacion(); });
     on(cSalida, &QPushButton::clicked, [this] { close(); });
