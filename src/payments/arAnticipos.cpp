@@ -14,8 +14,6 @@
 
 namespace orv {
 
-using namespace orv::report;
-
 namespace {
 const QString kTahoma = QStringLiteral("Tahoma");
 const QString kTimes = QStringLiteral("Times New Roman");
@@ -29,6 +27,7 @@ Command Carta(qint64 id) {
 }  // namespace
 
 arAnticipos::arAnticipos() {
+    using namespace report;
     title = QStringLiteral("Anticipos");
     defaultFont = {kTimes, 10};
     printWidth = 10800;
@@ -92,6 +91,7 @@ arAnticipos::arAnticipos() {
 }
 
 void arAnticipos::reportStart() {
+    using namespace report;
     pageSettings.orientation = Orientation::Portrait;
     pageSettings.marginLeft = 1080;
     pageSettings.marginTop = 720;
@@ -100,11 +100,13 @@ void arAnticipos::reportStart() {
 }
 
 QString FechaCartaAnticipo(const QDate& fecha) {
+    using namespace report;
     return QStringLiteral("Guatemala ") + QString::number(fecha.day()) + QStringLiteral(" de ") +
            NombreMes(short(fecha.month()), true) + QStringLiteral(" de ") + QString::number(fecha.year());
 }
 
 bool ImprimirCartaAnticipo(qint64 idAnticipo, const QString& impresora) {
+    using namespace report;
     const Recordset rs = Ejecutar(Carta(idAnticipo));
     if (rs.vacio()) return false;
     auto& r = Report::instance<arAnticipos>();

@@ -4,16 +4,15 @@
 
 namespace orv {
 
-using namespace orv::report;
-
 namespace {
 const QString kNarrow = QStringLiteral("Arial Narrow");
-const QColor kGris = ColorVB(0xC0C0C0);
-const QColor kBlanco = ColorVB(0xFFFFFF);
+const QColor kGris = report::ColorVB(0xC0C0C0);
+const QColor kBlanco = report::ColorVB(0xFFFFFF);
 const QString kMonto = QStringLiteral("#,##0.00");
 }  // namespace
 
 arMov_Anticipos::arMov_Anticipos() {
+    using namespace report;
     title = QStringLiteral("LISTADO DE ANTICIPOS");
     defaultFont = {kNarrow, 9};
     printWidth = 15120;
@@ -93,6 +92,7 @@ arMov_Anticipos::arMov_Anticipos() {
 }
 
 void arMov_Anticipos::reportStart() {
+    using namespace report;
     pageSettings.orientation = Orientation::Landscape;
     pageSettings.marginLeft = pageSettings.marginRight = 300;
     pageSettings.marginTop = pageSettings.marginBottom = 720;

@@ -11,14 +11,13 @@
 
 namespace orv {
 
-using namespace orv::report;
-
 namespace {
 const QString kLetraAngosta = QStringLiteral("Arial Narrow");
 const QString kArial = QStringLiteral("Arial");
 }  // namespace
 
 arMov_PagoGastos::arMov_PagoGastos() {
+    using namespace report;
     title = QStringLiteral("AUTORIZACION DE PAGO DE GASTOS");
     defaultFont = {kArial, 10};
 
@@ -127,6 +126,7 @@ arMov_PagoGastos::arMov_PagoGastos() {
 }
 
 void arMov_PagoGastos::reportStart() {
+    using namespace report;
     pageSettings.paperWidth = 12240;  // letter
     pageSettings.paperHeight = 15840;
     pageSettings.marginLeft = pageSettings.marginRight = 720;
@@ -134,6 +134,7 @@ void arMov_PagoGastos::reportStart() {
 }
 
 arMov_PagoGastos* ImprimirAutorizacion(qint64 lote) {
+    using namespace report;
     auto* r = Report::fresh<arMov_PagoGastos>();
     r->picture(QStringLiteral("LogCorp")).picture = LogoEmpresa().toImage();
     r->label(QStringLiteral("NomCorp")).caption = NomCorp;
