@@ -42,7 +42,13 @@ QLabel* Titulo(const QString& texto, QWidget* parent) {
     return l;
 }
 
-QPushButton* BotonImagen(const QString& nombre, const QString& texto, QStyle::StandardPixmap icono, QWidget* parent) {
+}  // namespace
+
+QString ErrorEscritura(const Recordset& rs) {
+    return rs.tieneColumna(QStringLiteral("Error")) && !rs.vacio() ? rs[QStringLiteral("Error")].str() : QString();
+}
+
+QPushButton* BotonFranja(const QString& nombre, const QString& texto, QStyle::StandardPixmap icono, QWidget* parent) {
     auto* b = new QPushButton(parent->style()->standardIcon(icono), texto, parent);
     b->setObjectName(nombre);
     b->setMinimumWidth(tw(1100));
@@ -50,8 +56,6 @@ QPushButton* BotonImagen(const QString& nombre, const QString& texto, QStyle::St
     b->setFocusPolicy(Qt::TabFocus);
     return b;
 }
-
-}  // namespace
 
 QString FechaAuditoria(const Campo& c, const QString& nulo) {
     if (c.esNulo()) return nulo;
@@ -85,10 +89,10 @@ ListaCatalogo::ListaCatalogo(DescripcionLista d) : Ventana(d.clase), m_d(std::mo
         franja->setPalette(p);
         auto* fl = new QHBoxLayout(franja);
         fl->setContentsMargins(tw(120), tw(60), tw(120), tw(60));
-        cNuevo = BotonImagen(QStringLiteral("cNuevo"), QStringLiteral("Nuevo"), QStyle::SP_FileIcon, franja);
-        cModificar = BotonImagen(QStringLiteral("cModificar"), QStringLiteral("Modificar"), QStyle::SP_FileDialogDetailedView, franja);
-        cEliminar = BotonImagen(QStringLiteral("cEliminar"), QStringLiteral("Eliminar"), QStyle::SP_TrashIcon, franja);
-        cSalida = BotonImagen(QStringLiteral("cSalida"), QStringLiteral("Salida"), QStyle::SP_DialogCloseButton, franja);
+        cNuevo = BotonFranja(QStringLiteral("cNuevo"), QStringLiteral("Nuevo"), QStyle::SP_FileIcon, franja);
+        cModificar = BotonFranja(QStringLiteral("cModificar"), QStringLiteral("Modificar"), QStyle::SP_FileDialogDetailedView, franja);
+        cEliminar = BotonFranja(QStringLiteral("cEliminar"), QStringLiteral("Eliminar"), QStyle::SP_TrashIcon, franja);
+        cSalida = BotonFranja(QStringLiteral("cSalida"), QStringLiteral("Salida"), QStyle::SP_DialogCloseButton, franja);
         for (QPushButton* b : {cNuevo, cModificar, cEliminar, cSalida}) fl->addWidget(b);
         fl->addStretch(1);
         m_raiz->addWidget(franja);

@@ -10,6 +10,7 @@
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QStyle>
 #include <functional>
 
 #include "platform/db/command.h"
@@ -246,6 +247,13 @@ QVariant IdSinComillas(const QString& texto);
 // The audit block's date: "dd-MMM-yyyy HH:MM:SS AMPM"; a null gives "" (or
 // the replacement).
 QString FechaAuditoria(const Campo& c, const QString& nulo = QString());
+
+// The Error column of a write's answer; "" when the answer has none.
+QString ErrorEscritura(const Recordset& rs);
+
+// A picture button of a catalog window's strip: at least 1100 by 500 twips,
+// taking the focus by Tab only.
+QPushButton* BotonFranja(const QString& nombre, const QString& texto, QStyle::StandardPixmap icono, QWidget* parent);
 
 // Central-first double write of branch installations.
 // A branch: this installation's agency differs from the central agency.

@@ -22,9 +22,9 @@ namespace orv {
 
 namespace {
 
-const QString kLista = QStringLiteral("frmCat_ArancelCon");
-const QString kEditor = QStringLiteral("frmCat_ArancelesData");
-const QString kArticulos = QStringLiteral("frmCat_ArancelArticulos");
+const QString kListaAranceles = QStringLiteral("frmCat_ArancelCon");
+const QString kEditorAranceles = QStringLiteral("frmCat_ArancelesData");
+const QString kArticulosArancel = QStringLiteral("frmCat_ArancelArticulos");
 const QString kFormatoDai = QStringLiteral("##,##0.00");
 
 }  // namespace
@@ -33,7 +33,7 @@ const QString kFormatoDai = QStringLiteral("##,##0.00");
 
 frmCat_ArancelCon::frmCat_ArancelCon()
     : ListaCatalogo({
-          .clase = kLista,
+          .clase = kListaAranceles,
           .caption = QStringLiteral("Partidas Arancelarias"),
           .titulo = QString(),
           .lectura = LecturaLista::AlCargar,
@@ -41,7 +41,7 @@ frmCat_ArancelCon::frmCat_ArancelCon()
           .columnas = {{QStringLiteral("IdArancel"), QStringLiteral("IdArancel"), 0},
                        {QStringLiteral("Partida"), QStringLiteral("Partida"), 2000},
                        {QStringLiteral("Descripcion"), QStringLiteral("Descripcion"), 3000}},
-          .editor = kEditor,
+          .editor = kEditorAranceles,
           .cajaId = QString(),  // the editor's Tag takes the id
           .marcador = QString(),
           .tamano = QSize(7000, 5500),
@@ -64,7 +64,7 @@ void frmCat_ArancelCon::AntesDeMostrar(Ventana* editor, bool nuevo) {
 void frmCat_ArancelCon::Articulos() {
     QTreeWidgetItem* fila = lvData->selectedItem();
     if (lvData->ListItems() == 0 || !fila) return;
-    Ventana* w = Ventanas::obtener(kArticulos);
+    Ventana* w = Ventanas::obtener(kArticulosArancel);
     if (!w) return;
     w->Tag = ListView::SubItem(fila, 0);
     if (auto* l = w->control<QLabel>(QStringLiteral("Partida"))) l->setText(QLatin1Char(' ') + ListView::SubItem(fila, 1));
@@ -76,7 +76,7 @@ void frmCat_ArancelCon::Articulos() {
 
 frmCat_ArancelesData::frmCat_ArancelesData()
     : EditorCatalogo({
-          .clase = kEditor,
+          .clase = kEditorAranceles,
           .caption = QStringLiteral("Partidas Arancelarias"),
           .titulo = QString(),
           .lista = QString(),  // returns to FormaOrigen
@@ -153,7 +153,7 @@ bool frmCat_ArancelesData::Escribir(const Command& c, Recordset& respuesta) {
     respuesta = Ejecutar(c);
     const bool ok = respuesta.vacio() || !respuesta.tieneColumna(QStringLiteral("Error")) || respuesta["Error"].str().isEmpty();
     if (ok)
-        if (auto* lista = dynamic_cast<frmCat_ArancelCon*>(Ventanas::cargada(kLista))) lista->GetPartidas();
+        if (auto* lista = dynamic_cast<frmCat_ArancelCon*>(Ventanas::cargada(kListaAranceles))) lista->GetPartidas();
     return true;
 }
 
@@ -161,7 +161,7 @@ void frmCat_ArancelesData::AlCerrar() { Devolver(FormaOrigen.data()); }
 
 // ============================================================ articles
 
-frmCat_ArancelArticulos::frmCat_ArancelArticulos() : Ventana(kArticulos) {
+frmCat_ArancelArticulos::frmCat_ArancelArticulos() : Ventana(kArticulosArancel) {
     setWindowTitle(QStringLiteral("Articulos asignados a esta partida"));
     setFont(QFont(QStringLiteral("Tahoma"), 9));
     auto* raiz = new QVBoxLayout(this);
@@ -237,6 +237,6 @@ void frmCat_ArancelArticulos::Eliminar() {
     GetArticulosPartida();
 }
 
-void frmCat_ArancelArticulos::AlCerrar() { Devolver(Ventanas::cargada(kLista)); }
+void frmCat_ArancelArticulos::AlCerrar() { Devolver(Ventanas::cargada(kListaAranceles)); }
 
 }  // namespace orv

@@ -36,10 +36,6 @@ EstadoFecha Estado(const MaskedEdit* caja, QDate& fecha) {
     return fecha.isValid() ? EstadoFecha::Valida : EstadoFecha::Invalida;
 }
 
-QString ErrorDe(const Recordset& rs) {
-    return rs.tieneColumna(QStringLiteral("Error")) && !rs.vacio() ? rs[QStringLiteral("Error")].str() : QString();
-}
-
 }  // namespace
 
 frmCat_ArticulosLotesData::frmCat_ArticulosLotesData() : Ventana(QStringLiteral("frmCat_ArticulosLotesData")) {
@@ -194,7 +190,7 @@ void frmCat_ArticulosLotesData::Grabar() {
                                                 .p(QStringLiteral("Opcion"), "01")
                                                 .p(QStringLiteral("Numero_Lote"), NUMERO_LOTE->text())
                                                 .p(QStringLiteral("IdArticulo"), IDARTICULOSRC->text()));
-        const QString error = ErrorDe(rs);
+        const QString error = ErrorEscritura(rs);
         if (!error.isEmpty()) {
             MsgBox(error, QStringLiteral("Error"), MsgIcon::Information);
             return;
@@ -213,7 +209,7 @@ void frmCat_ArticulosLotesData::Grabar() {
     if (ev == EstadoFecha::Valida) c.p(QStringLiteral("FECHA_VENCIMIENTO"), vencimiento.toString(QStringLiteral("yyyy-MM-dd")));
     Recordset local;
     if (!EscribirCentralPrimero(c, local, QStringLiteral("El lote ") + NUMERO_LOTE->text())) return;
-    const QString error = ErrorDe(local);
+    const QString error = ErrorEscritura(local);
     if (!error.isEmpty()) {
         MsgBox(error, QStringLiteral("Error"), MsgIcon::Information);
         return;

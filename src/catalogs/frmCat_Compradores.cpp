@@ -20,8 +20,8 @@ namespace orv {
 
 namespace {
 
-const QString kLista = QStringLiteral("frmCat_CompradoresCon");
-const QString kEditor = QStringLiteral("frmCat_CompradoresData");
+const QString kListaCompradores = QStringLiteral("frmCat_CompradoresCon");
+const QString kEditorCompradores = QStringLiteral("frmCat_CompradoresData");
 
 // A grid with its heading row and the narrow empty column 0; `ocultas` are hidden.
 Grid* NuevaGrilla(QWidget* parent, const QStringList& encabezados, std::initializer_list<int> ocultas) {
@@ -65,7 +65,7 @@ bool EsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key()
 
 // ================================================================ list
 
-frmCat_CompradoresCon::frmCat_CompradoresCon() : Ventana(kLista) {
+frmCat_CompradoresCon::frmCat_CompradoresCon() : Ventana(kListaCompradores) {
     setWindowTitle(QStringLiteral("Catalogo de Compradores"));
     setFont(QFont(QStringLiteral("Tahoma"), 9));
     auto* raiz = new QVBoxLayout(this);
@@ -126,7 +126,7 @@ void frmCat_CompradoresCon::Nuevo() {
 void frmCat_CompradoresCon::ModificarComprador() {
     if (!FilaComprador()) return;
     NuevoRegistro = 0;
-    auto* ed = dynamic_cast<frmCat_CompradoresData*>(Ventanas::obtener(kEditor));
+    auto* ed = dynamic_cast<frmCat_CompradoresData*>(Ventanas::obtener(kEditorCompradores));
     if (!ed) return;
     const int r = vsData->Row();
     ed->caja(QStringLiteral("IdUsuario"))->setText(vsData->TextMatrix(r, 1));
@@ -200,7 +200,7 @@ void frmCat_CompradoresNew::GetUsuarios() {
 
 void frmCat_CompradoresNew::SeleccionarUsuario() {
     if (!FilaDatos(vsData)) return;
-    auto* ed = dynamic_cast<frmCat_CompradoresData*>(Ventanas::obtener(kEditor));
+    auto* ed = dynamic_cast<frmCat_CompradoresData*>(Ventanas::obtener(kEditorCompradores));
     if (!ed) return;
     const int r = vsData->Row();
     ed->caja(QStringLiteral("IdUsuario"))->setText(vsData->TextMatrix(r, 1));
@@ -213,20 +213,20 @@ void frmCat_CompradoresNew::SeleccionarUsuario() {
 
 void frmCat_CompradoresNew::AlCerrar() {
     if (m_elegido) {
-        if (Ventana* ed = Ventanas::cargada(kEditor)) ed->Mostrar();  // the list stays disabled
+        if (Ventana* ed = Ventanas::cargada(kEditorCompradores)) ed->Mostrar();  // the list stays disabled
         return;
     }
-    Devolver(Ventanas::cargada(kLista));
+    Devolver(Ventanas::cargada(kListaCompradores));
 }
 
 // ============================================================== editor
 
 frmCat_CompradoresData::frmCat_CompradoresData()
     : EditorCatalogo({
-          .clase = kEditor,
+          .clase = kEditorCompradores,
           .caption = QStringLiteral("Compradores"),
           .titulo = QString(),
-          .lista = kLista,
+          .lista = kListaCompradores,
           .cajaId = QString(),
           .campos = {{QStringLiteral("IdUsuario"), QStringLiteral("Usuario:"), 50, SoloLectura, {}, 2500},
                      {QStringLiteral("Nombre"), QStringLiteral("Nombre:"), 200, SoloLectura},
@@ -297,7 +297,7 @@ frmCat_CompradoresNotificaciones::frmCat_CompradoresNotificaciones()
     });
 }
 
-void frmCat_CompradoresNotificaciones::AlCerrar() { Devolver(Ventanas::cargada(kLista)); }
+void frmCat_CompradoresNotificaciones::AlCerrar() { Devolver(Ventanas::cargada(kListaCompradores)); }
 
 void frmCat_CompradoresNotificaciones::GetCorreos() {
     LlenarGrilla(vsData,

@@ -18,9 +18,9 @@ namespace orv {
 
 namespace {
 
-const QString kLista = QStringLiteral("frmCat_ArticulosCuotasCon");
-const QString kEditor = QStringLiteral("frmCat_ArticulosCuotasData");
-const QString kArticulos = QStringLiteral("frmCat_ArticulosCuotasArt");
+const QString kListaCuotas = QStringLiteral("frmCat_ArticulosCuotasCon");
+const QString kEditorCuotas = QStringLiteral("frmCat_ArticulosCuotasData");
+const QString kArticulosCuota = QStringLiteral("frmCat_ArticulosCuotasArt");
 
 }  // namespace
 
@@ -28,7 +28,7 @@ const QString kArticulos = QStringLiteral("frmCat_ArticulosCuotasArt");
 
 frmCat_ArticulosCuotasCon::frmCat_ArticulosCuotasCon()
     : ListaGrilla({
-          .clase = kLista,
+          .clase = kListaCuotas,
           .caption = QStringLiteral("Coutas Maximas de Importacion/Compras"),
           .titulo = QString(),
           .barra = {{QStringLiteral("N"), QStringLiteral("Nuevo"), QStringLiteral("Agregar registro")},
@@ -60,13 +60,13 @@ void frmCat_ArticulosCuotasCon::Accion(const QString& clave) {
     if (clave == QLatin1String("N")) {
         NuevoRegistro = -1;
         // The list waits for the new quota too: "Modificar" must not retarget it.
-        if (Ventana* editor = Ventanas::obtener(kEditor)) AbrirHija(editor);
+        if (Ventana* editor = Ventanas::obtener(kEditorCuotas)) AbrirHija(editor);
     } else if (clave == QLatin1String("M")) {
         ModificarCuota();
     } else if (clave == QLatin1String("A")) {
         if (!HayFila()) return;
         const QString id = Celda(1);
-        if (Ventana* w = Ventanas::obtener(kArticulos)) {
+        if (Ventana* w = Ventanas::obtener(kArticulosCuota)) {
             w->Tag = id;
             AbrirHija(w);
         }
@@ -78,7 +78,7 @@ void frmCat_ArticulosCuotasCon::ModificarCuota() {
     if (!HayFila()) return;
     NuevoRegistro = 0;
     const QString id = Celda(1);
-    if (Ventana* editor = Ventanas::obtener(kEditor)) {
+    if (Ventana* editor = Ventanas::obtener(kEditorCuotas)) {
         editor->Tag = id;
         AbrirHija(editor);
     }
@@ -90,10 +90,10 @@ void frmCat_ArticulosCuotasCon::AlCerrar() { MostrarMenu(); }
 
 frmCat_ArticulosCuotasData::frmCat_ArticulosCuotasData()
     : EditorCatalogo({
-          .clase = kEditor,
+          .clase = kEditorCuotas,
           .caption = QStringLiteral("Cuotas de Importacion/Compra"),
           .titulo = QString(),
-          .lista = kLista,
+          .lista = kListaCuotas,
           .cajaId = QString(),
           .campos = {{QStringLiteral("Descripcion"), QStringLiteral("Descripcion:"), 50, SeleccionarTodo},
                      {QStringLiteral("Cuota"), QStringLiteral("Cuota (Kg.):"), 14, SeleccionarTodo | Decimal, {}, 1800}},
@@ -182,7 +182,7 @@ Command frmCat_ArticulosCuotasData::Escritura() {
 
 frmCat_ArticulosCuotasArt::frmCat_ArticulosCuotasArt()
     : ListaGrilla({
-          .clase = kArticulos,
+          .clase = kArticulosCuota,
           .caption = QStringLiteral("Articulos en la cuota seleccionada"),
           .titulo = QString(),
           .barra = {{QStringLiteral("N"), QStringLiteral("Nuevo"), QStringLiteral("Agregar Registro")},
@@ -224,6 +224,6 @@ void frmCat_ArticulosCuotasArt::Accion(const QString& clave) {
     }
 }
 
-void frmCat_ArticulosCuotasArt::AlCerrar() { Devolver(Ventanas::cargada(kLista)); }
+void frmCat_ArticulosCuotasArt::AlCerrar() { Devolver(Ventanas::cargada(kListaCuotas)); }
 
 }  // namespace orv

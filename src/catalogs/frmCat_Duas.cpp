@@ -13,6 +13,7 @@
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
 
+#include "catalogs/catalogo.h"
 #include "core/datos.h"
 #include "core/menu.h"
 #include "core/session.h"
@@ -31,15 +32,11 @@ namespace orv {
 
 namespace {
 
-const QString kLista = QStringLiteral("frmCat_DuasCon");
-const QString kEditor = QStringLiteral("frmCat_DuasData");
-const QString kTipos = QStringLiteral("frmCat_DuasTipos");
+const QString kListaDuas = QStringLiteral("frmCat_DuasCon");
+const QString kEditorDuas = QStringLiteral("frmCat_DuasData");
+const QString kTiposDua = QStringLiteral("frmCat_DuasTipos");
 
 Command LeerTipos() { return Command::proc(QStringLiteral("ruxGetDuas")).p(QStringLiteral("Opcion"), "04"); }
-
-QString ErrorDe(const Recordset& rs) {
-    return !rs.vacio() && rs.tieneColumna(QStringLiteral("Error")) ? rs["Error"].str() : QString();
-}
 
 }  // namespace
 
@@ -47,7 +44,7 @@ QString ErrorDe(const Recordset& rs) {
 
 frmCat_DuasCon::frmCat_DuasCon()
     : ListaGrilla({
-          .clase = kLista,
+          .clase = kListaDuas,
           .caption = QStringLiteral("DUAS"),
           .titulo = QString(),
           .barra = {{QStringLiteral("N"), QStringLiteral("Nuevo"), QStringLiteral("Agregar Registro")},
@@ -94,7 +91,7 @@ void frmCat_DuasCon::Accion(const QString& clave) {
     } else if (clave == QLatin1String("E")) {
         Eliminar();
     } else if (clave == QLatin1String("T")) {
-        if (Ventana* tipos = Ventanas::obtener(kTipos)) AbrirHija(tipos);
+        if (Ventana* tipos = Ventanas::obtener(kTiposDua)) AbrirHija(tipos);
     }
     // "X" (Seleccionar) has no action here.
 }
@@ -102,7 +99,7 @@ void frmCat_DuasCon::Accion(const QString& clave) {
 void frmCat_DuasCon::AbrirEditor(bool nuevo) {
     NuevoRegistro = nuevo ? -1 : 0;
     const QString id = nuevo ? QString() : Celda(1);
-    Ventana* editor = Ventanas::obtener(kEditor);
+    Ventana* editor = Ventanas::obtener(kEditorDuas);
     if (!editor) return;
     if (!nuevo) editor->Tag = id;
     AbrirHija(editor);
@@ -111,7 +108,7 @@ void frmCat_DuasCon::AbrirEditor(bool nuevo) {
 void frmCat_DuasCon::Eliminar() {
     if (!HayFila()) return;
     if (!Preguntar(QStringLiteral("Desea Eliminar la Dua: ") + Celda(2), QStringLiteral("Eliminar?"))) return;
-    const QString error = ErrorDe(Ejecutar(Command::proc(QStringLiteral("ruxSetDuas"))
+    const QString error = ErrorEscritura(Ejecutar(Command::proc(QStringLiteral("ruxSetDuas"))
                                                .p(QStringLiteral("Opcion"), "03")
                                                .p(QStringLiteral("IdDua"), IdSinComillas(Celda(1)))));
     if (!error.isEmpty()) {
@@ -132,10 +129,10 @@ void frmCat_DuasCon::AlCerrar() {
 
 frmCat_DuasData::frmCat_DuasData()
     : EditorCatalogo({
-          .clase = kEditor,
+          .clase = kEditorDuas,
           .caption = QStringLiteral("Informacion General DUA"),
           .titulo = QString(),
-          .lista = kLista,
+          .lista = kListaDuas,
           .cajaId = QString(),
           .campos = {{QStringLiteral("Dua"), QStringLiteral("Numero DUA:"), 50, SeleccionarTodo},
                      {QStringLiteral("DuaSat"), QStringLiteral("DUA SAT (GTSTCST-XX-XXX):"), 50},
@@ -300,8 +297,8 @@ Command frmCat_DuasData::Escritura() {
 // After a save the list searches for the saved number.
 bool frmCat_DuasData::Escribir(const Command& c, Recordset& respuesta) {
     respuesta = Ejecutar(c);
-    if (ErrorDe(respuesta).isEmpty())
-        if (Ventana* lista = Ventanas::cargada(kLista))
+    if (ErrorEscritura(respuesta).isEmpty())
+        if (Ventana* lista = Ventanas::cargada(kListaDuas))
             if (auto* consulta = lista->control<QLineEdit>(QStringLiteral("Consulta")))
                 consulta->setText(caja(QStringLiteral("Dua"))->text());
     return true;
@@ -309,7 +306,7 @@ bool frmCat_DuasData::Escribir(const Command& c, Recordset& respuesta) {
 
 // =============================================================== types
 
-frmCat_DuasTipos::frmCat_DuasTipos() : Ventana(kTipos) {
+frmCat_DuasTipos::frmCat_DuasTipos() : Ventana(kTiposDua) {
     setWindowTitle(QStringLiteral("Tipos de Dua"));
     setFont(QFont(QStringLiteral("Tahoma"), 9));
     auto* raiz = new QVBoxLayout(this);
@@ -343,7 +340,7 @@ void frmCat_DuasTipos::GetTiposDua() {
 }
 
 bool frmCat_DuasTipos::Aceptado(const Recordset& rs) {
-    const QString error = ErrorDe(rs);
+    const QString error = ErrorEscritura(rs);
     if (error.isEmpty()) return true;
     MsgError(error);
     return false;
@@ -388,6 +385,6 @@ void frmCat_DuasTipos::EliminarTipo() {
     GetTiposDua();
 }
 
-void frmCat_DuasTipos::AlCerrar() { Devolver(Ventanas::cargada(kLista)); }
+void frmCat_DuasTipos::AlCerrar() { Devolver(Ventanas::cargada(kListaDuas)); }
 
 }  // namespace orv

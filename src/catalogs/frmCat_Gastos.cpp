@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "catalogs/cajacuenta.h"
+#include "catalogs/catalogo.h"
 #include "core/datos.h"
 #include "core/menu.h"
 #include "core/session.h"
@@ -28,31 +29,27 @@ namespace orv {
 
 namespace {
 
-const QString kLista = QStringLiteral("frmCat_GastosCon");
-const QString kEditor = QStringLiteral("frmCat_GastosData");
+const QString kListaGastos = QStringLiteral("frmCat_GastosCon");
+const QString kEditorGastos = QStringLiteral("frmCat_GastosData");
 const QString kGrupos = QStringLiteral("frmCat_GastosGrupos");
 const QString kMiembros = QStringLiteral("frmCat_GastosGruposDet");
 
-void Fondo(QWidget* w) {
+void FondoVerde(QWidget* w) {
     w->setAutoFillBackground(true);
     QPalette p = w->palette();
     p.setColor(QPalette::Window, vbColor(0x00C0FFC0));
     w->setPalette(p);
 }
 
-QString ErrorDe(const Recordset& rs) {
-    return rs.tieneColumna(QStringLiteral("Error")) && !rs.vacio() ? rs[QStringLiteral("Error")].str() : QString();
-}
-
 }  // namespace
 
 // ================================================================= list
 
-frmCat_GastosCon::frmCat_GastosCon() : Ventana(kLista) {
+frmCat_GastosCon::frmCat_GastosCon() : Ventana(kListaGastos) {
     setWindowTitle(QStringLiteral("Gastos"));
     setFont(QFont(QStringLiteral("Tahoma"), 9));
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
-    Fondo(this);
+    FondoVerde(this);
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, tw(120));
     Toolbar1 = new Toolbar(QStringLiteral("Toolbar1"), this);
@@ -134,7 +131,7 @@ void frmCat_GastosCon::ModificarGasto() {
 
 void frmCat_GastosCon::AbrirEditor(const QString& id) {
     NuevoRegistro = id.isEmpty() ? -1 : 0;
-    Ventana* editor = Ventanas::obtener(kEditor);
+    Ventana* editor = Ventanas::obtener(kEditorGastos);
     if (!editor) return;
     if (auto* caja = editor->control<QLineEdit>(QStringLiteral("IdGasto")))
         caja->setText(id.isEmpty() ? QStringLiteral("Auto..") : id);
@@ -164,10 +161,10 @@ void frmCat_GastosCon::ExportarExcel() {
 
 frmCat_GastosData::frmCat_GastosData()
     : EditorCatalogo({
-          .clase = kEditor,
+          .clase = kEditorGastos,
           .caption = QStringLiteral("Catalogo de Gastos"),
           .titulo = QString(),
-          .lista = kLista,
+          .lista = kListaGastos,
           .cajaId = QStringLiteral("IdGasto"),
           .campos = {{QStringLiteral("IdGasto"), QStringLiteral("Codigo:"), 5, SoloLectura, {}, 1200},
                      {QStringLiteral("Descripcion"), QStringLiteral("Descripción:"), 100, Mayusculas | SeleccionarTodo},
@@ -182,7 +179,7 @@ frmCat_GastosData::frmCat_GastosData()
           .tamano = QSize(7005, 5445),
       }) {
     setWindowFlags(windowFlags() & ~Qt::WindowMaximizeButtonHint);
-    Fondo(this);
+    FondoVerde(this);
     QGridLayout* g = rejilla();
     const int base = g->rowCount();
     auto etiqueta = [this](const QString& texto) {
@@ -278,7 +275,7 @@ Command frmCat_GastosData::Escritura() {
 frmCat_GastosGrupos::frmCat_GastosGrupos() : Ventana(kGrupos) {
     setWindowTitle(QStringLiteral("Grupos de Gastos"));
     setWindowFlags(windowFlags() & ~(Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint));
-    Fondo(this);
+    FondoVerde(this);
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, tw(60));
     Toolbar1 = new Toolbar(QStringLiteral("Toolbar1"), this);
@@ -337,7 +334,7 @@ void frmCat_GastosGrupos::Nombrar(bool nuevo) {
             .p(QStringLiteral("IdUsuario"), UsuarioActual)
             .p(QStringLiteral("IdGrupoGastos"), IdSinComillas(vsData->TextMatrix(r, 1)));
     }
-    const QString error = ErrorDe(Ejecutar(c));
+    const QString error = ErrorEscritura(Ejecutar(c));
     if (!error.isEmpty()) {
         MsgBox(error, QStringLiteral("Error"), MsgIcon::Information);
         return;

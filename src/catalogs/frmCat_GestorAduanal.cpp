@@ -19,7 +19,7 @@
 namespace orv {
 
 namespace {
-const QString kEditor = QStringLiteral("frmCat_GestorAduanalData");
+const QString kEditorGestor = QStringLiteral("frmCat_GestorAduanalData");
 const QString kContacto = QStringLiteral("frmCat_GestorAduanalCto");
 }  // namespace
 
@@ -40,7 +40,7 @@ frmCat_GestorAduanalCon::frmCat_GestorAduanalCon()
               },
           .columnas = {{QStringLiteral("CODIGO"), QStringLiteral("IdGestorAduanal"), 0},
                        {QStringLiteral("DESCRIPCION"), QStringLiteral("GestorAduanal"), 5000}},
-          .editor = kEditor,
+          .editor = kEditorGestor,
           .cajaId = QStringLiteral("IdGestorAduanal"),
           .barra = {{QStringLiteral("N"), QStringLiteral("Nuevo"), QStringLiteral("Agregar Rango")},
                     {QStringLiteral("M"), QStringLiteral("Modificar"), QStringLiteral("Modificar Rango")},
@@ -64,7 +64,7 @@ frmCat_GestorAduanalCon::frmCat_GestorAduanalCon()
 
 frmCat_GestorAduanalData::frmCat_GestorAduanalData()
     : EditorCatalogo({
-          .clase = kEditor,
+          .clase = kEditorGestor,
           .caption = QStringLiteral("Gestor Aduanal"),
           .titulo = QString(),
           .lista = QStringLiteral("frmCat_GestorAduanalCon"),
@@ -236,7 +236,7 @@ frmCat_GestorAduanalCto::frmCat_GestorAduanalCto()
           .clase = kContacto,
           .caption = QStringLiteral("Contacto"),
           .titulo = QString(),
-          .lista = kEditor,
+          .lista = kEditorGestor,
           .cajaId = QString(),
           .campos = {{QStringLiteral("Contacto"), QStringLiteral("Contacto:"), 100, SeleccionarTodo},
                      {QStringLiteral("Nombre"), QStringLiteral("Nombre:"), 100, SeleccionarTodo},

@@ -19,7 +19,7 @@ namespace orv {
 
 namespace {
 
-const char* const kTipos[3] = {"P", "A", "F"};
+const char* const kTiposPAF[3] = {"P", "A", "F"};
 
 QString PalabraTipo(const QString& letra) {
     if (letra == QLatin1String("A")) return QStringLiteral("AEROPUERTO");
@@ -126,12 +126,12 @@ void frmCat_PAFData::LeerRegistro() {
     IdPais->setText(rs[QStringLiteral("PAIS")].str());
     const QString tipo = rs[QStringLiteral("TIPO")].str();
     for (int i = 0; i < 3; ++i)
-        if (tipo == QLatin1String(kTipos[i])) oTipo[i]->setChecked(true);
+        if (tipo == QLatin1String(kTiposPAF[i])) oTipo[i]->setChecked(true);
 }
 
 QString frmCat_PAFData::TipoElegido() const {
     for (int i = 0; i < 3; ++i)
-        if (oTipo[i]->isChecked()) return QLatin1String(kTipos[i]);
+        if (oTipo[i]->isChecked()) return QLatin1String(kTiposPAF[i]);
     return QString();
 }
 

@@ -30,8 +30,8 @@ namespace orv {
 
 namespace {
 
-const QString kEditor = QStringLiteral("frmCat_ProveedoresNData");
-const QString kLista = QStringLiteral("frmCat_ProveedoresNCon");
+const QString kEditorProveedores = QStringLiteral("frmCat_ProveedoresNData");
+const QString kListaProveedores = QStringLiteral("frmCat_ProveedoresNCon");
 
 // The boxes the supplier record fills as text: (box, column of the read).
 const QList<QPair<const char*, const char*>> kTextos = {
@@ -57,7 +57,7 @@ QPushButton* Boton(const QString& nombre, const QString& texto, QWidget* parent)
 
 frmCat_ProveedoresNCon::frmCat_ProveedoresNCon()
     : ListaCatalogo({
-          .clase = kLista,
+          .clase = kListaProveedores,
           .caption = QStringLiteral("Catalogo de Proveedores"),
           .titulo = QString(),
           .aspecto = AspectoLista::Barra,
@@ -69,7 +69,7 @@ frmCat_ProveedoresNCon::frmCat_ProveedoresNCon()
                        {QStringLiteral("NOMBRE"), QStringLiteral("Nombre"), 5000},
                        {QStringLiteral("RAZON SOCIAL"), QStringLiteral("RazonSocial"), 5000},
                        {QStringLiteral("NIT"), QStringLiteral("Nit"), 1440}},
-          .editor = kEditor,
+          .editor = kEditorProveedores,
           .cajaId = QStringLiteral("IDPROVEEDOR"),
           .marcador = QString(),  // the editor's code box shows its design text "Auto."
           .barra = {{QStringLiteral("N"), QStringLiteral("Nuevo"), QStringLiteral("Agregar Rango")},
@@ -107,7 +107,7 @@ void frmCat_ProveedoresNCon::PasarFila(Ventana* editor, QTreeWidgetItem* fila) {
 
 // =============================================================== editor
 
-frmCat_ProveedoresNData::frmCat_ProveedoresNData() : Ventana(kEditor) {
+frmCat_ProveedoresNData::frmCat_ProveedoresNData() : Ventana(kEditorProveedores) {
     setWindowTitle(QStringLiteral("Proveedores"));
     setFont(QFont(QStringLiteral("Tahoma"), 9));
     auto* raiz = new QVBoxLayout(this);
@@ -429,7 +429,7 @@ void frmCat_ProveedoresNData::Activar() {
     }
 }
 
-void frmCat_ProveedoresNData::AlCerrar() { Devolver(Ventanas::cargada(kLista)); }
+void frmCat_ProveedoresNData::AlCerrar() { Devolver(Ventanas::cargada(kListaProveedores)); }
 
 void frmCat_ProveedoresNData::AbrirConsulta(const QString& lista, short tipo, const QString& modo, QWidget* destino,
                                             QWidget* destino2) {
@@ -575,7 +575,7 @@ void frmCat_ProveedoresNData::Grabar() {
                  .p(QStringLiteral("IdProveedor"), IDPROVEEDOR->text())
                  .p(QStringLiteral("CuentaAnticipos"), ValorCuenta(CuentaAnticipos))
                  .p(QStringLiteral("CuentaPagos"), ValorCuenta(CuentaPagos)));
-    if (auto* lista = dynamic_cast<frmCat_ProveedoresNCon*>(Ventanas::cargada(kLista))) {
+    if (auto* lista = dynamic_cast<frmCat_ProveedoresNCon*>(Ventanas::cargada(kListaProveedores))) {
         lista->Consulta->setText(NOMBRE->text());
         QMetaObject::invokeMethod(lista, "GetProvCat", Qt::DirectConnection);
     }

@@ -24,10 +24,10 @@ namespace orv {
 
 namespace {
 
-const QString kEditor = QStringLiteral("frmCat_TransportesData");
+const QString kEditorTransportes = QStringLiteral("frmCat_TransportesData");
 const char* const kCobertura[3] = {"A", "M", "T"};
 
-QPushButton* BotonImagen(const QString& nombre, QStyle::StandardPixmap icono, const QString& tip, QWidget* parent) {
+QPushButton* BotonIcono(const QString& nombre, QStyle::StandardPixmap icono, const QString& tip, QWidget* parent) {
     auto* b = new QPushButton(parent->style()->standardIcon(icono), QString(), parent);
     b->setObjectName(nombre);
     b->setToolTip(tip);
@@ -44,7 +44,7 @@ void RenombrarBotones(EditorCatalogo* w) {
     w->btRegresar->setToolTip(QStringLiteral("Cancelar y Regresar al Listado"));
 }
 
-frmCat_TransportesData* Editor() { return dynamic_cast<frmCat_TransportesData*>(Ventanas::cargada(kEditor)); }
+frmCat_TransportesData* Editor() { return dynamic_cast<frmCat_TransportesData*>(Ventanas::cargada(kEditorTransportes)); }
 
 }  // namespace
 
@@ -60,7 +60,7 @@ frmCat_TransportesCon::frmCat_TransportesCon()
           .columnas = {{QStringLiteral("CODIGO"), QStringLiteral("IDTRANSPORTE"), 1200},
                        {QStringLiteral("DESCRIPCION"), QStringLiteral("NOMBRE"), 5000},
                        {QStringLiteral("COBERTURA"), QStringLiteral("TIPO"), 1440}},
-          .editor = kEditor,
+          .editor = kEditorTransportes,
           .cajaId = QStringLiteral("IdTransporte"),
           .marcador = QString(),
           .eliminarInactivo = false,
@@ -88,7 +88,7 @@ void frmCat_TransportesCon::Eliminar() {
 
 // ============================================================== editor
 
-frmCat_TransportesData::frmCat_TransportesData() : Ventana(kEditor) {
+frmCat_TransportesData::frmCat_TransportesData() : Ventana(kEditorTransportes) {
     setWindowTitle(QStringLiteral("Transportes"));
     setFont(QFont(QStringLiteral("Tahoma"), 9));
     setEnterComoTab(true);
@@ -154,10 +154,10 @@ frmCat_TransportesData::frmCat_TransportesData() : Ventana(kEditor) {
     lvAgencias->AgregarColumna(QStringLiteral("Pais"), 1500);
     a->addWidget(lvAgencias, 1, 0);
     auto* ba = new QVBoxLayout;
-    NuevaAgencia = BotonImagen(QStringLiteral("NuevaAgencia"), QStyle::SP_FileIcon, QStringLiteral("Agregar una nueva Agencia"), agencias);
-    EditarAgencia = BotonImagen(QStringLiteral("EditarAgencia"), QStyle::SP_FileDialogDetailedView,
+    NuevaAgencia = BotonIcono(QStringLiteral("NuevaAgencia"), QStyle::SP_FileIcon, QStringLiteral("Agregar una nueva Agencia"), agencias);
+    EditarAgencia = BotonIcono(QStringLiteral("EditarAgencia"), QStyle::SP_FileDialogDetailedView,
                                 QStringLiteral("Editar Agencia Seleccionada"), agencias);
-    EliminarAgencia = BotonImagen(QStringLiteral("EliminarAgencia"), QStyle::SP_TrashIcon,
+    EliminarAgencia = BotonIcono(QStringLiteral("EliminarAgencia"), QStyle::SP_TrashIcon,
                                   QStringLiteral("Eliminar Agencia Seleccionada"), agencias);
     for (QPushButton* b : {NuevaAgencia, EditarAgencia, EliminarAgencia}) ba->addWidget(b);
     ba->addStretch(1);
@@ -171,11 +171,11 @@ frmCat_TransportesData::frmCat_TransportesData() : Ventana(kEditor) {
     lvContactos->AgregarColumna(QStringLiteral("eMail"), 1500);
     a->addWidget(lvContactos, 3, 0);
     auto* bc = new QVBoxLayout;
-    NuevoContacto = BotonImagen(QStringLiteral("NuevoContacto"), QStyle::SP_FileIcon,
+    NuevoContacto = BotonIcono(QStringLiteral("NuevoContacto"), QStyle::SP_FileIcon,
                                 QStringLiteral("Agregar un nuevo contacto a la agencia seleccionada"), agencias);
-    EditarContacto = BotonImagen(QStringLiteral("EditarContacto"), QStyle::SP_FileDialogDetailedView,
+    EditarContacto = BotonIcono(QStringLiteral("EditarContacto"), QStyle::SP_FileDialogDetailedView,
                                  QStringLiteral("Editar Contacto Seleccionada"), agencias);
-    EliminarContacto = BotonImagen(QStringLiteral("EliminarContacto"), QStyle::SP_TrashIcon,
+    EliminarContacto = BotonIcono(QStringLiteral("EliminarContacto"), QStyle::SP_TrashIcon,
                                    QStringLiteral("Eliminar Contacto Seleccionada"), agencias);
     for (QPushButton* b : {NuevoContacto, EditarContacto, EliminarContacto}) bc->addWidget(b);
     bc->addStretch(1);
@@ -387,7 +387,7 @@ frmCat_TransportesAg::frmCat_TransportesAg()
           .clase = QStringLiteral("frmCat_TransportesAg"),
           .caption = QStringLiteral("Agencias"),
           .titulo = QString(),
-          .lista = kEditor,
+          .lista = kEditorTransportes,
           .cajaId = QString(),
           .campos = {{QStringLiteral("Agencia"), QStringLiteral("Agencia:"), 100, SeleccionarTodo},
                      {QStringLiteral("Direccion"), QStringLiteral("Direccion:"), 100, SeleccionarTodo},
@@ -433,7 +433,7 @@ frmCat_TransportesCN::frmCat_TransportesCN()
           .clase = QStringLiteral("frmCat_TransportesCN"),
           .caption = QStringLiteral("Contactos"),
           .titulo = QString(),
-          .lista = kEditor,
+          .lista = kEditorTransportes,
           .cajaId = QString(),
           .campos = {{QStringLiteral("Contacto"), QStringLiteral("Contacto:"), 100, Mayusculas | SeleccionarTodo},
                      {QStringLiteral("Puesto"), QStringLiteral("Puesto:"), 100, Mayusculas | SeleccionarTodo},

@@ -9,6 +9,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "catalogs/catalogo.h"
 #include "platform/base/formato.h"
 #include "platform/ui/controls/encabezados.h"
 #include "platform/ui/controls/grid.h"
@@ -16,19 +17,6 @@
 #include "platform/ui/controls/toolbar.h"
 
 namespace orv {
-
-namespace {
-
-QPushButton* BotonImagen(const QString& nombre, const QString& texto, QStyle::StandardPixmap icono, QWidget* parent) {
-    auto* b = new QPushButton(parent->style()->standardIcon(icono), texto, parent);
-    b->setObjectName(nombre);
-    b->setMinimumWidth(tw(1100));
-    b->setMinimumHeight(tw(500));
-    b->setFocusPolicy(Qt::TabFocus);
-    return b;
-}
-
-}  // namespace
 
 QString FechaLista(const Campo& c) {
     if (c.esNulo()) return QString();
@@ -56,10 +44,10 @@ ListaGrilla::ListaGrilla(DescripcionGrilla d) : Ventana(d.clase) {
         franja->setPalette(p);
         auto* fl = new QHBoxLayout(franja);
         fl->setContentsMargins(tw(120), tw(60), tw(120), tw(60));
-        cNuevo = BotonImagen(QStringLiteral("cNuevo"), QStringLiteral("Nuevo"), QStyle::SP_FileIcon, franja);
-        cModificar = BotonImagen(QStringLiteral("cModificar"), QStringLiteral("Modificar"), QStyle::SP_FileDialogDetailedView, franja);
-        cEliminar = BotonImagen(QStringLiteral("cEliminar"), QStringLiteral("Eliminar"), QStyle::SP_TrashIcon, franja);
-        cSalida = BotonImagen(QStringLiteral("cSalida"), QStringLiteral("Salida"), QStyle::SP_DialogCloseButton, franja);
+        cNuevo = BotonFranja(QStringLiteral("cNuevo"), QStringLiteral("Nuevo"), QStyle::SP_FileIcon, franja);
+        cModificar = BotonFranja(QStringLiteral("cModificar"), QStringLiteral("Modificar"), QStyle::SP_FileDialogDetailedView, franja);
+        cEliminar = BotonFranja(QStringLiteral("cEliminar"), QStringLiteral("Eliminar"), QStyle::SP_TrashIcon, franja);
+        cSalida = BotonFranja(QStringLiteral("cSalida"), QStringLiteral("Salida"), QStyle::SP_DialogCloseButton, franja);
         const QList<QPair<QPushButton*, QString>> botones = {
             {cNuevo, QStringLiteral("N")}, {cModificar, QStringLiteral("M")}, {cEliminar, QStringLiteral("E")}, {cSalida, QStringLiteral("S")}};
         for (const auto& [b, clave] : botones) {

@@ -7,6 +7,7 @@
 
 #include "core/session.h"
 #include "costing/arMov_Prorrateos.h"
+#include "costing/comun.h"
 #include "costing/sesion.h"
 #include "core/sistema.h"
 #include "lookup/comun.h"
@@ -14,13 +15,12 @@
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/consulta.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
 namespace {
 
-const QString kLista = QStringLiteral("frmMov_ProrrateosCon");
-const QString kAnchos = QStringLiteral("QvConfig.Ini");
 const QString kTotales = QStringLiteral("A");
 const QString kPie = QStringLiteral(
     "[Ins] - Agregar     [Del] - Eliminar     [Enter] - Modificar    [F8] - Dejar Precios de Sistema   [F9] Modificar "
@@ -31,27 +31,8 @@ const QString kPie23 = QStringLiteral(
 // The line columns hidden in fiscal mode: "Gastos R.", "Existencia", "C. Actual", "C. Promedio".
 constexpr int kFiscales[4] = {11, 14, 15, 17};
 
-QLabel* rotulo(QWidget* padre, const QString& nombre, const QString& texto, int x, int y, int w, int h = 255) {
-    auto* l = new QLabel(texto, padre);
-    if (!nombre.isEmpty()) l->setObjectName(nombre);
-    l->setGeometry(tw(x), tw(y), tw(w), tw(h));
-    return l;
-}
-
-// One of the five buttons of the bar at 9360, 120, 5025 wide: 945 wide (room
-// for "Prorratear" at the default font) and 855 high, 75 apart.
-QPushButton* boton(QWidget* padre, const QString& nombre, const QString& texto, int i) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    b->setGeometry(tw(9360 + i * 1020), tw(120), tw(945), tw(855));
-    return b;
-}
-
-QVariant numeroBare(const QString& texto) { return QVariant(qint64(ValNumero(texto))); }
-
 QString numero2(const Campo& c) { return FormatoNumero(c.num(), QStringLiteral("##,##0.00")); }
 QString numero4(const Campo& c) { return FormatoNumero(c.num(), QStringLiteral("##,##0.0000")); }
-QString fecha(const Campo& c) { return c.esNulo() ? QString() : FormatoFecha(c.fechaHora(), QStringLiteral("dd-MMM-yyyy")); }
 
 // The sections of the widths file, one per list.
 struct Anchos {
@@ -71,34 +52,35 @@ frmMov_ProrrateosData::frmMov_ProrrateosData() : Ventana(QStringLiteral("frmMov_
     auto* cabecera = new QGroupBox(this);
     cabecera->setGeometry(tw(120), tw(120), tw(5415), tw(1215));
     const std::pair<const char*, int> izquierda[] = {{"Numero:", 120}, {"Fecha:", 480}, {"Moneda:", 840}};
-    for (auto [t, y] : izquierda) rotulo(cabecera, QString(), QString::fromLatin1(t), 120, y, 840);
-    Numero = rotulo(cabecera, QStringLiteral("Numero"), QStringLiteral("Numero"), 960, 120, 1500);
-    Fecha = rotulo(cabecera, QStringLiteral("Fecha"), QStringLiteral("Fecha"), 960, 480, 1500);
-    Moneda = rotulo(cabecera, QStringLiteral("Moneda"), QStringLiteral("Moneda"), 960, 840, 1500);
-    rotulo(cabecera, QString(), QStringLiteral("Ordenes:"), 2520, 120, 840);
-    rotulo(cabecera, QString(), QStringLiteral("Usuario:"), 2520, 840, 840);
-    Ordenes = rotulo(cabecera, QStringLiteral("Ordenes"), QStringLiteral("Ordenes"), 3360, 120, 1980, 660);
+    for (auto [t, y] : izquierda) Rotulo(cabecera, QString::fromLatin1(t), {120, y, 840, 255});
+    Numero = Rotulo(cabecera, QStringLiteral("Numero"), {960, 120, 1500, 255}, QStringLiteral("Numero"));
+    Fecha = Rotulo(cabecera, QStringLiteral("Fecha"), {960, 480, 1500, 255}, QStringLiteral("Fecha"));
+    Moneda = Rotulo(cabecera, QStringLiteral("Moneda"), {960, 840, 1500, 255}, QStringLiteral("Moneda"));
+    Rotulo(cabecera, QStringLiteral("Ordenes:"), {2520, 120, 840, 255});
+    Rotulo(cabecera, QStringLiteral("Usuario:"), {2520, 840, 840, 255});
+    Ordenes = Rotulo(cabecera, QStringLiteral("Ordenes"), {3360, 120, 1980, 660}, QStringLiteral("Ordenes"));
     Ordenes->setWordWrap(true);
     Ordenes->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Usuario = rotulo(cabecera, QStringLiteral("Usuario"), QStringLiteral("Usuario"), 3360, 840, 1980);
+    Usuario = Rotulo(cabecera, QStringLiteral("Usuario"), {3360, 840, 1980, 255}, QStringLiteral("Usuario"));
 
-    rotulo(this, QString(), QStringLiteral("Tasas de Cambio"), 5880, 0, 3135, 240);
+    Rotulo(this, QStringLiteral("Tasas de Cambio"), {5880, 0, 3135, 240});
     lvTasas = new ListView(QStringLiteral("lvTasas"), this);
     lvTasas->AgregarColumna(QStringLiteral("De"), 500);
     lvTasas->AgregarColumna(QStringLiteral("A"), 500);
     lvTasas->AgregarColumna(QStringLiteral("Tasa"), 900, QString(), Qt::AlignRight);
     lvTasas->setGeometry(tw(5880), tw(240), tw(3135), tw(1095));
 
-    cProrratear = boton(this, QStringLiteral("cProrratear"), QStringLiteral("Prorratear"), 0);
-    cImprimir = boton(this, QStringLiteral("cImprimir"), QStringLiteral("Imprimir"), 1);
+    // The bar of five buttons: 945 wide (room for "Prorratear" at the default
+    // font) and 855 high, 75 apart.
+    cProrratear = Boton(this, QStringLiteral("cProrratear"), QStringLiteral("Prorratear"), {9360, 120, 945, 855});
+    cImprimir = Boton(this, QStringLiteral("cImprimir"), QStringLiteral("Imprimir"), {10380, 120, 945, 855});
     // Two lines: the caption is wider than the button at the default font.
-    cPreCosteo = boton(this, QStringLiteral("cPreCosteo"), QStringLiteral("Pre\nCosteo"), 2);
-    cCosteo = boton(this, QStringLiteral("cCosteo"), QStringLiteral("Costeo"), 3);
-    cSalida = boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"), 4);
+    cPreCosteo = Boton(this, QStringLiteral("cPreCosteo"), QStringLiteral("Pre\nCosteo"), {11400, 120, 945, 855});
+    cCosteo = Boton(this, QStringLiteral("cCosteo"), QStringLiteral("Costeo"), {12420, 120, 945, 855});
+    cSalida = Boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"), {13440, 120, 945, 855});
     // Under the buttons, ending where they end: the whole hint does not fit
     // between 9360 and the window's edge at the default font.
-    lProducto = rotulo(this, QStringLiteral("lProducto"), QStringLiteral("[F-10] Consultar precio de venta de producto seleccionado"),
-                       9060, 1200, 5325);
+    lProducto = Rotulo(this, QStringLiteral("[F-10] Consultar precio de venta de producto seleccionado"), {9060, 1200, 5325, 255}, QStringLiteral("lProducto"));
     lProducto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     lvData = new ListView(QStringLiteral("lvData"), this);
@@ -114,7 +96,7 @@ frmMov_ProrrateosData::frmMov_ProrrateosData() : Ventana(QStringLiteral("frmMov_
     lvData->setGeometry(tw(120), tw(1560), tw(14295), tw(2535));
 
     auto lista = [this](const QString& nombre, const QString& titulo, int x, int y, int w, bool conProrrateo) {
-        auto* t = rotulo(this, QString(), titulo, x, y - 250, w, 240);
+        auto* t = Rotulo(this, titulo, {x, y - 250, w, 240});
         auto* lv = new ListView(nombre, this);
         const std::pair<const char*, const char*> cols[] = {
             {"ID", "C1"},    {"Gasto", "C2"},  {"Proveedor", "C3"}, {"Documento", "C4"}, {"Numero", "C10"}, {"Fecha", "C5"},
@@ -127,7 +109,7 @@ frmMov_ProrrateosData::frmMov_ProrrateosData() : Ventana(QStringLiteral("frmMov_
         return std::pair{lv, t};
     };
     lvDocs = new ListView(QStringLiteral("lvDocs"), this);
-    rotulo(this, QString(), QStringLiteral("** DOCUMENTOS DE COSTEO **"), 120, 4190, 6975, 240);
+    Rotulo(this, QStringLiteral("** DOCUMENTOS DE COSTEO **"), {120, 4190, 6975, 240});
     const std::pair<const char*, const char*> docs[] = {{"ID", "C1"}, {"Documento", "C2"}, {"Identificador - 1", "C3"},
                                                         {"Identificador - 2", "C4"}, {"Identificador - 3", "C5"}, {"Fecha", "C6"}};
     for (int c = 0; c < 6; ++c)
@@ -144,20 +126,20 @@ frmMov_ProrrateosData::frmMov_ProrrateosData() : Ventana(QStringLiteral("frmMov_
     fDua = new QGroupBox(QStringLiteral("DUA Seleccionada"), this);
     fDua->setObjectName(QStringLiteral("fDua"));
     fDua->setGeometry(tw(120), tw(6840), tw(6975), tw(2295));
-    rotulo(fDua, QString(), QStringLiteral("DUA:"), 120, 360, 2000);
+    Rotulo(fDua, QStringLiteral("DUA:"), {120, 360, 2000, 255});
     IdDua = new QLineEdit(fDua);
     IdDua->setObjectName(QStringLiteral("IdDua"));
     IdDua->setReadOnly(true);
     IdDua->setGeometry(tw(2160), tw(330), tw(3000), tw(315));
-    rotulo(fDua, QString(), QStringLiteral("TIPO:"), 120, 780, 2000);
-    TipoDua = rotulo(fDua, QStringLiteral("TipoDua"), QString(), 2160, 780, 4000);
-    rotulo(fDua, QString(), QStringLiteral("FECHA EMISION:"), 120, 1140, 2000);
-    FechaDua = rotulo(fDua, QStringLiteral("FechaDua"), QString(), 2160, 1140, 2000);
-    rotulo(fDua, QString(), QStringLiteral("FECHA VENCIMIENTO:"), 120, 1500, 2000);
-    VenceDua = rotulo(fDua, QStringLiteral("VenceDua"), QString(), 2160, 1500, 2000);
-    rotulo(fDua, QString(), QStringLiteral("Haga doble click o presione F1 para seleccionar DUA"), 120, 1900, 6000);
+    Rotulo(fDua, QStringLiteral("TIPO:"), {120, 780, 2000, 255});
+    TipoDua = Rotulo(fDua, QString(), {2160, 780, 4000, 255}, QStringLiteral("TipoDua"));
+    Rotulo(fDua, QStringLiteral("FECHA EMISION:"), {120, 1140, 2000, 255});
+    FechaDua = Rotulo(fDua, QString(), {2160, 1140, 2000, 255}, QStringLiteral("FechaDua"));
+    Rotulo(fDua, QStringLiteral("FECHA VENCIMIENTO:"), {120, 1500, 2000, 255});
+    VenceDua = Rotulo(fDua, QString(), {2160, 1500, 2000, 255}, QStringLiteral("VenceDua"));
+    Rotulo(fDua, QStringLiteral("Haga doble click o presione F1 para seleccionar DUA"), {120, 1900, 6000, 255});
 
-    lblFoot = rotulo(this, QStringLiteral("lblFoot"), kPie, 120, 9240, 14295, 375);
+    lblFoot = Rotulo(this, kPie, {120, 9240, 14295, 375}, QStringLiteral("lblFoot"));
 
     // Each list turns light yellow while it has the focus.
     for (ListView* lv : {lvData, lvGD, lvGG, lvGR, lvDocs}) {
@@ -216,7 +198,7 @@ frmMov_ProrrateosData::frmMov_ProrrateosData() : Ventana(QStringLiteral("frmMov_
 void frmMov_ProrrateosData::Cargar() {
     const Anchos anchos[] = {{lvData, "PIM"}, {lvGD, "PGD"}, {lvGG, "PGG"}, {lvGR, "PGR"}, {lvDocs, "PIDOC"}};
     for (const Anchos& a : anchos) {
-        CargarAnchosColumnasEn(kAnchos, a.lista, QString::fromLatin1(a.seccion), UsuarioActual);
+        CargarAnchosColumnasEn(kAnchosProrrateos, a.lista, QString::fromLatin1(a.seccion), UsuarioActual);
         a.lista->setAnchoColumna(0, 0);
     }
     m_primera = true;
@@ -269,9 +251,9 @@ void frmMov_ProrrateosData::AlCerrar() {
     const Anchos anchos[] = {{lvData, "PIM"}, {lvGD, "PGD"}, {lvGG, "PGG"}, {lvGR, "PGR"}, {lvDocs, "PIDOC"}};
     for (const Anchos& a : anchos) {
         a.lista->setAnchoColumna(0, 0);
-        GuardarAnchosColumnasEn(kAnchos, a.lista, QString::fromLatin1(a.seccion), UsuarioActual);
+        GuardarAnchosColumnasEn(kAnchosProrrateos, a.lista, QString::fromLatin1(a.seccion), UsuarioActual);
     }
-    Devolver(Ventanas::cargada(kLista));
+    Devolver(Ventanas::cargada(kListaProrrateos));
 }
 
 // ---------------------------------------------------------------- reads
@@ -280,7 +262,7 @@ void frmMov_ProrrateosData::GetTasas() {
     lvTasas->Clear();
     const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxGetProrrateos"))
                                       .p(QStringLiteral("Opcion"), QStringLiteral("04"))
-                                      .p(QStringLiteral("IdProrrateo"), numeroBare(Numero->text())));
+                                      .p(QStringLiteral("IdProrrateo"), EnteroBare(Numero->text())));
     for (int r = 0; r < rs.RecordCount(); ++r)
         lvTasas->AgregarItem(rs.valor(r, "DE").str(),
                              {rs.valor(r, "A").str(), FormatoNumero(rs.valor(r, "Tasa").num(), QStringLiteral("##,##0.00000"))});
@@ -289,19 +271,19 @@ void frmMov_ProrrateosData::GetTasas() {
 void frmMov_ProrrateosData::GetDua() {
     const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxGetProrrateos"))
                                       .p(QStringLiteral("Opcion"), QStringLiteral("01"))
-                                      .p(QStringLiteral("IdProrrateo"), numeroBare(Numero->text())));
+                                      .p(QStringLiteral("IdProrrateo"), EnteroBare(Numero->text())));
     if (rs.RecordCount() == 0 || rs.valor(0, "IdDua").num() == 0) return;
     SetTag(IdDua, rs.valor(0, "IdDua").str());
     IdDua->setText(rs.valor(0, "Dua").str());
     TipoDua->setText(rs.valor(0, "TipoDua").str());
-    FechaDua->setText(fecha(rs.valor(0, "Fecha")));
-    VenceDua->setText(fecha(rs.valor(0, "Vence")));
+    FechaDua->setText(FechaProrrateo(rs.valor(0, "Fecha")));
+    VenceDua->setText(FechaProrrateo(rs.valor(0, "Vence")));
 }
 
 void frmMov_ProrrateosData::GetDet() {
     const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxGetProrrateos"))
                                       .p(QStringLiteral("OPCION"), "B")
-                                      .p(QStringLiteral("NUMERO"), numeroBare(Numero->text())));
+                                      .p(QStringLiteral("NUMERO"), EnteroBare(Numero->text())));
     lvData->Clear();
     double sumas[6] = {0, 0, 0, 0, 0, 0};
     const char* const totales[6] = {"PESO", "TOTAL", "GASTOS_D", "GASTOS_G", "GASTOS_R", "TOTAL_GASTOS"};
@@ -328,7 +310,7 @@ void frmMov_ProrrateosData::GetDet() {
 void frmMov_ProrrateosData::LeerGastos(ListView* lv, const char* opcion, bool conProrrateo) {
     const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxGetProrrateos"))
                                       .p(QStringLiteral("OPCION"), QString::fromLatin1(opcion))
-                                      .p(QStringLiteral("NUMERO"), numeroBare(Numero->text())));
+                                      .p(QStringLiteral("NUMERO"), EnteroBare(Numero->text())));
     lv->Clear();
     for (int r = 0; r < rs.RecordCount(); ++r) {
         auto v = [&](const char* c) { return rs.valor(r, c); };
@@ -348,12 +330,12 @@ void frmMov_ProrrateosData::GetGastosReferencia() { LeerGastos(lvGR, "K", true);
 void frmMov_ProrrateosData::GetDocs() {
     const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxGetProrrateos"))
                                       .p(QStringLiteral("OPCION"), "I")
-                                      .p(QStringLiteral("NUMERO"), numeroBare(Numero->text())));
+                                      .p(QStringLiteral("NUMERO"), EnteroBare(Numero->text())));
     lvDocs->Clear();
     for (int r = 0; r < rs.RecordCount(); ++r)
         lvDocs->AgregarItem(rs.valor(r, "IDTABLA").str(), {rs.valor(r, "DESCRIPCION").str(), rs.valor(r, "ID1").str(),
                                                            rs.valor(r, "ID2").str(), rs.valor(r, "ID3").str(),
-                                                           fecha(rs.valor(r, "FECHA"))});
+                                                           FechaProrrateo(rs.valor(r, "FECHA"))});
     if (lvDocs->ListItems() > 0) lvDocs->setSelectedItem(lvDocs->Item(1));
 }
 
@@ -429,7 +411,7 @@ void frmMov_ProrrateosData::PreciosSistema() {
     Ejecutar(Command::proc(QStringLiteral("ruxSetProrrateos"))
                  .p(QStringLiteral("Opcion"), QStringLiteral("03"))
                  .p(QStringLiteral("IdUsuario"), UsuarioActual)
-                 .p(QStringLiteral("IdProrrateo"), numeroBare(Numero->text())));
+                 .p(QStringLiteral("IdProrrateo"), EnteroBare(Numero->text())));
     MsgBox(QStringLiteral("Precios modificados"), QStringLiteral("Listo"), MsgIcon::Information);
 }
 
@@ -475,7 +457,7 @@ void frmMov_ProrrateosData::Abrir(ListView* lv) {
 void frmMov_ProrrateosData::Eliminar(ListView* lv) {
     const QTreeWidgetItem* it = lv->ListItems() > 0 ? lv->selectedItem() : nullptr;
     if (!it) return;
-    const QVariant id = numeroBare(ListView::SubItem(it, 0));
+    const QVariant id = EnteroBare(ListView::SubItem(it, 0));
     if (lv == lvDocs) {
         if (MsgBox(QStringLiteral("DESEA ELIMINAR DOCUMENTO?"), QStringLiteral("ELIMINAR?"), MsgIcon::Question,
                    MsgButtons::YesNo) != MsgResult::Yes)
@@ -499,7 +481,7 @@ void frmMov_ProrrateosData::Prorratear() {
     setEnabled(false);
     Ejecutar(Command::proc(QStringLiteral("ruxSetProrrateos"))
                  .p(QStringLiteral("OPCION"), "H")
-                 .p(QStringLiteral("NUMERO"), numeroBare(Numero->text())));
+                 .p(QStringLiteral("NUMERO"), EnteroBare(Numero->text())));
     setEnabled(true);
     GetDet();
 }
@@ -512,7 +494,7 @@ void frmMov_ProrrateosData::PreCosteo() {
     if (gProrrateoFiscal == -1) return;
     const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxSetProrrateos"))
                                       .p(QStringLiteral("OPCION"), "L")
-                                      .p(QStringLiteral("NUMERO"), numeroBare(Numero->text()))
+                                      .p(QStringLiteral("NUMERO"), EnteroBare(Numero->text()))
                                       .p(QStringLiteral("IDUSUARIO"), UsuarioActual));
     MsgBox(rs.RecordCount() > 0 ? rs.valor(0, "ERRDESC").str() : QString(), QStringLiteral("INFO"), MsgIcon::Information);
     close();
@@ -525,7 +507,7 @@ void frmMov_ProrrateosData::Costeo() {
     Prorratear();
     const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxSetProrrateos"))
                                       .p(QStringLiteral("OPCION"), "M")
-                                      .p(QStringLiteral("IdProrrateo"), numeroBare(Numero->text()))
+                                      .p(QStringLiteral("IdProrrateo"), EnteroBare(Numero->text()))
                                       .p(QStringLiteral("IdUsuario"), UsuarioActual));
     const QString error = rs.RecordCount() > 0 ? rs.valor(0, "Error").str() : QString();
     if (!error.isEmpty()) {

@@ -8,6 +8,7 @@
 #include "core/funciones.h"
 #include "core/session.h"
 #include "core/sistema.h"
+#include "costing/comun.h"
 #include "costing/editor.h"
 #include "lookup/comun.h"
 #include "platform/base/formato.h"
@@ -15,48 +16,25 @@
 #include "platform/db/conexion.h"
 #include "platform/ui/consulta.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
 namespace {
 
-const QString kEditor = QStringLiteral("frmMov_ProrrateosData");
 const QString kPendientes = QStringLiteral("frmMov_ProrrateosLG");
 
-frmMov_ProrrateosData* editor() { return dynamic_cast<frmMov_ProrrateosData*>(Ventanas::cargada(kEditor)); }
+frmMov_ProrrateosData* editor() { return dynamic_cast<frmMov_ProrrateosData*>(Ventanas::cargada(kEditorProrrateos)); }
 
 QString numeroProrrateo() {
     const frmMov_ProrrateosData* e = editor();
     return e ? e->Numero->text() : QString();
 }
 
-QVariant entero(const QString& texto) { return QVariant(qint64(ValNumero(texto))); }
-
 // A number as the server takes it: whole numbers bare, others as decimals.
 QVariant NumeroSql(double v) {
     if (v == double(qint64(v))) return QVariant(qint64(v));
     return QVariant(v);
-}
-
-QLabel* etiqueta(QWidget* padre, const QString& texto, int x, int y, int w) {
-    auto* l = new QLabel(texto, padre);
-    l->setGeometry(tw(x), tw(y), tw(w), tw(285));
-    return l;
-}
-
-QPushButton* boton(QWidget* padre, const QString& nombre, const QString& texto, int x, int y) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    b->setGeometry(tw(x), tw(y), tw(850), tw(850));
-    return b;
-}
-
-QLineEdit* caja(QWidget* padre, const QString& nombre, int x, int y, int w, int largo = 0) {
-    auto* e = new QLineEdit(padre);
-    e->setObjectName(nombre);
-    e->setGeometry(tw(x), tw(y), tw(w), tw(315));
-    if (largo > 0) e->setMaxLength(largo);
-    return e;
 }
 
 // A box filled only by its pick list: every key is swallowed but the moves
@@ -91,26 +69,21 @@ frmMov_ProrrateosDataPrecioOC::frmMov_ProrrateosDataPrecioOC() : Ventana(QString
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(tw(6000), tw(3900));
     setEnterComoTab(true);
-    auto rotulo = [this](const QString& nombre, const QString& texto, int y) {
-        auto* l = etiqueta(this, texto, 120, y, 5760);
-        l->setObjectName(nombre);
-        return l;
-    };
-    IdArticulo = rotulo(QStringLiteral("IdArticulo"), QStringLiteral("IdArticulo"), 120);
-    Articulo = rotulo(QStringLiteral("Articulo"), QStringLiteral("Descripcion"), 480);
-    Presentacion = rotulo(QStringLiteral("Presentacion"), QStringLiteral("Presentacion"), 840);
-    Proveedor = rotulo(QStringLiteral("Proveedor"), QStringLiteral("Proveedor"), 1200);
-    etiqueta(this, QStringLiteral(" Precio Actual:"), 120, 1620, 1800);
-    Precio = caja(this, QStringLiteral("Precio"), 2040, 1590, 1800);
+    IdArticulo = Rotulo(this, QStringLiteral("IdArticulo"), {120, 120, 5760, 285}, QStringLiteral("IdArticulo"));
+    Articulo = Rotulo(this, QStringLiteral("Descripcion"), {120, 480, 5760, 285}, QStringLiteral("Articulo"));
+    Presentacion = Rotulo(this, QStringLiteral("Presentacion"), {120, 840, 5760, 285}, QStringLiteral("Presentacion"));
+    Proveedor = Rotulo(this, QStringLiteral("Proveedor"), {120, 1200, 5760, 285}, QStringLiteral("Proveedor"));
+    Rotulo(this, QStringLiteral(" Precio Actual:"), {120, 1620, 1800, 285});
+    Precio = Caja(this, QStringLiteral("Precio"), {2040, 1590, 1800, 315});
     Precio->setReadOnly(true);
     Precio->setFocusPolicy(Qt::NoFocus);
     Precio->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    etiqueta(this, QStringLiteral(" Nuevo Precio:"), 120, 2040, 1800);
-    nPrecio = caja(this, QStringLiteral("nPrecio"), 2040, 2010, 1800, 15);
+    Rotulo(this, QStringLiteral(" Nuevo Precio:"), {120, 2040, 1800, 285});
+    nPrecio = Caja(this, QStringLiteral("nPrecio"), {2040, 2010, 1800, 315}, 15);
     nPrecio->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     FiltrarTeclas(nPrecio, {Filtro::Decimal});
-    btActualizar = boton(this, QStringLiteral("btActualizar"), QStringLiteral("Grabar"), 3960, 2760);
-    btRegresar = boton(this, QStringLiteral("btRegresar"), QStringLiteral("Salir"), 4920, 2760);
+    btActualizar = Boton(this, QStringLiteral("btActualizar"), QStringLiteral("Grabar"), {3960, 2760, 850, 850});
+    btRegresar = Boton(this, QStringLiteral("btRegresar"), QStringLiteral("Salir"), {4920, 2760, 850, 850});
     setTabOrder(nPrecio, btActualizar);
     setTabOrder(btActualizar, btRegresar);
     on(btActualizar, &QPushButton::clicked, [this] { Grabar(); });
@@ -123,7 +96,7 @@ void frmMov_ProrrateosDataPrecioOC::Activar() {
     nPrecio->setFocus();
     const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxGetProrrateos"))
                                       .p(QStringLiteral("Opcion"), QStringLiteral("09"))
-                                      .p(QStringLiteral("IdTabla"), entero(Tag)));
+                                      .p(QStringLiteral("IdTabla"), EnteroBare(Tag)));
     if (rs.RecordCount() == 0) {
         MsgBox(QStringLiteral("EL REGISTRO YA NO EXISTE"), QStringLiteral("ERROR"), MsgIcon::Information);
         close();
@@ -147,7 +120,7 @@ void frmMov_ProrrateosDataPrecioOC::Grabar() {
         Ejecutar(Command::proc(QStringLiteral("ruxSetProrrateos"))
                      .p(QStringLiteral("Opcion"), QStringLiteral("07"))
                      .p(QStringLiteral("IdUsuario"), UsuarioActual)
-                     .p(QStringLiteral("IdTabla"), entero(Tag))
+                     .p(QStringLiteral("IdTabla"), EnteroBare(Tag))
                      .p(QStringLiteral("Precio"), NumeroSql(actual))
                      .p(QStringLiteral("nPrecio"), NumeroSql(nuevo)));
         llamarEditor("GetDet");
@@ -166,56 +139,55 @@ GastoProrrateoData::GastoProrrateoData(const VarianteGasto& v) : Ventana(QString
     setEnterComoTab(true);
     ColorDeFondo(this, vbColor(v.color));
 
-    auto fila = [this](const QString& texto, int y) {
-        auto* l = etiqueta(this, texto, 120, y + 30, 1440);
+    auto rotuloCampo = [](QLabel* l) {
         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         QFont f(QStringLiteral("Arial Narrow"), 10);
         f.setBold(true);
         l->setFont(f);
         return l;
     };
-    fila(QStringLiteral("Gasto:"), 240);
-    IdGasto = caja(this, QStringLiteral("IdGasto"), 1680, 240, 4095);
-    fila(QStringLiteral("Proveedor:"), 720);
-    IDPROVEEDOR = caja(this, QStringLiteral("IDPROVEEDOR"), 1680, 720, 4095);
-    fila(QStringLiteral("Documento:"), 1200);
-    IdDocGasto = caja(this, QStringLiteral("IdDocGasto"), 1680, 1200, 4095);
-    fila(QStringLiteral("Serie:"), 1680);
-    Serie = caja(this, QStringLiteral("Serie"), 1680, 1680, 1095, 5);
-    fila(QStringLiteral("Numero:"), 2160);
-    Numero = caja(this, QStringLiteral("Numero"), 1680, 2160, 1455, 12);
+    rotuloCampo(Rotulo(this, QStringLiteral("Gasto:"), {120, 270, 1440, 285}));
+    IdGasto = Caja(this, QStringLiteral("IdGasto"), {1680, 240, 4095, 315});
+    rotuloCampo(Rotulo(this, QStringLiteral("Proveedor:"), {120, 750, 1440, 285}));
+    IDPROVEEDOR = Caja(this, QStringLiteral("IDPROVEEDOR"), {1680, 720, 4095, 315});
+    rotuloCampo(Rotulo(this, QStringLiteral("Documento:"), {120, 1230, 1440, 285}));
+    IdDocGasto = Caja(this, QStringLiteral("IdDocGasto"), {1680, 1200, 4095, 315});
+    rotuloCampo(Rotulo(this, QStringLiteral("Serie:"), {120, 1710, 1440, 285}));
+    Serie = Caja(this, QStringLiteral("Serie"), {1680, 1680, 1095, 315}, 5);
+    rotuloCampo(Rotulo(this, QStringLiteral("Numero:"), {120, 2190, 1440, 285}));
+    Numero = Caja(this, QStringLiteral("Numero"), {1680, 2160, 1455, 315}, 12);
     Numero->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    fila(QStringLiteral("Moneda:"), 2640);
+    rotuloCampo(Rotulo(this, QStringLiteral("Moneda:"), {120, 2670, 1440, 285}));
     cbMoneda = new QComboBox(this);
     cbMoneda->setObjectName(QStringLiteral("cbMoneda"));
     cbMoneda->setEditable(true);
     cbMoneda->setFont(QFont(QStringLiteral("Courier New"), 8));
     cbMoneda->setGeometry(tw(1680), tw(2640), tw(4095), tw(315));
-    QLabel* lTasa = fila(QStringLiteral("Tasa:"), 3120);
-    Tasa = caja(this, QStringLiteral("Tasa"), 1680, 3120, 1455);
+    QLabel* lTasa = rotuloCampo(Rotulo(this, QStringLiteral("Tasa:"), {120, 3150, 1440, 285}));
+    Tasa = Caja(this, QStringLiteral("Tasa"), {1680, 3120, 1455, 315});
     lTasa->hide();
     Tasa->hide();
     // The value, VAT and total: the two hidden boxes take their places.
-    fila(QStringLiteral("Valor:"), 3120);
-    Valor = caja(this, QStringLiteral("Valor"), 1680, 3120, 1455, 12);
+    rotuloCampo(Rotulo(this, QStringLiteral("Valor:"), {120, 3150, 1440, 285}));
+    Valor = Caja(this, QStringLiteral("Valor"), {1680, 3120, 1455, 315}, 12);
     Valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    QLabel* lIva = fila(QStringLiteral("Iva:"), 3600);
-    Iva = caja(this, QStringLiteral("Iva"), 1680, 3600, 1455);
-    QLabel* lTotal = fila(QStringLiteral("Total:"), 3600);
-    Total = caja(this, QStringLiteral("Total"), 1680, 3600, 1455);
+    QLabel* lIva = rotuloCampo(Rotulo(this, QStringLiteral("Iva:"), {120, 3630, 1440, 285}));
+    Iva = Caja(this, QStringLiteral("Iva"), {1680, 3600, 1455, 315});
+    QLabel* lTotal = rotuloCampo(Rotulo(this, QStringLiteral("Total:"), {120, 3630, 1440, 285}));
+    Total = Caja(this, QStringLiteral("Total"), {1680, 3600, 1455, 315});
     for (QWidget* w : {static_cast<QWidget*>(lIva), static_cast<QWidget*>(Iva), static_cast<QWidget*>(lTotal),
                        static_cast<QWidget*>(Total)})
         w->hide();
     int yBotones = 4200;
     if (!directo()) {
-        fila(QStringLiteral("Tipo Prorrateo:"), 3600);
+        rotuloCampo(Rotulo(this, QStringLiteral("Tipo Prorrateo:"), {120, 3630, 1440, 285}));
         cbTipo = new QComboBox(this);
         cbTipo->setObjectName(QStringLiteral("cbTipo"));
         cbTipo->setGeometry(tw(1680), tw(3600), tw(4095), tw(315));
         yBotones = 4680;
     }
-    btActualizar = boton(this, QStringLiteral("btActualizar"), QStringLiteral("Grabar"), 3960, yBotones);
-    btRegresar = boton(this, QStringLiteral("btRegresar"), QStringLiteral("Salir"), 4920, yBotones);
+    btActualizar = Boton(this, QStringLiteral("btActualizar"), QStringLiteral("Grabar"), {3960, yBotones, 850, 850});
+    btRegresar = Boton(this, QStringLiteral("btRegresar"), QStringLiteral("Salir"), {4920, yBotones, 850, 850});
     setTabOrder(IdGasto, IDPROVEEDOR);
     setTabOrder(IDPROVEEDOR, IdDocGasto);
     setTabOrder(IdDocGasto, Serie);
@@ -274,7 +246,7 @@ void GastoProrrateoData::Activar() {
 void GastoProrrateoData::LeerGasto() {
     const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxGetProrrateos"))
                                       .p(QStringLiteral("OPCION"), directo() ? "E" : "G")
-                                      .p(QStringLiteral("IDTABLA"), entero(Tag)));
+                                      .p(QStringLiteral("IDTABLA"), EnteroBare(Tag)));
     if (rs.RecordCount() == 0) {
         MsgBox(QStringLiteral("EL REGISTRO YA NO EXISTE"), QStringLiteral("ERROR"), MsgIcon::Information);
         close();
@@ -327,7 +299,7 @@ void GastoProrrateoData::Grabar() {
                                           .p(QStringLiteral("OPCION"), "L")
                                           .p(QStringLiteral("DE"), moneda)
                                           .p(QStringLiteral("A"), monedaProrrateo)
-                                          .p(QStringLiteral("NUMERO"), entero(ed->Numero->text())));
+                                          .p(QStringLiteral("NUMERO"), EnteroBare(ed->Numero->text())));
         if (rs.RecordCount() == 0 || rs.valor(0, "TASA").num() == 0)
             return falta(QStringLiteral("EL PRORRATEO NO TIENE TASA PARA LA MONEDA ") + moneda, cbMoneda);
         Tasa->setText(rs.valor(0, "TASA").str());
@@ -348,7 +320,7 @@ void GastoProrrateoData::Grabar() {
     const double factor = ValNumero(orv::Tag(Tasa));
     const Recordset iva = Ejecutar(Command::proc(QStringLiteral("ruxGetProrrateos"))
                                        .p(QStringLiteral("OPCION"), "C")
-                                       .p(QStringLiteral("IDDOCGASTO"), entero(orv::Tag(IdDocGasto)))
+                                       .p(QStringLiteral("IDDOCGASTO"), EnteroBare(orv::Tag(IdDocGasto)))
                                        .p(QStringLiteral("VALOR"), NumeroSql(ValNumero(Valor->text()) * factor)));
     Iva->setText(FormatoNumero(iva.RecordCount() > 0 ? iva.valor(0, "IVA").num() : 0, QStringLiteral("##,##0.00")));
     Total->setText(FormatoNumero(iva.RecordCount() > 0 ? iva.valor(0, "TOTAL").num() : 0, QStringLiteral("##,##0.00")));
@@ -356,10 +328,10 @@ void GastoProrrateoData::Grabar() {
     const bool nuevo = NuevoRegistro == -1 || ValNumero(Tag) == 0;
     const char* opcion = directo() ? (nuevo ? "C" : "D") : (nuevo ? "F" : "G");
     Command cmd = Command::proc(QStringLiteral("ruxSetProrrateos")).p(QStringLiteral("OPCION"), QString::fromLatin1(opcion));
-    if (!nuevo) cmd.p(QStringLiteral("IDTABLA"), entero(Tag));
-    cmd.p(QStringLiteral("NUMERO"), entero(ed->Numero->text()))
-        .p(QStringLiteral("IDGASTO"), entero(orv::Tag(IdGasto)))
-        .p(QStringLiteral("IDDOCGASTO"), entero(orv::Tag(IdDocGasto)))
+    if (!nuevo) cmd.p(QStringLiteral("IDTABLA"), EnteroBare(Tag));
+    cmd.p(QStringLiteral("NUMERO"), EnteroBare(ed->Numero->text()))
+        .p(QStringLiteral("IDGASTO"), EnteroBare(orv::Tag(IdGasto)))
+        .p(QStringLiteral("IDDOCGASTO"), EnteroBare(orv::Tag(IdDocGasto)))
         .p(QStringLiteral("IDPROVEEDOR"), orv::Tag(IDPROVEEDOR))
         .p(QStringLiteral("TIPO_GASTO"), QString(QLatin1Char(m_v.tipo)));
     if (cbTipo) cmd.p(QStringLiteral("TIPO_PRORRATEO"), cbTipo->currentText().left(1));
@@ -371,7 +343,7 @@ void GastoProrrateoData::Grabar() {
         .p(QStringLiteral("TOTAL"), NumeroSql(ValNumero(Total->text())))
         .p(QStringLiteral("TASA"), NumeroSql(ValNumero(Tasa->text())))
         .p(QStringLiteral("FACTOR"), NumeroSql(factor));
-    if (directo()) cmd.p(QStringLiteral("IDAFECTA"), entero(linea));
+    if (directo()) cmd.p(QStringLiteral("IDAFECTA"), EnteroBare(linea));
     Ejecutar(cmd);
     llamarEditor(m_v.lector);
     close();
@@ -396,29 +368,28 @@ frmMov_ProrrateosDocData::frmMov_ProrrateosDocData() : Ventana(QStringLiteral("f
     setFixedSize(tw(6540), tw(3840));
     setEnterComoTab(true);
     ColorDeFondo(this, vbColor(0x00C0FFC0));
-    auto fila = [this](const QString& texto, int y) {
-        auto* l = etiqueta(this, texto, 120, y + 45, 1815);
+    auto rotuloCampo = [](QLabel* l) {
         QFont f(QStringLiteral("Tahoma"), 10);
         f.setBold(true);
         l->setFont(f);
         l->setStyleSheet(QStringLiteral("background-color: #FFFFC0;"));
     };
-    fila(QStringLiteral("Documento:"), 240);
-    Documento = caja(this, QStringLiteral("Documento"), 2160, 240, 4215, 50);
-    fila(QStringLiteral("Identificador 1:"), 720);
-    Id1 = caja(this, QStringLiteral("Id1"), 2160, 720, 4215, 50);
-    fila(QStringLiteral("Identificador 2:"), 1200);
-    Id2 = caja(this, QStringLiteral("Id2"), 2160, 1200, 4215, 50);
-    fila(QStringLiteral("Identificador 3:"), 1680);
-    Id3 = caja(this, QStringLiteral("Id3"), 2160, 1680, 4215, 50);
-    fila(QStringLiteral("Fecha:"), 2160);
+    rotuloCampo(Rotulo(this, QStringLiteral("Documento:"), {120, 285, 1815, 285}));
+    Documento = Caja(this, QStringLiteral("Documento"), {2160, 240, 4215, 315}, 50);
+    rotuloCampo(Rotulo(this, QStringLiteral("Identificador 1:"), {120, 765, 1815, 285}));
+    Id1 = Caja(this, QStringLiteral("Id1"), {2160, 720, 4215, 315}, 50);
+    rotuloCampo(Rotulo(this, QStringLiteral("Identificador 2:"), {120, 1245, 1815, 285}));
+    Id2 = Caja(this, QStringLiteral("Id2"), {2160, 1200, 4215, 315}, 50);
+    rotuloCampo(Rotulo(this, QStringLiteral("Identificador 3:"), {120, 1725, 1815, 285}));
+    Id3 = Caja(this, QStringLiteral("Id3"), {2160, 1680, 4215, 315}, 50);
+    rotuloCampo(Rotulo(this, QStringLiteral("Fecha:"), {120, 2205, 1815, 285}));
     Fecha = new MaskedEdit(QStringLiteral("Fecha"), this);
     Fecha->setGeometry(tw(2160), tw(2160), tw(1815), tw(285));
     Fecha->setMask(QStringLiteral("##-##-####"));
     Fecha->setPromptChar(QLatin1Char('_'));
     Fecha->setFormatoFecha(QStringLiteral("dd-MMM-yyyy"));
-    btActualizar = boton(this, QStringLiteral("btActualizar"), QStringLiteral("Grabar"), 2480, 2830);
-    btRegresar = boton(this, QStringLiteral("btRegresar"), QStringLiteral("Salir"), 3380, 2830);
+    btActualizar = Boton(this, QStringLiteral("btActualizar"), QStringLiteral("Grabar"), {2480, 2830, 850, 850});
+    btRegresar = Boton(this, QStringLiteral("btRegresar"), QStringLiteral("Salir"), {3380, 2830, 850, 850});
     SinValidar(btRegresar);
     cajaConsulta(this, Documento, [this] { AbrirConsulta(); });
     for (QLineEdit* e : {Id1, Id2, Id3, static_cast<QLineEdit*>(Fecha)}) SeleccionarAlEnfocar(e);
@@ -438,7 +409,7 @@ void frmMov_ProrrateosDocData::Activar() {
     m_leido = true;
     const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxGetProrrateos"))
                                       .p(QStringLiteral("OPCION"), "J")
-                                      .p(QStringLiteral("IDTABLA"), entero(Tag)));
+                                      .p(QStringLiteral("IDTABLA"), EnteroBare(Tag)));
     if (rs.RecordCount() == 0) {
         MsgBox(QStringLiteral("EL REGISTRO YA NO EXISTE"), QStringLiteral("ERROR"), MsgIcon::Information);
         close();
@@ -464,8 +435,8 @@ void frmMov_ProrrateosDocData::Grabar() {
         return;
     }
     Command cmd = Command::proc(QStringLiteral("ruxSetProrrateos"))
-                      .p(QStringLiteral("IDDOCUMENTO"), entero(orv::Tag(Documento)))
-                      .p(QStringLiteral("NUMERO"), entero(numeroProrrateo()))
+                      .p(QStringLiteral("IDDOCUMENTO"), EnteroBare(orv::Tag(Documento)))
+                      .p(QStringLiteral("NUMERO"), EnteroBare(numeroProrrateo()))
                       .p(QStringLiteral("ID1"), Id1->text())
                       .p(QStringLiteral("ID2"), Id2->text())
                       .p(QStringLiteral("ID3"), Id3->text());
@@ -474,7 +445,7 @@ void frmMov_ProrrateosDocData::Grabar() {
     if (NuevoRegistro == -1 || ValNumero(Tag) == 0)
         cmd.p(QStringLiteral("OPCION"), "J");
     else
-        cmd.p(QStringLiteral("IDTABLA"), entero(Tag)).p(QStringLiteral("OPCION"), "N");
+        cmd.p(QStringLiteral("IDTABLA"), EnteroBare(Tag)).p(QStringLiteral("OPCION"), "N");
     Ejecutar(cmd);
     close();
 }
@@ -511,7 +482,7 @@ void frmMov_ProrrateosLG::Activar() { GetGastosPendientes(); }
 void frmMov_ProrrateosLG::GetGastosPendientes() {
     const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxGetSeguimientos"))
                                       .p(QStringLiteral("Opcion"), "W")
-                                      .p(QStringLiteral("IdProrrateo"), entero(Tag)));
+                                      .p(QStringLiteral("IdProrrateo"), EnteroBare(Tag)));
     lvData->Clear();
     for (int r = 0; r < rs.RecordCount(); ++r)
         lvData->AgregarItem(rs.valor(r, "IdTabla").str(),
@@ -574,7 +545,7 @@ void frmMov_ProrrateosSG::Elegir() {
     NuevoRegistro = -1;
     const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxGetSeguimientos"))
                                       .p(QStringLiteral("Opcion"), "Y")
-                                      .p(QStringLiteral("IdTabla"), entero(ListView::SubItem(pendiente, 0))));
+                                      .p(QStringLiteral("IdTabla"), EnteroBare(ListView::SubItem(pendiente, 0))));
     if (rs.RecordCount() == 0) {
         close();
         return;

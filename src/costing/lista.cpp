@@ -6,38 +6,20 @@
 #include "core/menu.h"
 #include "core/session.h"
 #include "core/sistema.h"
+#include "costing/comun.h"
 #include "costing/prorrateos.h"
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
 #include "platform/office/entrega.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
 namespace {
 
-const QString kLista = QStringLiteral("frmMov_ProrrateosCon");
-const QString kSeleccion = QStringLiteral("frmMov_ProrrateosNew");
 const QString kTasas = QStringLiteral("frmMov_ProrrateosNew2");
-const QString kEditor = QStringLiteral("frmMov_ProrrateosData");
-const QString kAnchos = QStringLiteral("QvConfig.Ini");
-
-QLabel* rotulo(QWidget* padre, const QString& nombre, const QString& texto, int x, int y, int w, int h = 255) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    l->setGeometry(tw(x), tw(y), tw(w), tw(h));
-    return l;
-}
-
-QPushButton* boton(QWidget* padre, const QString& nombre, const QString& texto, int x, int y, int w, int h) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    b->setGeometry(tw(x), tw(y), tw(w), tw(h));
-    return b;
-}
-
-QString fecha(const Campo& c) { return c.esNulo() ? QString() : FormatoFecha(c.fechaHora(), QStringLiteral("dd-MMM-yyyy")); }
 
 // Enter in a search box searches.
 void alEnter(Ventana* v, QWidget* caja, std::function<void()> buscar) {
@@ -48,31 +30,28 @@ void alEnter(Ventana* v, QWidget* caja, std::function<void()> buscar) {
     });
 }
 
-// A number kept as text, as the calls send it bare.
-QVariant numeroBare(const QString& texto) { return QVariant(qint64(ValNumero(texto))); }
-
 }  // namespace
 
 // ---------------------------------------------------------------- list
 
-frmMov_ProrrateosCon::frmMov_ProrrateosCon() : Ventana(kLista) {
+frmMov_ProrrateosCon::frmMov_ProrrateosCon() : Ventana(kListaProrrateos) {
     setWindowTitle(QStringLiteral("Prorrateo de Compras"));
     resize(tw(9855), tw(6480));
     setEscCierra(false);
 
-    cNuevo = boton(this, QStringLiteral("cNuevo"), QStringLiteral("Nuevo"), 60, 60, 1000, 600);
-    cModificar = boton(this, QStringLiteral("cModificar"), QStringLiteral("Modificar"), 1080, 60, 1000, 600);
-    cEliminar = boton(this, QStringLiteral("cEliminar"), QStringLiteral("Eliminar"), 2100, 60, 1000, 600);
-    cImprimir = boton(this, QStringLiteral("cImprimir"), QStringLiteral("Imprimir"), 3120, 60, 1000, 600);
-    cExcel = boton(this, QStringLiteral("cExcel"), QStringLiteral("Excel"), 4140, 60, 1000, 600);
-    cSalida = boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"), 5160, 60, 1000, 600);
+    cNuevo = Boton(this, QStringLiteral("cNuevo"), QStringLiteral("Nuevo"), {60, 60, 1000, 600});
+    cModificar = Boton(this, QStringLiteral("cModificar"), QStringLiteral("Modificar"), {1080, 60, 1000, 600});
+    cEliminar = Boton(this, QStringLiteral("cEliminar"), QStringLiteral("Eliminar"), {2100, 60, 1000, 600});
+    cImprimir = Boton(this, QStringLiteral("cImprimir"), QStringLiteral("Imprimir"), {3120, 60, 1000, 600});
+    cExcel = Boton(this, QStringLiteral("cExcel"), QStringLiteral("Excel"), {4140, 60, 1000, 600});
+    cSalida = Boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"), {5160, 60, 1000, 600});
 
-    Label2 = rotulo(this, QStringLiteral("Label2"), QStringLiteral(" Mostrar:"), 60, 780, 800);
+    Label2 = Rotulo(this, QStringLiteral(" Mostrar:"), {60, 780, 800, 255}, QStringLiteral("Label2"));
     cbEstado = new QComboBox(this);
     cbEstado->setObjectName(QStringLiteral("cbEstado"));
     cbEstado->setEditable(false);
     cbEstado->setGeometry(tw(900), tw(750), tw(2600), tw(315));
-    Command1 = boton(this, QStringLiteral("Command1"), QStringLiteral("Command1"), 3600, 810, 1080, 195);
+    Command1 = Boton(this, QStringLiteral("Command1"), QStringLiteral("Command1"), {3600, 810, 1080, 195});
     Busqueda = new QLineEdit(this);
     Busqueda->setObjectName(QStringLiteral("Busqueda"));
     Busqueda->setMaxLength(20);
@@ -106,7 +85,7 @@ frmMov_ProrrateosCon::frmMov_ProrrateosCon() : Ventana(kLista) {
 }
 
 void frmMov_ProrrateosCon::Cargar() {
-    CargarAnchosColumnasEn(kAnchos, lvData, QStringLiteral("PCC"), UsuarioActual);
+    CargarAnchosColumnasEn(kAnchosProrrateos, lvData, QStringLiteral("PCC"), UsuarioActual);
     cbEstado->addItems({QStringLiteral("P - En Proceso"), QStringLiteral("T - Pre Costeado"),
                         QStringLiteral("C - Costeado"), QStringLiteral("F - Finalizado/Cerrado")});
     cbEstado->setCurrentIndex(0);
@@ -115,7 +94,7 @@ void frmMov_ProrrateosCon::Cargar() {
 void frmMov_ProrrateosCon::Activar() { Leer(); }
 
 void frmMov_ProrrateosCon::AlCerrar() {
-    GuardarAnchosColumnasEn(kAnchos, lvData, QStringLiteral("PCC"), UsuarioActual);
+    GuardarAnchosColumnasEn(kAnchosProrrateos, lvData, QStringLiteral("PCC"), UsuarioActual);
     MostrarMenu();
 }
 
@@ -133,7 +112,7 @@ void frmMov_ProrrateosCon::Leer() {
     lvData->Clear();
     for (int r = 0; r < rs.RecordCount(); ++r)
         lvData->AgregarItem(rs.valor(r, "IDPRORRATEO").str(),
-                            {fecha(rs.valor(r, "FECHA")), rs.valor(r, "IDMONEDA").str(), rs.valor(r, "IDUSUARIO").str(),
+                            {FechaProrrateo(rs.valor(r, "FECHA")), rs.valor(r, "IDMONEDA").str(), rs.valor(r, "IDUSUARIO").str(),
                              rs.valor(r, "ORDENES").str(), rs.valor(r, "MANEJO").str()});
     if (lvData->ListItems() > 0) lvData->setSelectedItem(lvData->Item(1));
 }
@@ -146,15 +125,15 @@ QString frmMov_ProrrateosCon::numeroSeleccionado() const {
 
 void frmMov_ProrrateosCon::Nuevo() {
     gProrrateoFiscal = FMode == QLatin1String("F") ? -1 : 0;
-    if (Ventana* v = Ventanas::obtener(kSeleccion)) AbrirHija(v);
+    if (Ventana* v = Ventanas::obtener(kSeleccionProrrateo)) AbrirHija(v);
 }
 
 // The editor is another window of this area: until it is registered the
 // button does nothing.
 void frmMov_ProrrateosCon::Modificar() {
     const QTreeWidgetItem* it = lvData->ListItems() > 0 ? lvData->selectedItem() : nullptr;
-    if (!it || !Ventanas::registrada(kEditor)) return;
-    Ventana* ed = Ventanas::obtener(kEditor);
+    if (!it || !Ventanas::registrada(kEditorProrrateos)) return;
+    Ventana* ed = Ventanas::obtener(kEditorProrrateos);
     if (!ed) return;
     setEnabled(false);
     if (cbEstado->currentText().startsWith(QLatin1Char('F'))) {
@@ -175,7 +154,7 @@ void frmMov_ProrrateosCon::Eliminar() {
                MsgIcon::Question, MsgButtons::YesNo) == MsgResult::Yes) {
         const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxSetProrrateos"))
                                           .p(QStringLiteral("Opcion"), "R")
-                                          .p(QStringLiteral("IdProrrateo"), numeroBare(numero)));
+                                          .p(QStringLiteral("IdProrrateo"), EnteroBare(numero)));
         const QString error = rs.RecordCount() > 0 ? rs.valor(0, "Error").str() : QString();
         if (!error.isEmpty()) {
             MsgBox(error, QStringLiteral("Error"), MsgIcon::Critical, MsgButtons::Ok);
@@ -189,10 +168,10 @@ void frmMov_ProrrateosCon::Eliminar() {
 void frmMov_ProrrateosCon::Excel() {
     const QString numero = numeroSeleccionado();
     if (numero.isEmpty()) return;
-    Ejecutar(Command::proc(QStringLiteral("ruxSetProrrateos")).p(QStringLiteral("OPCION"), "H").p(QStringLiteral("NUMERO"), numeroBare(numero)));
+    Ejecutar(Command::proc(QStringLiteral("ruxSetProrrateos")).p(QStringLiteral("OPCION"), "H").p(QStringLiteral("NUMERO"), EnteroBare(numero)));
     const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxGetProrrateos"))
                                       .p(QStringLiteral("OPCION"), "B")
-                                      .p(QStringLiteral("NUMERO"), numeroBare(numero)));
+                                      .p(QStringLiteral("NUMERO"), EnteroBare(numero)));
     const QStringList columnas = rs.columnas();
     vsData->setRows(1);
     vsData->setCols(int(columnas.size()) + 1);
@@ -212,11 +191,10 @@ void frmMov_ProrrateosCon::Excel() {
 
 // ---------------------------------------------------------------- order selection
 
-frmMov_ProrrateosNew::frmMov_ProrrateosNew() : Ventana(kSeleccion) {
+frmMov_ProrrateosNew::frmMov_ProrrateosNew() : Ventana(kSeleccionProrrateo) {
     setWindowTitle(QStringLiteral("Seleccione Ordenes a Prorratear"));
     setFixedSize(tw(11000), tw(7600));
-    Label1 = rotulo(this, QStringLiteral("Label1"), QStringLiteral("Seleccione las Ordenes a prorratear y presione Grabar"),
-                    120, 120, 6000);
+    Label1 = Rotulo(this, QStringLiteral("Seleccione las Ordenes a prorratear y presione Grabar"), {120, 120, 6000, 255}, QStringLiteral("Label1"));
     Consulta = new QLineEdit(this);
     Consulta->setObjectName(QStringLiteral("Consulta"));
     Consulta->setMaxLength(100);
@@ -234,7 +212,7 @@ frmMov_ProrrateosNew::frmMov_ProrrateosNew() : Ventana(kSeleccion) {
     lvCab->AgregarColumna(QStringLiteral("Tipo"), 1440);
     lvCab->setGeometry(tw(120), tw(840), tw(10760), tw(2900));
 
-    Label2 = rotulo(this, QStringLiteral("Label2"), QStringLiteral("Articulos"), 120, 3840, 3000);
+    Label2 = Rotulo(this, QStringLiteral("Articulos"), {120, 3840, 3000, 255}, QStringLiteral("Label2"));
     lvDet = new ListView(QStringLiteral("lvDet"), this);
     lvDet->AgregarColumna(QStringLiteral("Codigo"), 1440, QStringLiteral("C1"));
     lvDet->AgregarColumna(QStringLiteral("Articulo"), 1440, QStringLiteral("C2"));
@@ -244,8 +222,8 @@ frmMov_ProrrateosNew::frmMov_ProrrateosNew() : Ventana(kSeleccion) {
     lvDet->AgregarColumna(QStringLiteral("Precio"), 1440, QStringLiteral("C5"), Qt::AlignRight);
     lvDet->setGeometry(tw(120), tw(4140), tw(10760), tw(2600));
 
-    btActualizar = boton(this, QStringLiteral("btActualizar"), QStringLiteral("Grabar"), 7800, 6900, 1400, 450);
-    btRegresar = boton(this, QStringLiteral("btRegresar"), QStringLiteral("Salir"), 9360, 6900, 1400, 450);
+    btActualizar = Boton(this, QStringLiteral("btActualizar"), QStringLiteral("Grabar"), {7800, 6900, 1400, 450});
+    btRegresar = Boton(this, QStringLiteral("btRegresar"), QStringLiteral("Salir"), {9360, 6900, 1400, 450});
 
     alEnter(this, Consulta, [this] { LeerOrdenes(); });
     on(lvCab, &ListView::ItemClick, [this] { MostrarLineas(); });
@@ -258,17 +236,17 @@ frmMov_ProrrateosNew::frmMov_ProrrateosNew() : Ventana(kSeleccion) {
 }
 
 void frmMov_ProrrateosNew::Cargar() {
-    CargarAnchosColumnasEn(kAnchos, lvCab, QStringLiteral("PCNPE"), UsuarioActual);
-    CargarAnchosColumnasEn(kAnchos, lvDet, QStringLiteral("PCNPD"), UsuarioActual);
+    CargarAnchosColumnasEn(kAnchosProrrateos, lvCab, QStringLiteral("PCNPE"), UsuarioActual);
+    CargarAnchosColumnasEn(kAnchosProrrateos, lvDet, QStringLiteral("PCNPD"), UsuarioActual);
     LeerOrdenes();
 }
 
 void frmMov_ProrrateosNew::Activar() { LeerOrdenes(); }
 
 void frmMov_ProrrateosNew::AlCerrar() {
-    GuardarAnchosColumnasEn(kAnchos, lvCab, QStringLiteral("PCNPE"), UsuarioActual);
-    GuardarAnchosColumnasEn(kAnchos, lvDet, QStringLiteral("PCNPD"), UsuarioActual);
-    Devolver(Ventanas::cargada(kLista));
+    GuardarAnchosColumnasEn(kAnchosProrrateos, lvCab, QStringLiteral("PCNPE"), UsuarioActual);
+    GuardarAnchosColumnasEn(kAnchosProrrateos, lvDet, QStringLiteral("PCNPD"), UsuarioActual);
+    Devolver(Ventanas::cargada(kListaProrrateos));
 }
 
 void frmMov_ProrrateosNew::LeerOrdenes() {
@@ -278,7 +256,7 @@ void frmMov_ProrrateosNew::LeerOrdenes() {
     lvCab->Clear();
     for (int r = 0; r < rs.RecordCount(); ++r)
         lvCab->AgregarItem(rs.valor(r, "NUMERO").str(),
-                           {rs.valor(r, "NOMBRE").str(), fecha(rs.valor(r, "FECHA")), rs.valor(r, "OC").str(),
+                           {rs.valor(r, "NOMBRE").str(), FechaProrrateo(rs.valor(r, "FECHA")), rs.valor(r, "OC").str(),
                             rs.valor(r, "IDMONEDA").str(), FormatoNumero(rs.valor(r, "Total").num(), QStringLiteral("##,##0.00")),
                             FormatoNumero(rs.valor(r, "Tipo").num(), QStringLiteral("##,##0.00"))});
     if (lvCab->ListItems() > 0) lvCab->setSelectedItem(lvCab->Item(1));
@@ -291,7 +269,7 @@ void frmMov_ProrrateosNew::MostrarLineas() {
     if (!it) return;
     const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxGetOrdenesCompra"))
                                       .p(QStringLiteral("OPCION"), "D")
-                                      .p(QStringLiteral("NUMERO"), numeroBare(ListView::SubItem(it, 0))));
+                                      .p(QStringLiteral("NUMERO"), EnteroBare(ListView::SubItem(it, 0))));
     for (int r = 0; r < rs.RecordCount(); ++r)
         lvDet->AgregarItem(rs.valor(r, "IDARTICULO").str(),
                            {rs.valor(r, "ARTICULO").str(), rs.valor(r, "PRESENTACION").str(), rs.valor(r, "PROVEEDOR").str(),

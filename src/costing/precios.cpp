@@ -8,16 +8,18 @@
 
 #include "catalogs/cajacuenta.h"
 #include "core/session.h"
+#include "costing/comun.h"
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
 namespace {
 
-const QString kMontos = QStringLiteral("##,##0.00");
+const QString kMontosPrecio = QStringLiteral("##,##0.00");
 const QString kPrecio = QStringLiteral("#,###.##");
 
 void fondo(QWidget* w, quint32 bgr) {
@@ -25,20 +27,6 @@ void fondo(QWidget* w, quint32 bgr) {
     p.setColor(QPalette::Window, vbColor(bgr));
     w->setPalette(p);
     w->setAutoFillBackground(true);
-}
-
-QLabel* rotulo(QWidget* padre, const QString& nombre, const QString& texto, int x, int y, int w, int h) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    l->setGeometry(tw(x), tw(y), tw(w), tw(h));
-    return l;
-}
-
-QPushButton* boton(QWidget* padre, const QString& nombre, const QString& texto, int x, int y) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    b->setGeometry(tw(x), tw(y), tw(850), tw(850));
-    return b;
 }
 
 Command getProrrateos(const char* opcion) {
@@ -68,9 +56,8 @@ void DevolverEditor() { Ventana::Devolver(Ventanas::cargada(kEditorProrrateos));
 
 // A number as the calls send it: plain, without grouping.
 QVariant numero(const QString& texto) { return QVariant(ValNumero(texto)); }
-QVariant entero(const QString& texto) { return QVariant(qint64(ValNumero(texto))); }
 
-QString montos(const Campo& c) { return FormatoNumero(c.num(), kMontos); }
+QString montos(const Campo& c) { return FormatoNumero(c.num(), kMontosPrecio); }
 
 }  // namespace
 
@@ -82,7 +69,7 @@ PreciosProrrateo::PreciosProrrateo(const QString& clase, int columnaFinal) : Ven
     QFont negrita(QStringLiteral("Arial Narrow"));
     negrita.setPointSizeF(9.75);
     negrita.setBold(true);
-    Producto = rotulo(this, QStringLiteral("Producto"), QString(), 120, 120, 10215, 285);
+    Producto = Rotulo(this, QString(), {120, 120, 10215, 285}, QStringLiteral("Producto"));
     Producto->setAlignment(Qt::AlignCenter);
     Producto->setFont(negrita);
 
@@ -138,7 +125,7 @@ void PreciosProrrateo::Guardar(int fila) {
     }
     m_previo = texto;
     Ejecutar(Command::proc(QStringLiteral("ruxSetProrrateos"))
-                 .p(QStringLiteral("IDTABLA"), entero(vsData->TextMatrix(fila, 1)))
+                 .p(QStringLiteral("IDTABLA"), EnteroBare(vsData->TextMatrix(fila, 1)))
                  .p(QStringLiteral("PRECIO"), precio)
                  .p(QStringLiteral("OPCION"), "I"));
 }
@@ -146,8 +133,7 @@ void PreciosProrrateo::Guardar(int fila) {
 frmMov_ProrrateosPre::frmMov_ProrrateosPre() : PreciosProrrateo(QStringLiteral("frmMov_ProrrateosPre"), 8) {
     setFixedSize(tw(10530), tw(4950));
     fondo(this, 0x6CDBF2);
-    Label1 = rotulo(this, QStringLiteral("Label1"), QStringLiteral("LOS COSTOS Y PRECIOS INCLUYEN IMPUESTO DE VENTA"), 120, 480,
-                    10215, 285);
+    Label1 = Rotulo(this, QStringLiteral("LOS COSTOS Y PRECIOS INCLUYEN IMPUESTO DE VENTA"), {120, 480, 10215, 285}, QStringLiteral("Label1"));
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setFont(Producto->font());
     vsData->setGeometry(tw(120), tw(960), tw(10215), tw(3855));
@@ -168,8 +154,8 @@ frmMov_ProrrateosPre::frmMov_ProrrateosPre() : PreciosProrrateo(QStringLiteral("
 Recordset frmMov_ProrrateosPre::Leer(const QString& numero, const QString& linea) {
     return Ejecutar(Command::proc(QStringLiteral("ruxGetProrrateos"))
                         .p(QStringLiteral("OPCION"), "H")
-                        .p(QStringLiteral("NUMERO"), entero(numero))
-                        .p(QStringLiteral("IDTABLA"), entero(linea)));
+                        .p(QStringLiteral("NUMERO"), EnteroBare(numero))
+                        .p(QStringLiteral("IDTABLA"), EnteroBare(linea)));
 }
 
 void frmMov_ProrrateosPre::Llenar(int fila, const Recordset& rs, int r) {
@@ -183,11 +169,10 @@ frmMov_ProrrateosPre2::frmMov_ProrrateosPre2() : PreciosProrrateo(QStringLiteral
     fondo(this, 0xFFC0C0);
     Producto->setText(QStringLiteral("DATOS EXPRESADOS EN MONEDA LOCAL"));
     Producto->move(tw(120), 0);
-    Label2 = rotulo(this, QStringLiteral("Label2"), QStringLiteral("LOS COSTOS Y PRECIOS INCLUYEN IMPUESTO DE VENTA"), 120, 240,
-                    10020, 285);
+    Label2 = Rotulo(this, QStringLiteral("LOS COSTOS Y PRECIOS INCLUYEN IMPUESTO DE VENTA"), {120, 240, 10020, 285}, QStringLiteral("Label2"));
     Label2->setAlignment(Qt::AlignCenter);
     Label2->setFont(Producto->font());
-    PG = rotulo(this, QStringLiteral("PG"), QStringLiteral("GASTOS 0.0000%"), 120, 600, 10020, 375);
+    PG = Rotulo(this, QStringLiteral("GASTOS 0.0000%"), {120, 600, 10020, 375}, QStringLiteral("PG"));
     PG->setAlignment(Qt::AlignCenter);
     QFont f(QStringLiteral("Arial"));
     f.setPointSize(12);
@@ -223,7 +208,7 @@ frmMov_ProrrateosPre2::frmMov_ProrrateosPre2() : PreciosProrrateo(QStringLiteral
 }
 
 Recordset frmMov_ProrrateosPre2::Leer(const QString& numero, const QString&) {
-    return Ejecutar(Command::proc(QStringLiteral("ruxGetProrrateos")).p(QStringLiteral("OPCION"), "08").p(QStringLiteral("NUMERO"), entero(numero)));
+    return Ejecutar(Command::proc(QStringLiteral("ruxGetProrrateos")).p(QStringLiteral("OPCION"), "08").p(QStringLiteral("NUMERO"), EnteroBare(numero)));
 }
 
 void frmMov_ProrrateosPre2::Llenar(int fila, const Recordset& rs, int r) {
@@ -279,7 +264,7 @@ frmMov_ProrrateosCan::frmMov_ProrrateosCan() : Ventana(QStringLiteral("frmMov_Pr
     for (int i = 0; i < 7; ++i) {
         const int top = 240 + i * 600;
         // From 60: "Descripcion Proveedor:" in bold needs the room before the fields.
-        QLabel* l = rotulo(this, QStringLiteral("Label%1").arg(i + 1), QString::fromLatin1(datos[i].caption), 60, top, 2565, 405);
+        QLabel* l = Rotulo(this, QString::fromLatin1(datos[i].caption), {60, top, 2565, 405}, QStringLiteral("Label%1").arg(i + 1));
         l->setFont(negrita);
         auto* c = new QLineEdit(this);
         c->setObjectName(QString::fromLatin1(datos[i].nombre));
@@ -310,8 +295,8 @@ frmMov_ProrrateosCan::frmMov_ProrrateosCan() : Ventana(QStringLiteral("frmMov_Pr
     barra->setObjectName(QStringLiteral("Barra"));
     barra->setGeometry(0, tw(4440), tw(9165), tw(1065));
     fondo(barra, 0xC0C0C0);
-    btActualizar = boton(barra, QStringLiteral("btActualizar"), QStringLiteral("Grabar"), 6960, 105);
-    btRegresar = boton(barra, QStringLiteral("btRegresar"), QStringLiteral("Salir"), 7920, 105);
+    btActualizar = Boton(barra, QStringLiteral("btActualizar"), QStringLiteral("Grabar"), {6960, 105, 850, 850});
+    btRegresar = Boton(barra, QStringLiteral("btRegresar"), QStringLiteral("Salir"), {7920, 105, 850, 850});
     // The buttons take no focus: "Grabar" first runs the rule of the field
     // the user is in, and "Salir" leaves without any rule.
     btActualizar->setFocusPolicy(Qt::NoFocus);
@@ -331,7 +316,7 @@ frmMov_ProrrateosCan::frmMov_ProrrateosCan() : Ventana(QStringLiteral("frmMov_Pr
 }
 
 void frmMov_ProrrateosCan::Activar() {
-    const Recordset rs = Ejecutar(getProrrateos("03").p(QStringLiteral("IdTabla"), entero(Tag)));
+    const Recordset rs = Ejecutar(getProrrateos("03").p(QStringLiteral("IdTabla"), EnteroBare(Tag)));
     if (rs.RecordCount() == 0) {
         for (QLineEdit* c : {DuaLinea, CostoDUA, CostoSatUS, CostoSATLcl, Margen, IdArancel, DescripcionProveedor}) c->clear();
         SetTag(IdArancel, QStringLiteral("0"));
@@ -352,16 +337,16 @@ void frmMov_ProrrateosCan::AlCerrar() { DevolverEditor(); }
 // The unit costs for the tax authority, from the declared cost.
 void frmMov_ProrrateosCan::ReglaCosto() {
     const Recordset rs = Ejecutar(getProrrateos("06")
-                                      .p(QStringLiteral("IdTabla"), entero(Tag))
+                                      .p(QStringLiteral("IdTabla"), EnteroBare(Tag))
                                       .p(QStringLiteral("CostoDUA"), numero(CostoDUA->text())));
     if (rs.RecordCount() > 0) {
         CostoSatUS->setText(montos(rs.valor(0, "CostoSATUS")));
         CostoSATLcl->setText(montos(rs.valor(0, "CostoSatLcl")));
     }
-    CostoDUA->setText(FormatoNumero(ValNumero(CostoDUA->text()), kMontos));
+    CostoDUA->setText(FormatoNumero(ValNumero(CostoDUA->text()), kMontosPrecio));
 }
 
-void frmMov_ProrrateosCan::ReglaCostoSat() { CostoSatUS->setText(FormatoNumero(ValNumero(CostoSatUS->text()), kMontos)); }
+void frmMov_ProrrateosCan::ReglaCostoSat() { CostoSatUS->setText(FormatoNumero(ValNumero(CostoSatUS->text()), kMontosPrecio)); }
 
 // The heading typed is resolved by the server; a refused code keeps the
 // focus in the field.
@@ -371,7 +356,7 @@ bool frmMov_ProrrateosCan::ReglaArancel() {
         return true;
     }
     const Recordset rs = Ejecutar(getProrrateos("05")
-                                      .p(QStringLiteral("IdTabla"), entero(Tag))
+                                      .p(QStringLiteral("IdTabla"), EnteroBare(Tag))
                                       .p(QStringLiteral("Partida"), IdArancel->text())
                                       .p(QStringLiteral("IdUsuario"), UsuarioActual));
     SetTag(IdArancel, rs.RecordCount() > 0 ? rs.valor(0, "IdArancel").str() : QStringLiteral("0"));
@@ -401,7 +386,7 @@ void frmMov_ProrrateosCan::Grabar() {
     }
     const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxSetProrrateos"))
                                       .p(QStringLiteral("OPCION"), "02")
-                                      .p(QStringLiteral("IdTabla"), entero(Tag))
+                                      .p(QStringLiteral("IdTabla"), EnteroBare(Tag))
                                       .p(QStringLiteral("DuaLinea"), numero(DuaLinea->text()))
                                       .p(QStringLiteral("CostoDUA"), numero(CostoDUA->text()))
                                       .p(QStringLiteral("CostoSATUs"), numero(CostoSatUS->text()))
@@ -431,8 +416,8 @@ frmMov_ProrrateosBodega::frmMov_ProrrateosBodega() : Ventana(QStringLiteral("frm
     barra->setObjectName(QStringLiteral("Barra"));
     barra->setGeometry(tw(2753), tw(2520), tw(1900), tw(1000));
     fondo(barra, 0xC0C0C0);
-    btActualizar = boton(barra, QStringLiteral("btActualizar"), QStringLiteral("Grabar"), 60, 60);
-    btRegresar = boton(barra, QStringLiteral("btRegresar"), QStringLiteral("Salir"), 960, 60);
+    btActualizar = Boton(barra, QStringLiteral("btActualizar"), QStringLiteral("Grabar"), {60, 60, 850, 850});
+    btRegresar = Boton(barra, QStringLiteral("btRegresar"), QStringLiteral("Salir"), {960, 60, 850, 850});
     on(btActualizar, &QPushButton::clicked, [this] { Grabar(); });
     on(btRegresar, &QPushButton::clicked, [this] { close(); });
 }
@@ -450,7 +435,7 @@ void frmMov_ProrrateosBodega::Grabar() {
     Ejecutar(Command::proc(QStringLiteral("ruxSetProrrateos"))
                  .p(QStringLiteral("Opcion"), "S")
                  .p(QStringLiteral("IdBodega"), ListView::SubItem(it, 0))
-                 .p(QStringLiteral("IdProrrateo"), entero(Tag))
+                 .p(QStringLiteral("IdProrrateo"), EnteroBare(Tag))
                  .p(QStringLiteral("IdUsuario"), UsuarioActual));
     m_grabado = true;
     close();

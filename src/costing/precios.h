@@ -10,13 +10,11 @@
 #include <QPushButton>
 
 #include "platform/ui/controls/grid.h"
+#include "costing/comun.h"
 #include "platform/ui/controls/listview.h"
 #include "platform/ui/ventana.h"
 
 namespace orv {
-
-// The editor of apportionments, opener of these windows.
-inline const QString kEditorProrrateos = QStringLiteral("frmMov_ProrrateosData");
 
 // The final prices of presentations: the rows come from the server, the one
 // editable column is the final price, and each accepted edit is stored at

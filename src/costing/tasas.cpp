@@ -2,6 +2,7 @@
 // orders or from a settlement of the bonded warehouse.
 #include "core/funciones.h"
 #include "core/session.h"
+#include "costing/comun.h"
 #include "costing/prorrateos.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
@@ -10,8 +11,6 @@ namespace orv {
 
 namespace {
 
-const QString kLista = QStringLiteral("frmMov_ProrrateosCon");
-const QString kSeleccion = QStringLiteral("frmMov_ProrrateosNew");
 const QString kLiquidacion = QStringLiteral("frmMov_LiquidacionFiscal");
 
 enum Col { cCodigo = 1, cMoneda = 2, cTipoPago = 3, cTasa = 4, cFactor = 5, cFactor2 = 6 };
@@ -163,7 +162,7 @@ frmMov_ProrrateosNew2::frmMov_ProrrateosNew2() : TasasProrrateo(QStringLiteral("
 
 void frmMov_ProrrateosNew2::Grabar() {
     if (!TasasCompletas()) return;
-    auto* seleccion = dynamic_cast<frmMov_ProrrateosNew*>(Ventanas::cargada(kSeleccion));
+    auto* seleccion = dynamic_cast<frmMov_ProrrateosNew*>(Ventanas::cargada(kSeleccionProrrateo));
     if (!seleccion) return;
     const QString base = MonedaProrrateo();
     struct Orden {
@@ -219,7 +218,7 @@ void frmMov_ProrrateosNew2::Grabar() {
 }
 
 void frmMov_ProrrateosNew2::AlCerrar() {
-    Devolver(Ventanas::cargada(m_regresar ? kSeleccion : kLista));
+    Devolver(Ventanas::cargada(m_regresar ? kSeleccionProrrateo : kListaProrrateos));
 }
 
 // ---------------------------------------------------------------- from a settlement

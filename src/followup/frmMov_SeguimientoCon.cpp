@@ -12,6 +12,7 @@
 #include "core/datos.h"
 #include "core/menu.h"
 #include "core/session.h"
+#include "followup/comun.h"
 #include "lookup/zfiltro.h"
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
@@ -26,6 +27,7 @@
 #include "platform/ui/controls/menuemergente.h"
 #include "platform/ui/controls/teclado.h"
 #include "platform/ui/controls/toolbar.h"
+#include "platform/ui/forma.h"
 #include "platform/ui/seam.h"
 
 namespace orv {
@@ -120,23 +122,12 @@ const QStringList kClavesBusqueda = {"Proveedor",  "Orden de Compra",   "Contene
 constexpr int kPrimerHito = 5;
 constexpr int kUltimoHito = 10;
 
-QLabel* etiqueta(QWidget* padre, const QString& texto, int x, int y) {
-    auto* l = new QLabel(texto, padre);
-    l->setGeometry(tw(x), tw(y + 45), tw(1050), tw(300));
-    return l;
-}
-
 // A number typed into a cell: digits with an optional sign and decimal point.
 bool EsNumero(const QString& texto, double* valor) {
     bool ok = false;
     const double v = texto.trimmed().toDouble(&ok);
     if (ok && valor) *valor = v;
     return ok;
-}
-
-QVariant NumeroDesnudo(double v) {
-    if (v == double(qint64(v))) return QVariant(qint64(v));
-    return QVariant(v);
 }
 
 }  // namespace
@@ -160,30 +151,30 @@ frmMov_SeguimientoCon::frmMov_SeguimientoCon() : Ventana(QStringLiteral("frmMov_
     Toolbar1->AgregarBoton(QStringLiteral("Salida"), QStringLiteral("S"), QString(),
                            style()->standardIcon(QStyle::SP_DialogCloseButton));
 
-    etiqueta(this, QStringLiteral("Status:"), 120, 960);
+    Rotulo(this, QStringLiteral("Status:"), {120, 1005, 1050, 300});
     cbStatus = new DataCombo(QStringLiteral("cbStatus"), this);
     cbStatus->setGeometry(tw(1200), tw(960), tw(5415), tw(375));
     cbStatus->setSoloLista(true);
-    etiqueta(this, QStringLiteral("Buscar Por:"), 120, 1440);
+    Rotulo(this, QStringLiteral("Buscar Por:"), {120, 1485, 1050, 300});
     cbBusqueda = new QComboBox(this);
     cbBusqueda->setObjectName(QStringLiteral("cbBusqueda"));
     cbBusqueda->setGeometry(tw(1200), tw(1440), tw(5415), tw(375));
-    etiqueta(this, QStringLiteral("Filtro:"), 120, 1920);
+    Rotulo(this, QStringLiteral("Filtro:"), {120, 1965, 1050, 300});
     Consulta = new QLineEdit(this);
     Consulta->setObjectName(QStringLiteral("Consulta"));
     Consulta->setGeometry(tw(1200), tw(1920), tw(5415), tw(375));
     FiltrarTeclas(Consulta, {Filtro::Mayusculas});
     SeleccionarAlEnfocar(Consulta);
 
-    etiqueta(this, QStringLiteral("Agencia:"), 6840, 960);
+    Rotulo(this, QStringLiteral("Agencia:"), {6840, 1005, 1050, 300});
     IdAgencia = new QComboBox(this);
     IdAgencia->setObjectName(QStringLiteral("IdAgencia"));
     IdAgencia->setGeometry(tw(7920), tw(960), tw(3855), tw(375));
-    etiqueta(this, QStringLiteral("Tipo:"), 6840, 1440);
+    Rotulo(this, QStringLiteral("Tipo:"), {6840, 1485, 1050, 300});
     TipoOrden = new DataCombo(QStringLiteral("TipoOrden"), this);
     TipoOrden->setGeometry(tw(7920), tw(1440), tw(3855), tw(375));
     TipoOrden->setSoloLista(true);
-    etiqueta(this, QStringLiteral("Tipo Venta:"), 6840, 1920);
+    Rotulo(this, QStringLiteral("Tipo Venta:"), {6840, 1965, 1050, 300});
     TipoVenta = new DataCombo(QStringLiteral("TipoVenta"), this);
     TipoVenta->setGeometry(tw(7920), tw(1920), tw(3855), tw(375));
     TipoVenta->setSoloLista(true);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "core/session.h"
+#include "followup/comun.h"
 #include "followup/frmMov_SeguimientoDocumentos.h"
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
@@ -12,23 +13,13 @@
 #include "platform/ui/consulta.h"
 #include "platform/ui/controls/maskededit.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
 namespace {
 
 constexpr short kConsultaDocumentos = 43;
-
-QLabel* etiqueta(QWidget* padre, const QString& texto, int y) {
-    auto* l = new QLabel(texto, padre);
-    l->setGeometry(tw(120), tw(y + 45), tw(1560), tw(285));
-    return l;
-}
-
-QVariant Numero(double v) {
-    if (v == double(qint64(v))) return QVariant(qint64(v));
-    return QVariant(v);
-}
 
 const char* const kPregunta[] = {
     "El sistema detecto que ingresara la factura de compra, se abrira una ventana",
@@ -49,21 +40,15 @@ frmMov_SeguimientoDocData::frmMov_SeguimientoDocData() : Ventana(QStringLiteral(
     setFixedSize(tw(7080), tw(3360));
     setEnterComoTab(true);
 
-    auto caja = [this](const QString& nombre, int y, int ancho) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(nombre);
-        e->setGeometry(tw(1800), tw(y), tw(ancho), tw(330));
-        return e;
-    };
-    etiqueta(this, QStringLiteral("Documento:"), 120);
-    Documento = caja(QStringLiteral("Documento"), 120, 5040);
-    etiqueta(this, QStringLiteral("Identificador 1:"), 540);
-    Id1 = caja(QStringLiteral("Id1"), 540, 3600);
-    etiqueta(this, QStringLiteral("Identificador 2:"), 960);
-    Id2 = caja(QStringLiteral("Id2"), 960, 3600);
-    etiqueta(this, QStringLiteral("Identificador 3:"), 1380);
-    Id3 = caja(QStringLiteral("Id3"), 1380, 3600);
-    etiqueta(this, QStringLiteral("Fecha:"), 1800);
+    Rotulo(this, QStringLiteral("Documento:"), {120, 165, 1560, 285});
+    Documento = Caja(this, QStringLiteral("Documento"), {1800, 120, 5040, 330});
+    Rotulo(this, QStringLiteral("Identificador 1:"), {120, 585, 1560, 285});
+    Id1 = Caja(this, QStringLiteral("Id1"), {1800, 540, 3600, 330});
+    Rotulo(this, QStringLiteral("Identificador 2:"), {120, 1005, 1560, 285});
+    Id2 = Caja(this, QStringLiteral("Id2"), {1800, 960, 3600, 330});
+    Rotulo(this, QStringLiteral("Identificador 3:"), {120, 1425, 1560, 285});
+    Id3 = Caja(this, QStringLiteral("Id3"), {1800, 1380, 3600, 330});
+    Rotulo(this, QStringLiteral("Fecha:"), {120, 1845, 1560, 285});
     Fecha = new MaskedEdit(QStringLiteral("Fecha"), this);
     Fecha->setGeometry(tw(1800), tw(1800), tw(1560), tw(330));
     Fecha->setMask(QStringLiteral("##-##-####"));
@@ -160,7 +145,7 @@ bool frmMov_SeguimientoDocData::IngresarDocumento(const QString& tipo, const Ven
         const Ventana* f = factura ? factura : Ventanas::cargada(QStringLiteral("frmMov_SeguimientosFactura"));
         auto valor = [f](const char* nombre) {
             const auto* e = f ? f->control<QLineEdit>(QString::fromLatin1(nombre)) : nullptr;
-            return Numero(ValNumero(e ? e->text() : QString()));
+            return NumeroDesnudo(ValNumero(e ? e->text() : QString()));
         };
         for (const char* n : {"Mercaderia", "Flete", "Seguro", "Otros", "Tasa"})
             cmd.p(QString::fromLatin1(n), valor(n));

@@ -8,19 +8,13 @@
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/listview.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
 namespace {
 
 const QString kCodigoLista = QStringLiteral("SGDOC");
-
-QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int x, int y, int w) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    l->setGeometry(tw(x), tw(y), tw(w), tw(285));
-    return l;
-}
 
 }  // namespace
 
@@ -33,14 +27,14 @@ frmMov_SeguimientoDocumentos::frmMov_SeguimientoDocumentos() : Ventana(QStringLi
     pal.setColor(QPalette::Window, vbColor(0x00C0FFC0));
     setPalette(pal);
 
-    etiqueta(this, QStringLiteral("Label1"), QStringLiteral("Orden de Compra:"), 120, 120, 1680);
-    etiqueta(this, QStringLiteral("Label2"), QStringLiteral("Fecha:"), 120, 450, 1600);
-    etiqueta(this, QStringLiteral("Label3"), QStringLiteral("Proveedor:"), 120, 780, 1600);
-    OC = etiqueta(this, QStringLiteral("OC"), QString(), 1800, 120, 4000);
-    Fecha = etiqueta(this, QStringLiteral("Fecha"), QString(), 1800, 450, 3000);
-    Proveedor = etiqueta(this, QStringLiteral("Proveedor"), QString(), 1800, 780, 8000);
+    Rotulo(this, QStringLiteral("Orden de Compra:"), {120, 120, 1680, 285}, QStringLiteral("Label1"));
+    Rotulo(this, QStringLiteral("Fecha:"), {120, 450, 1600, 285}, QStringLiteral("Label2"));
+    Rotulo(this, QStringLiteral("Proveedor:"), {120, 780, 1600, 285}, QStringLiteral("Label3"));
+    OC = Rotulo(this, QString(), {1800, 120, 4000, 285}, QStringLiteral("OC"));
+    Fecha = Rotulo(this, QString(), {1800, 450, 3000, 285}, QStringLiteral("Fecha"));
+    Proveedor = Rotulo(this, QString(), {1800, 780, 8000, 285}, QStringLiteral("Proveedor"));
     for (QLabel* l : {OC, Fecha, Proveedor}) l->setFont(QFont(QStringLiteral("Tahoma"), 9, QFont::Bold));
-    etiqueta(this, QStringLiteral("Label4"), QStringLiteral("LISTADO DE DOCUMENTOS"), 120, 1200, 4000);
+    Rotulo(this, QStringLiteral("LISTADO DE DOCUMENTOS"), {120, 1200, 4000, 285}, QStringLiteral("Label4"));
 
     lvDocs = new ListView(QStringLiteral("lvDocs"), this);
     lvDocs->setGeometry(tw(120), tw(1500), tw(9840), tw(3855));

@@ -13,19 +13,13 @@
 #include "platform/ui/controls/encabezados.h"
 #include "platform/ui/controls/listview.h"
 #include "platform/ui/controls/toolbar.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
 namespace {
 
 enum Columna { kIdTabla = 0, kGasto, kProveedor, kMoneda, kValor, kEstado, kNotas, kAutorizacion };
-
-QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int x, int y, int w) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    l->setGeometry(tw(x), tw(y), tw(w), tw(285));
-    return l;
-}
 
 }  // namespace
 
@@ -55,14 +49,14 @@ frmMov_SeguimientoGastos::frmMov_SeguimientoGastos() : Ventana(QStringLiteral("f
         Toolbar1->AgregarBoton(QString::fromLatin1(b.caption), QString::fromLatin1(b.key), QString(),
                                style()->standardIcon(b.icono));
 
-    etiqueta(this, QStringLiteral("Label1"), QStringLiteral("Orden de Compra:"), 120, 960, 1680);
-    etiqueta(this, QStringLiteral("Label2"), QStringLiteral("Proveedor:"), 120, 1290, 1600);
-    etiqueta(this, QStringLiteral("Label3"), QStringLiteral("Fecha:"), 120, 1620, 1600);
-    OC = etiqueta(this, QStringLiteral("OC"), QString(), 1800, 960, 5000);
-    Proveedor = etiqueta(this, QStringLiteral("Proveedor"), QString(), 1800, 1290, 9000);
-    Fecha = etiqueta(this, QStringLiteral("Fecha"), QString(), 1800, 1620, 3000);
+    Rotulo(this, QStringLiteral("Orden de Compra:"), {120, 960, 1680, 285}, QStringLiteral("Label1"));
+    Rotulo(this, QStringLiteral("Proveedor:"), {120, 1290, 1600, 285}, QStringLiteral("Label2"));
+    Rotulo(this, QStringLiteral("Fecha:"), {120, 1620, 1600, 285}, QStringLiteral("Label3"));
+    OC = Rotulo(this, QString(), {1800, 960, 5000, 285}, QStringLiteral("OC"));
+    Proveedor = Rotulo(this, QString(), {1800, 1290, 9000, 285}, QStringLiteral("Proveedor"));
+    Fecha = Rotulo(this, QString(), {1800, 1620, 3000, 285}, QStringLiteral("Fecha"));
     for (QLabel* l : {OC, Proveedor, Fecha}) l->setFont(QFont(QStringLiteral("Tahoma"), 9, QFont::Bold));
-    etiqueta(this, QStringLiteral("Label4"), QStringLiteral("LISTADO DE GASTOS"), 120, 2040, 4000);
+    Rotulo(this, QStringLiteral("LISTADO DE GASTOS"), {120, 2040, 4000, 285}, QStringLiteral("Label4"));
 
     lvData = new ListView(QStringLiteral("lvData"), this);
     lvData->setGeometry(tw(120), tw(2340), tw(11280), tw(3975));

@@ -9,24 +9,11 @@
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/listview.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
 namespace {
-
-QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int x, int y, int w) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    l->setGeometry(tw(x), tw(y), tw(w), tw(285));
-    return l;
-}
-
-QPushButton* boton(QWidget* padre, const QString& nombre, const QString& texto, int x, int y) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(nombre);
-    b->setGeometry(tw(x), tw(y), tw(1215), tw(495));
-    return b;
-}
 
 }  // namespace
 
@@ -35,10 +22,10 @@ frmMov_SeguimientoNotas::frmMov_SeguimientoNotas() : Ventana(QStringLiteral("frm
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(tw(8550), tw(7560));
 
-    etiqueta(this, QStringLiteral("Label1"), QStringLiteral("Orden de Compra:"), 240, 240, 1800);
-    etiqueta(this, QStringLiteral("Label2"), QStringLiteral("Proveedor:"), 240, 600, 1800);
-    OC = etiqueta(this, QStringLiteral("OC"), QString(), 2160, 240, 6000);
-    Proveedor = etiqueta(this, QStringLiteral("Proveedor"), QString(), 2160, 600, 6000);
+    Rotulo(this, QStringLiteral("Orden de Compra:"), {240, 240, 1800, 285}, QStringLiteral("Label1"));
+    Rotulo(this, QStringLiteral("Proveedor:"), {240, 600, 1800, 285}, QStringLiteral("Label2"));
+    OC = Rotulo(this, QString(), {2160, 240, 6000, 285}, QStringLiteral("OC"));
+    Proveedor = Rotulo(this, QString(), {2160, 600, 6000, 285}, QStringLiteral("Proveedor"));
     for (QLabel* l : {OC, Proveedor}) l->setFont(QFont(QStringLiteral("Tahoma"), 9, QFont::Bold));
 
     lvData = new ListView(QStringLiteral("lvData"), this);
@@ -48,14 +35,14 @@ frmMov_SeguimientoNotas::frmMov_SeguimientoNotas() : Ventana(QStringLiteral("frm
     lvData->AgregarColumna(QStringLiteral("Usuario"), 1200);
     lvData->AgregarColumna(QStringLiteral("Notas"), 6000);
 
-    etiqueta(this, QStringLiteral("Label3"), QStringLiteral("NOTAS"), 120, 3360, 3000);
+    Rotulo(this, QStringLiteral("NOTAS"), {120, 3360, 3000, 285}, QStringLiteral("Label3"));
     Notas = new QPlainTextEdit(this);
     Notas->setObjectName(QStringLiteral("Notas"));
     Notas->setGeometry(tw(120), tw(3720), tw(8295), tw(2655));
 
-    cNuevo = boton(this, QStringLiteral("cNuevo"), QStringLiteral("Nuevo"), 5760, 6600);
-    cGrabar = boton(this, QStringLiteral("cGrabar"), QStringLiteral("Grabar"), 5760, 6600);
-    cSalir = boton(this, QStringLiteral("cSalir"), QStringLiteral("Salir"), 7080, 6600);
+    cNuevo = Boton(this, QStringLiteral("cNuevo"), QStringLiteral("Nuevo"), {5760, 6600, 1215, 495});
+    cGrabar = Boton(this, QStringLiteral("cGrabar"), QStringLiteral("Grabar"), {5760, 6600, 1215, 495});
+    cSalir = Boton(this, QStringLiteral("cSalir"), QStringLiteral("Salir"), {7080, 6600, 1215, 495});
     cGrabar->setVisible(false);
 
     // Outside writing mode the text box takes no key at all.

@@ -7,6 +7,7 @@
 #include <QTime>
 
 #include "core/session.h"
+#include "followup/comun.h"
 #include "followup/frmMov_SeguimientoDocData.h"
 #include "payments/conta.h"
 #include "platform/base/formato.h"
@@ -23,12 +24,6 @@ const QString kMonto = QStringLiteral("##,##0.00");
 const QString kTasa = QStringLiteral("##,##0.0000");
 
 double Valor(const QLineEdit* e) { return ValNumero(e->text()); }
-
-// A number as the store keeps it: whole numbers bare.
-QVariant Numero(double v) {
-    if (v == double(qint64(v))) return QVariant(qint64(v));
-    return QVariant(v);
-}
 
 // The first row of an option of the order's invoice data; a missing row is
 // said by its option and nothing is written.
@@ -189,17 +184,17 @@ void frmMov_SeguimientosFactura::Grabar() {
                                    "Fecha_ccp,Grupol_ccp,Codprv_ccp,Diascr_ccp,docprv_ccp,fecprv_ccp,Monbie_ccp,"
                                    "Monser_ccp,Monexe_ccp,Monret_ccp,Monto_ccp,Tasacam_ccp,QuienGrabo,QuienModifico,"
                                    "HoraGrabado,HoraModificado) Values('P','0','F',?,?,'003',?,?,'?',?,?,?,0,0,?,?,?,?,?,?)"),
-                    {partida, hoy, codigo, dias, fechaFactura, Numero(mercaderia), Numero(servicios), Numero(total),
-                     Numero(tasa), UsuarioActual, UsuarioActual, ahora, ahora});
+                    {partida, hoy, codigo, dias, fechaFactura, NumeroDesnudo(mercaderia), NumeroDesnudo(servicios), NumeroDesnudo(total),
+                     NumeroDesnudo(tasa), UsuarioActual, UsuarioActual, ahora, ahora});
         cc.Ejecutar(QStringLiteral("Insert Into CccxpDetalle(Modulo_cpd,Tipodoc_cpd,Numero_cpd,codPrv_cpd,NomPrv_cpd,"
                                    "Tipfac_cpd,Numfac_cpd,FecFac_cpd,Monbie_cpd,Monser_cpd,MonExe_cpd,MonRet_cpd,"
                                    "Monto_cpd,Codcue_cpd,Codcdc_cpd,Expli_cpd) Values('0','F',?,?,?,4,?,?,?,?,0,0,?,?,'',?)"),
-                    {partida, codigo, nombre, factura, fechaFactura, Numero(mercaderia), Numero(servicios),
-                     Numero(total), l.valor(0, "CUENTATRANSITO").str(), l.valor(0, "OC").str()});
+                    {partida, codigo, nombre, factura, fechaFactura, NumeroDesnudo(mercaderia), NumeroDesnudo(servicios),
+                     NumeroDesnudo(total), l.valor(0, "CUENTATRANSITO").str(), l.valor(0, "OC").str()});
         if (anticipo > 0)
             cc.Ejecutar(QStringLiteral("Insert Into CccxpTransacciones(TipoDoc_ccp,Monto_ccp,Tasacam_ccp,TdRef_ccp,"
                                        "Numdocr_ccp) Values('P',?,?,'F',?)"),
-                        {Numero(-anticipo), Numero(tasa), QStringLiteral("P0") + partida + factura});
+                        {NumeroDesnudo(-anticipo), NumeroDesnudo(tasa), QStringLiteral("P0") + partida + factura});
         tx.Confirmar();
     }  // the store is closed here
     Tag = partida;

@@ -8,35 +8,18 @@
 
 #include "core/datos.h"
 #include "core/session.h"
+#include "followup/comun.h"
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/consulta.h"
 #include "platform/ui/controls/datacombo.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
 namespace {
-
-QLabel* etiqueta(QWidget* padre, const QString& texto, int y) {
-    auto* l = new QLabel(texto, padre);
-    l->setGeometry(tw(120), tw(y + 45), tw(1560), tw(285));
-    return l;
-}
-
-template <class T>
-T* campo(T* w, const QString& nombre, int y, int ancho, int alto = 330) {
-    w->setObjectName(nombre);
-    w->setGeometry(tw(1800), tw(y), tw(ancho), tw(alto));
-    return w;
-}
-
-// A number as the server takes it: whole numbers bare.
-QVariant Numero(double v) {
-    if (v == double(qint64(v))) return QVariant(qint64(v));
-    return QVariant(v);
-}
 
 }  // namespace
 
@@ -46,24 +29,24 @@ frmMov_SeguimientosGData::frmMov_SeguimientosGData() : Ventana(QStringLiteral("f
     setFixedSize(tw(7560), tw(5040));
     setEnterComoTab(true);
 
-    etiqueta(this, QStringLiteral("Gasto:"), 120);
-    IdGasto = campo(new QLineEdit(this), QStringLiteral("IdGasto"), 120, 5520);
-    etiqueta(this, QStringLiteral("Proveedor:"), 540);
-    IDPROVEEDOR = campo(new QLineEdit(this), QStringLiteral("IDPROVEEDOR"), 540, 5520);
-    etiqueta(this, QStringLiteral("Moneda:"), 960);
-    cbMoneda = campo(new QComboBox(this), QStringLiteral("cbMoneda"), 960, 3600);
-    etiqueta(this, QStringLiteral("Forma de Pago:"), 1380);
-    TipoPago = campo(new DataCombo(QStringLiteral("TipoPago"), this), QStringLiteral("TipoPago"), 1380, 3600);
+    Rotulo(this, QStringLiteral("Gasto:"), {120, 165, 1560, 285});
+    IdGasto = Caja(this, QStringLiteral("IdGasto"), {1800, 120, 5520, 330});
+    Rotulo(this, QStringLiteral("Proveedor:"), {120, 585, 1560, 285});
+    IDPROVEEDOR = Caja(this, QStringLiteral("IDPROVEEDOR"), {1800, 540, 5520, 330});
+    Rotulo(this, QStringLiteral("Moneda:"), {120, 1005, 1560, 285});
+    cbMoneda = Control<QComboBox>(this, QStringLiteral("cbMoneda"), {1800, 960, 3600, 330});
+    Rotulo(this, QStringLiteral("Forma de Pago:"), {120, 1425, 1560, 285});
+    TipoPago = Colocar(new DataCombo(QStringLiteral("TipoPago"), this), {1800, 1380, 3600, 330});
     TipoPago->setSoloLista(true);
-    etiqueta(this, QStringLiteral("A Nombre de:"), 1800);
-    Nombre = campo(new QLineEdit(this), QStringLiteral("Nombre"), 1800, 5520);
+    Rotulo(this, QStringLiteral("A Nombre de:"), {120, 1845, 1560, 285});
+    Nombre = Caja(this, QStringLiteral("Nombre"), {1800, 1800, 5520, 330});
     Nombre->setMaxLength(100);
-    etiqueta(this, QStringLiteral("Valor:"), 2220);
-    Valor = campo(new QLineEdit(this), QStringLiteral("Valor"), 2220, 1800);
+    Rotulo(this, QStringLiteral("Valor:"), {120, 2265, 1560, 285});
+    Valor = Caja(this, QStringLiteral("Valor"), {1800, 2220, 1800, 330});
     Valor->setMaxLength(12);
     Valor->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    etiqueta(this, QStringLiteral("Notas:"), 2640);
-    Notas = campo(new QPlainTextEdit(this), QStringLiteral("Notas"), 2640, 5520, 1215);
+    Rotulo(this, QStringLiteral("Notas:"), {120, 2685, 1560, 285});
+    Notas = Control<QPlainTextEdit>(this, QStringLiteral("Notas"), {1800, 2640, 5520, 1215});
 
     btActualizar = new QPushButton(QStringLiteral("Grabar"), this);
     btActualizar->setObjectName(QStringLiteral("btActualizar"));
@@ -186,7 +169,7 @@ void frmMov_SeguimientosGData::Grabar() {
                                       .p(QStringLiteral("TIPO_GASTO"), "D")
                                       .p(QStringLiteral("SERIE"), "")
                                       .p(QStringLiteral("IDMONEDA"), cbMoneda->currentText().left(5).trimmed())
-                                      .p(QStringLiteral("VALOR"), Numero(ValNumero(Valor->text())))
+                                      .p(QStringLiteral("VALOR"), NumeroDesnudo(ValNumero(Valor->text())))
                                       .p(QStringLiteral("NOTAS"), Notas->toPlainText())
                                       .p(QStringLiteral("IdUsuario"), UsuarioActual)
                                       .p(QStringLiteral("IdTipoPagoSG"), qint64(ValNumero(orv::Tag(TipoPago))))

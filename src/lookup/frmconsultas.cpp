@@ -8,16 +8,16 @@ namespace orv {
 
 namespace {
 
-struct Columna {
+struct ColumnaConsulta {
     const char* titulo;
     int ancho;  // twips; 0 keeps the column hidden
 };
 
 // The list of a group of codes.
-struct ListaCodigo {
+struct ListaConsulta {
     QList<short> codigos;
     const char* caption;
-    QList<Columna> columnas;
+    QList<ColumnaConsulta> columnas;
     const char* procedimiento;  // nullptr: the fixed statement of the expense documents
     const char* opcion;
     const char* pOpcion;        // parameter names as the commands spell them
@@ -26,8 +26,8 @@ struct ListaCodigo {
     bool alActivar;             // searches every time the window becomes active
 };
 
-const QList<ListaCodigo>& listas() {
-    static const QList<ListaCodigo> l = {
+const QList<ListaConsulta>& listasConsulta() {
+    static const QList<ListaConsulta> l = {
         {{1, 3, 14, 16, 19, 22, 35, 42}, "Consulta de Proveedores", {{"CODIGO", 1000}, {"NOMBRE", 5000}},
          "ruxGetProveedores", "B", "OPCION", "CONSULTA", {"IDPROVEEDOR", "NOMBRE"}, false},
         {{2, 4, 28}, "Tipo de Precio", {{"CODIGO", 0}, {"DESCRIPCION", 3500}, {"INICIALES", 1000}},
@@ -53,7 +53,7 @@ const QList<ListaCodigo>& listas() {
 // Where the choice of a code lands: the opener, the field (Tag and text from
 // columns, -1 leaves it), and a second control (a label's caption or a text
 // box's text) that receives a column.
-struct Destino {
+struct DestinoConsulta {
     short codigo;
     const char* ventana;
     const char* campo;
@@ -63,8 +63,8 @@ struct Destino {
     int colSegundo;
 };
 
-const QList<Destino>& destinos() {
-    static const QList<Destino> d = {
+const QList<DestinoConsulta>& destinos() {
+    static const QList<DestinoConsulta> d = {
         {1, "frmMov_CotizacionesNew", "IdProveedor", -1, 0, "ProveedorNombre", 1},
         {2, "frmMov_CotizacionesNew", "IdTc", 0, 2, nullptr, -1},
         {37, "frmMov_CotizacionesNew", "IdTp", 0, 1, nullptr, -1},
@@ -94,19 +94,19 @@ const QList<Destino>& destinos() {
     return d;
 }
 
-const ListaCodigo* listaDe(short codigo) {
-    for (const ListaCodigo& l : listas())
+const ListaConsulta* listaConsulta(short codigo) {
+    for (const ListaConsulta& l : listasConsulta())
         if (l.codigos.contains(codigo)) return &l;
     return nullptr;
 }
 
-const Destino* destinoDe(short codigo) {
-    for (const Destino& d : destinos())
+const DestinoConsulta* destinoConsulta(short codigo) {
+    for (const DestinoConsulta& d : destinos())
         if (d.codigo == codigo) return &d;
     return nullptr;
 }
 
-constexpr int kColumnas = 5;
+constexpr int kColumnasConsulta = 5;
 
 }  // namespace
 
@@ -116,12 +116,12 @@ frmConsultas::frmConsultas() : VentanaLista(QStringLiteral("frmConsultas"), QStr
     Consulta->setMaxLength(50);
     FiltrarTeclas(Consulta, {Filtro::Mayusculas});
     m_dobleClicElige = false;
-    for (int c = 0; c < kColumnas; ++c) lvData->AgregarColumna(QString(), 0);
+    for (int c = 0; c < kColumnasConsulta; ++c) lvData->AgregarColumna(QString(), 0);
     ColorDeFondo(this, vbColor(0x00FF8080));
 }
 
 void frmConsultas::Cargar() {
-    const ListaCodigo* l = listaDe(TipoConsulta);
+    const ListaConsulta* l = listaConsulta(TipoConsulta);
     if (!l) return;
     setWindowTitle(QString::fromUtf8(l->caption));
     for (int c = 0; c < l->columnas.size(); ++c) {
@@ -131,12 +131,12 @@ void frmConsultas::Cargar() {
 }
 
 void frmConsultas::Activar() {
-    const ListaCodigo* l = listaDe(TipoConsulta);
+    const ListaConsulta* l = listaConsulta(TipoConsulta);
     if (l && l->alActivar) BuscarConsulta();
 }
 
 void frmConsultas::BuscarConsulta() {
-    const ListaCodigo* l = listaDe(TipoConsulta);
+    const ListaConsulta* l = listaConsulta(TipoConsulta);
     if (!l) return;
     const Command cmd = l->procedimiento
                             ? Command::proc(QString::fromUtf8(l->procedimiento))
@@ -151,7 +151,7 @@ void frmConsultas::BuscarConsulta() {
 void frmConsultas::Elegir() {
     QTreeWidgetItem* item = lvData->selectedItem();
     if (!item) item = lvData->Item(1);
-    const Destino* d = destinoDe(TipoConsulta);
+    const DestinoConsulta* d = destinoConsulta(TipoConsulta);
     if (d && item) {
         QWidget* origen = Ventanas::cargada(QString::fromUtf8(d->ventana));
         QWidget* campo = ControlDe(origen, QString::fromUtf8(d->campo));
@@ -172,7 +172,7 @@ void frmConsultas::EscEnLista() {
 }
 
 void frmConsultas::AlCerrar() {
-    if (const Destino* d = destinoDe(TipoConsulta))
+    if (const DestinoConsulta* d = destinoConsulta(TipoConsulta))
         if (auto* origen = Ventanas::cargada(QString::fromUtf8(d->ventana))) Devolver(origen);
 }
 

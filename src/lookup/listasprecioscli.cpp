@@ -11,21 +11,21 @@ namespace orv {
 namespace {
 
 // The report dialog and range box of each code.
-struct Destino {
+struct DestinoPrecios {
     short codigo;
     const char* ventana;
     const char* caja;
 };
 
-const Destino kDestinos[] = {
+const DestinoPrecios kDestinos[] = {
     {16, "frmRep_Reorden", "cInicial"},
     {17, "frmRep_Reorden", "cFinal"},
     {18, "frmRep_SinComprar", "cInicial"},
     {19, "frmRep_SinComprar", "cFinal"},
 };
 
-const Destino* destinoDe(short codigo) {
-    for (const Destino& d : kDestinos)
+const DestinoPrecios* destinoPrecios(short codigo) {
+    for (const DestinoPrecios& d : kDestinos)
         if (d.codigo == codigo) return &d;
     return nullptr;
 }
@@ -45,12 +45,12 @@ frmCat_ListasPreciosCliNew::frmCat_ListasPreciosCliNew()
 }
 
 void frmCat_ListasPreciosCliNew::Activar() {
-    if (destinoDe(TipoConsultaListas)) setWindowTitle(QStringLiteral("ARTICULOS"));
+    if (destinoPrecios(TipoConsultaListas)) setWindowTitle(QStringLiteral("ARTICULOS"));
     if (m_buscado) Buscar();
 }
 
 void frmCat_ListasPreciosCliNew::Buscar() {
-    if (!destinoDe(TipoConsultaListas)) return;
+    if (!destinoPrecios(TipoConsultaListas)) return;
     lvData->setColumnHeading(0, QStringLiteral("CODIGO"));
     lvData->setColumnHeading(1, QStringLiteral("DESCRIPCION"));
     const Recordset rs = Ejecutar(
@@ -66,14 +66,14 @@ void frmCat_ListasPreciosCliNew::Buscar() {
 void frmCat_ListasPreciosCliNew::Elegir() {
     QTreeWidgetItem* item = lvData->selectedItem();
     if (!item) item = lvData->Item(1);
-    if (const Destino* d = destinoDe(TipoConsultaListas); d && item)
+    if (const DestinoPrecios* d = destinoPrecios(TipoConsultaListas); d && item)
         PonerTexto(ControlDe(Ventanas::cargada(QString::fromUtf8(d->ventana)), QString::fromUtf8(d->caja)),
                    ListView::SubItem(item, 0));
     close();
 }
 
 void frmCat_ListasPreciosCliNew::AlCerrar() {
-    if (const Destino* d = destinoDe(TipoConsultaListas))
+    if (const DestinoPrecios* d = destinoPrecios(TipoConsultaListas))
         if (auto* dialogo = Ventanas::cargada(QString::fromUtf8(d->ventana))) dialogo->setEnabled(true);
 }
 

@@ -21,15 +21,15 @@ struct CampoLista {
     Forma forma = Forma::Texto;
 };
 
-struct Columna {
+struct ColumnaZ {
     const char* titulo;
     int ancho;  // twips; 0 hides the column
 };
 
-struct ListaCodigo {
+struct ListaZ {
     short codigo;
     const char* caption;  // nullptr keeps the design caption
-    QList<Columna> columnas;
+    QList<ColumnaZ> columnas;
     const char* procedimiento;
     const char* pOpcion;
     const char* opcion;
@@ -38,8 +38,8 @@ struct ListaCodigo {
     bool letraChica = false;
 };
 
-const QList<ListaCodigo>& listas() {
-    static const QList<ListaCodigo> l = {
+const QList<ListaZ>& listasZ() {
+    static const QList<ListaZ> l = {
         {1, "Consulta de Paises", {{"Codigo", 1200}, {"Pais", 4500}}, "ruxGetPaises", "Opcion", "C", "Consulta",
          {{"IdPais"}, {"Nombre"}}},
         {5, "Consulta de Puertos, Aeropuertos y Fronteras",
@@ -69,8 +69,8 @@ const QList<ListaCodigo>& listas() {
     return l;
 }
 
-const ListaCodigo* listaDe(short codigo) {
-    for (const ListaCodigo& l : listas())
+const ListaZ* listaZ(short codigo) {
+    for (const ListaZ& l : listasZ())
         if (l.codigo == codigo) return &l;
     return nullptr;
 }
@@ -116,10 +116,10 @@ zConsultas::zConsultas() : VentanaLista(QStringLiteral("zConsultas"), QStringLit
 void zConsultas::Cargar() {
     if (FormaOrigen) FormaOrigen->setEnabled(false);
     ModoConsulta = ModoConsulta.toUpper();
-    if (const ListaCodigo* l = listaDe(TipoConsulta)) {
+    if (const ListaZ* l = listaZ(TipoConsulta)) {
         if (l->caption) setWindowTitle(QString::fromUtf8(l->caption));
         lvData->LimpiarColumnas();
-        for (const Columna& c : l->columnas) lvData->AgregarColumna(QString::fromUtf8(c.titulo), c.ancho);
+        for (const ColumnaZ& c : l->columnas) lvData->AgregarColumna(QString::fromUtf8(c.titulo), c.ancho);
         if (l->letraChica) {
             QFont f = lvData->font();
             f.setPointSizeF(8);
@@ -134,7 +134,7 @@ void zConsultas::Cargar() {
 
 void zConsultas::BuscarConsulta() {
     lvData->Clear();
-    const ListaCodigo* l = listaDe(TipoConsulta);
+    const ListaZ* l = listaZ(TipoConsulta);
     if (!l) return;
     Command cmd = Command::proc(QString::fromUtf8(l->procedimiento))
                       .p(QString::fromUtf8(l->pOpcion), QString::fromUtf8(l->opcion));

@@ -12,22 +12,22 @@ namespace orv {
 
 namespace {
 
-constexpr int kColumnas = 6;  // column 0 and five data columns
+constexpr int kColumnasZ2 = 6;  // column 0 and five data columns
 
-struct Columna {
+struct ColumnaZ2 {
     const char* titulo;
     const char* campo;
 };
 
-struct ListaCodigo {
+struct ListaZ2 {
     short codigo;
-    QList<Columna> columnas;
+    QList<ColumnaZ2> columnas;
     const char* procedimiento;
     QVariant opcion;  // written bare (1, 3) or quoted ('06', '05')
 };
 
-const QList<ListaCodigo>& listas() {
-    static const QList<ListaCodigo> l = {
+const QList<ListaZ2>& listasZ2() {
+    static const QList<ListaZ2> l = {
         {8, {{"Codigo", "Codigo"}, {"Actividad", "Actividad"}}, "ruxGetFESalvador", QVariant(1)},
         {9, {{"Codigo", "PostalCode"}, {"Departamento", "Region1Name"}, {"Municipio", "Locality"}}, "ruxGetFESalvador",
          QVariant(3)},
@@ -38,8 +38,8 @@ const QList<ListaCodigo>& listas() {
     return l;
 }
 
-const ListaCodigo* listaDe(int codigo) {
-    for (const ListaCodigo& l : listas())
+const ListaZ2* listaZ2(int codigo) {
+    for (const ListaZ2& l : listasZ2())
         if (l.codigo == codigo) return &l;
     return nullptr;
 }
@@ -61,11 +61,11 @@ zConsultas2::zConsultas2() : Ventana(QStringLiteral("zConsultas2")) {
     vsData->setObjectName(QStringLiteral("vsData"));
     vsData->setGeometry(0, tw(375), tw(10815), tw(6615));
     vsData->setSeleccionPorFila(true);
-    vsData->setCols(kColumnas);
+    vsData->setCols(kColumnasZ2);
     vsData->setRows(1);
     vsData->setColWidth(0, 150);
     const char* titulos[] = {"", "IdCol", "Col1", "Col2", "Col3", "Col4"};
-    for (int c = 0; c < kColumnas; ++c) {
+    for (int c = 0; c < kColumnasZ2; ++c) {
         vsData->setTextMatrix(0, c, QString::fromLatin1(titulos[c]));
         if (c > 0) {
             vsData->setColWidth(c, 960);
@@ -106,7 +106,7 @@ zConsultas2::zConsultas2() : Ventana(QStringLiteral("zConsultas2")) {
 void zConsultas2::Activar() {
     if (FormaOrigen) FormaOrigen->setEnabled(false);
     ModoConsulta = ModoConsulta.toUpper();
-    if (const ListaCodigo* l = listaDe(TipoConsulta)) {
+    if (const ListaZ2* l = listaZ2(TipoConsulta)) {
         m_codigo = l->codigo;
         m_campos.clear();
         for (int c = 0; c < l->columnas.size(); ++c) {
@@ -116,7 +116,7 @@ void zConsultas2::Activar() {
         }
     }
     vsData->setRows(1);
-    vsData->AutoSize(1, kColumnas - 1);
+    vsData->AutoSize(1, kColumnasZ2 - 1);
     if (BuscarAlAbrir == -1) {
         BuscarConsulta();
         BuscarAlAbrir = 0;
@@ -125,7 +125,7 @@ void zConsultas2::Activar() {
 
 void zConsultas2::BuscarConsulta() {
     vsData->setRows(1);
-    const ListaCodigo* l = listaDe(m_codigo);
+    const ListaZ2* l = listaZ2(m_codigo);
     if (!l) return;
     const Recordset rs = Ejecutar(Command::proc(QString::fromUtf8(l->procedimiento))
                                       .p(QStringLiteral("Opcion"), l->opcion)
@@ -134,7 +134,7 @@ void zConsultas2::BuscarConsulta() {
     vsData->setRows(filas + 1);
     for (int r = 0; r < filas; ++r)
         for (int c = 0; c < m_campos.size(); ++c) vsData->setTextMatrix(r + 1, c + 1, rs.valor(r, m_campos[c]).str());
-    vsData->AutoSize(1, kColumnas - 1);
+    vsData->AutoSize(1, kColumnasZ2 - 1);
     if (filas > 0) vsData->Select(1, 1);
 }
 

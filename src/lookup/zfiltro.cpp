@@ -9,6 +9,7 @@
 #include "lookup/comun.h"
 #include "platform/ui/consulta.h"
 #include "platform/ui/controls/grid.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
@@ -16,14 +17,12 @@ namespace {
 
 const QString kMarca = QStringLiteral("[F]");
 
-QLabel* etiqueta(QWidget* padre, const QString& texto, int x, int y, int ancho) {
-    auto* l = new QLabel(texto, padre);
+// The captions of the filter pages: bold MS Sans Serif 8.25.
+QFont FuenteRotulo() {
     QFont f(QStringLiteral("MS Sans Serif"));
     f.setPointSizeF(8.25);
     f.setBold(true);
-    l->setFont(f);
-    l->setGeometry(tw(x), tw(y), tw(ancho), tw(375));
-    return l;
+    return f;
 }
 
 }  // namespace
@@ -64,16 +63,16 @@ zFiltro::zFiltro() : Ventana(QStringLiteral("zFiltro")) {
     // Positions in the design count from the tab control's top, tabs included.
     const int arriba = 360;
 
-    etiqueta(t0, QStringLiteral("Fecha Inicial:"), 240, 720 - arriba, 1400);
+    Rotulo(t0, QStringLiteral("Fecha Inicial:"), {240, 720 - arriba, 1400, 375})->setFont(FuenteRotulo());
     fInicial = new DatePicker(QStringLiteral("fInicial"), t0);
     fInicial->setObjectName(QStringLiteral("fInicial"));
     fInicial->setGeometry(tw(1680), tw(720 - arriba), tw(1815), tw(375));
-    etiqueta(t0, QStringLiteral("Fecha Final:"), 240, 1320 - arriba, 1400);
+    Rotulo(t0, QStringLiteral("Fecha Final:"), {240, 1320 - arriba, 1400, 375})->setFont(FuenteRotulo());
     fFinal = new DatePicker(QStringLiteral("fFinal"), t0);
     fFinal->setObjectName(QStringLiteral("fFinal"));
     fFinal->setGeometry(tw(1680), tw(1320 - arriba), tw(1815), tw(375));
 
-    etiqueta(t1, QStringLiteral("Texto a Filtrar:"), 240, 600 - arriba, 3855);
+    Rotulo(t1, QStringLiteral("Texto a Filtrar:"), {240, 600 - arriba, 3855, 375})->setFont(FuenteRotulo());
     Texto = new QLineEdit(t1);
     Texto->setObjectName(QStringLiteral("Texto"));
     Texto->setGeometry(tw(240), tw(1080 - arriba), tw(3855), tw(375));

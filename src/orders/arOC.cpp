@@ -22,7 +22,7 @@ namespace {
 const QColor kGrisClaro = ColorVB(0xE0E0E0);
 const QColor kPlata = ColorVB(0xC0C0C0);
 
-Command Ordenes(const char* opcion, qint64 numero) {
+Command ComandoOrdenes(const char* opcion, qint64 numero) {
     return Command::proc(QStringLiteral("ruxGetOrdenesCompra"))
         .p(QStringLiteral("OPCION"), QString::fromLatin1(opcion))
         .p(QStringLiteral("NUMERO"), numero);
@@ -67,7 +67,7 @@ struct DatosOrden {
 
 // Reads option 'L'; false (after telling the user) when the order is gone.
 bool LeerOrden(qint64 numero, DatosOrden& d) {
-    const Recordset rs = Ejecutar(Ordenes("L", numero));
+    const Recordset rs = Ejecutar(ComandoOrdenes("L", numero));
     if (rs.vacio()) {
         MsgError(QStringLiteral("NO SE ENCONTRO LA ORDEN %1; NO SE PUEDE IMPRIMIR.").arg(numero));
         return false;
@@ -279,7 +279,7 @@ void arOC::reportStart() {
     pageSettings.marginLeft = pageSettings.marginRight = 300;
     pageSettings.marginTop = pageSettings.marginBottom = 720;
     auto& docs = subReport(QStringLiteral("srOCD")).create<arOCD>();
-    docs.dcRepo.set(CadenaConexion, Ordenes("K", numero.toLongLong()));
+    docs.dcRepo.set(CadenaConexion, ComandoOrdenes("K", numero.toLongLong()));
 }
 
 void arOC::toolbarClick(const QString& caption) {

@@ -25,7 +25,7 @@ struct Orden {
     QString tipo;
     QString proveedor;
 };
-Orden LeerOrden() {
+Orden OrdenDelEditor() {
     frmMov_OrdenesData* ed = frmMov_OrdenesData::abierta();
     if (!ed) return {};
     return {ed->Tipo->text(), orv::Tag(ed->Proveedor)};
@@ -138,7 +138,7 @@ void frmMov_OcoArtCon::Activar() { GetPresentaciones(); }
 void frmMov_OcoArtCon::AlCerrar() { Devolver(frmMov_OrdenesData::abierta()); }
 
 void frmMov_OcoArtCon::BuscarArticulos() {
-    const Orden o = LeerOrden();
+    const Orden o = OrdenDelEditor();
     Command c = o.tipo == QLatin1String("E") ? Articulos(QStringLiteral("19"))
                                                    .p(QStringLiteral("CONSULTA"), Articulo->text())
                                                    .p(QStringLiteral("IDPROVEEDOR"), o.proveedor)
@@ -154,7 +154,7 @@ void frmMov_OcoArtCon::BuscarArticulos() {
 }
 
 void frmMov_OcoArtCon::BuscarPorProveedor() {
-    const Orden o = LeerOrden();
+    const Orden o = OrdenDelEditor();
     Command c = o.tipo == QLatin1String("I") ? Articulos(QStringLiteral("6")).p(QStringLiteral("CONSULTA"), Articulo->text())
                                              : Articulos(QStringLiteral("22"))
                                                    .p(QStringLiteral("CONSULTA"), Articulo->text())
@@ -173,7 +173,7 @@ void frmMov_OcoArtCon::GetPresentaciones() {
     if (lvArticulos->ListItems() > 0) {
         QTreeWidgetItem* art = lvArticulos->selectedItem();
         if (!art) return;
-        const Orden o = LeerOrden();
+        const Orden o = OrdenDelEditor();
         Command c = o.tipo == QLatin1String("I")
                         ? Articulos(QStringLiteral("2")).p(QStringLiteral("IDARTICULO"), art->text(0))
                         : Articulos(QStringLiteral("20"))

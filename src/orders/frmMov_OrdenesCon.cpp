@@ -23,17 +23,11 @@
 #include "platform/ui/consulta.h"
 #include "platform/ui/controls/datepicker.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
 namespace {
-
-QLabel* etiqueta(QWidget* padre, const QString& nombre, const QString& texto, int x, int y, int w = 1215, int h = 375) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(nombre);
-    l->setGeometry(tw(x), tw(y), tw(w), tw(h));
-    return l;
-}
 
 QTableView* vistaArreglo(QWidget* padre, const QString& nombre, ArregloModelo* modelo) {
     auto* v = new QTableView(padre);
@@ -99,36 +93,36 @@ frmMov_OrdenesCon::frmMov_OrdenesCon() : Ventana(QStringLiteral("frmMov_OrdenesC
     SetTag(cEliminar, QStringLiteral("E"));
     SetTag(cLiberar, QStringLiteral("Lb"));
 
-    auto* Label4 = etiqueta(this, "Label4",
-                            "Ingrese un criterio de busqueda y presione Enter para buscar por Proveedor y/o Orden de "
-                            "compra, presione F2 para buscar por contenido de la orden.",
-                            120, 2160, 9375, 495);
+    auto* Label4 = Rotulo(this,
+                          QStringLiteral("Ingrese un criterio de busqueda y presione Enter para buscar por Proveedor y/o Orden "
+                                         "de compra, presione F2 para buscar por contenido de la orden."),
+                          {120, 2160, 9375, 495}, QStringLiteral("Label4"));
     Label4->setWordWrap(true);
     Label4->setFont(QFont(QStringLiteral("Tahoma"), 8));
-    etiqueta(this, "Label3", " Fechas:", 120, 2760);
-    etiqueta(this, "Label5", "Del:", 1560, 2760, 450);
+    Rotulo(this, QStringLiteral(" Fechas:"), {120, 2760, 1215, 375}, QStringLiteral("Label3"));
+    Rotulo(this, QStringLiteral("Del:"), {1560, 2760, 450, 375}, QStringLiteral("Label5"));
     fDel = new DatePicker(QStringLiteral("fDel"), this);
     fDel->setGeometry(tw(2040), tw(2760), tw(1575), tw(375));
     fDel->setCustomFormat(QStringLiteral("dd-MMM-yyyy"));
-    etiqueta(this, "Label6", "Al:", 3840, 2760, 330);
+    Rotulo(this, QStringLiteral("Al:"), {3840, 2760, 330, 375}, QStringLiteral("Label6"));
     fAl = new DatePicker(QStringLiteral("fAl"), this);
     fAl->setGeometry(tw(4200), tw(2760), tw(1575), tw(375));
     fAl->setCustomFormat(QStringLiteral("dd-MMM-yyyy"));
-    lblQMT = etiqueta(this, "lblQMT", "[F9] - Trasladar a QMT", 6240, 2760, 3135);
+    lblQMT = Rotulo(this, QStringLiteral("[F9] - Trasladar a QMT"), {6240, 2760, 3135, 375}, QStringLiteral("lblQMT"));
     lblQMT->setFont(QFont(QStringLiteral("Tahoma"), 8, QFont::Bold));
     lblQMT->setVisible(false);
 
-    etiqueta(this, "Label1", " Proveedor / OC:", 60, 3240, 1600);
+    Rotulo(this, QStringLiteral(" Proveedor / OC:"), {60, 3240, 1600, 375}, QStringLiteral("Label1"));
     Proveedor = new QLineEdit(this);
     Proveedor->setObjectName(QStringLiteral("Proveedor"));
     Proveedor->setGeometry(tw(1680), tw(3240), tw(7695), tw(375));
     FiltrarTeclas(Proveedor, {Filtro::Mayusculas});
 
-    etiqueta(this, "Label2", " Mostrar:", 120, 3720);
+    Rotulo(this, QStringLiteral(" Mostrar:"), {120, 3720, 1215, 375}, QStringLiteral("Label2"));
     cbEstado = new QComboBox(this);
     cbEstado->setObjectName(QStringLiteral("cbEstado"));
     cbEstado->setGeometry(tw(1440), tw(3720), tw(2055), tw(375));
-    etiqueta(this, "Label7", "Tipo Orden:", 3600, 3720);
+    Rotulo(this, QStringLiteral("Tipo Orden:"), {3600, 3720, 1215, 375}, QStringLiteral("Label7"));
     TipoOrden = new QComboBox(this);
     TipoOrden->setObjectName(QStringLiteral("TipoOrden"));
     TipoOrden->setGeometry(tw(4920), tw(3720), tw(4455), tw(375));

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QWidget>
 
+#include "platform/ui/forma.h"
 #include "platform/ui/medidas.h"
 
 namespace orv::ordenes {
@@ -25,13 +26,6 @@ inline QLabel* Etiqueta(const QString& texto, QWidget* parent, Qt::Alignment a =
     auto* l = new QLabel(texto, parent);
     l->setAlignment(a);
     return l;
-}
-
-// A named control.
-template <class T>
-T* Nombrar(T* w, const QString& nombre) {
-    w->setObjectName(nombre);
-    return w;
 }
 
 // An identifier kept as text (a Tag, a caption) as the calls send it bare:

@@ -14,6 +14,7 @@
 #include "platform/db/conexion.h"
 #include "platform/ui/consulta.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
@@ -32,32 +33,9 @@ frmMov_OrdenesNew::frmMov_OrdenesNew() : Ventana(QStringLiteral("frmMov_OrdenesN
     setFixedSize(tw(8100), tw(7260));
     setEnterComoTab(true);
 
-    constexpr int xL = 240, xC = 2400, wC = 5400, h = 345, paso = 440;
-    int y = 240;
-    auto caption = [&](const QString& texto) {
-        auto* l = new QLabel(texto, this);
-        l->setGeometry(tw(xL), tw(y), tw(xC - xL - 60), tw(h));
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    };
-    auto fila = [&](const QString& texto, QWidget* w, int ancho = 5400) {
-        caption(texto);
-        w->setGeometry(tw(xC), tw(y), tw(ancho), tw(h));
-        y += paso;
-    };
-    auto linea = [&](const char* nombre, int max) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(nombre));
-        if (max > 0) e->setMaxLength(max);
-        return e;
-    };
-    auto combo = [&](const char* nombre) {
-        auto* c = new QComboBox(this);
-        c->setObjectName(QLatin1String(nombre));
-        return c;
-    };
-    auto dato = [&](const char* nombre) {
-        auto* l = new QLabel(this);
-        l->setObjectName(QLatin1String(nombre));
+    // Captions right-aligned at 240, 2100 wide; the boxes at 2400; rows 440 apart.
+    const Qt::Alignment der = Qt::AlignRight | Qt::AlignVCenter;
+    auto dato = [](QLabel* l) {
         l->setFrameShape(QFrame::StyledPanel);
         return l;
     };
@@ -68,46 +46,43 @@ frmMov_OrdenesNew::frmMov_OrdenesNew() : Ventana(QStringLiteral("frmMov_OrdenesN
         e->setPalette(p);
     };
 
-    Usuario = dato("Usuario");
-    fila(QStringLiteral("Usuario:"), Usuario, 1800);
-    Fecha = dato("Fecha");
-    fila(QStringLiteral("Fecha:"), Fecha, 1800);
-    IdProveedor = linea("IdProveedor", 5);
-    NombreProveedor = dato("NombreProveedor");
-    NombreProveedor->setGeometry(tw(xC + 1000), tw(y), tw(wC - 1000), tw(h));
-    fila(QStringLiteral("Proveedor:"), IdProveedor, 900);
-    IdTC = linea("IdTC", 0);
-    fila(QStringLiteral("Tipo de Precio:"), IdTC);
-    Destino = linea("Destino", 100);
-    fila(QStringLiteral("Destino Cubierto:"), Destino);
-    IdTp = linea("IdTp", 0);
-    fila(QStringLiteral("Terminos de Pago:"), IdTp);
-    IdPais = linea("IdPais", 0);
-    fila(QStringLiteral("Pais de Procedencia:"), IdPais);
-    cbMoneda = combo("cbMoneda");
+    Usuario = dato(Rotulo(this, QString(), {2400, 240, 1800, 345}, QStringLiteral("Usuario")));
+    Rotulo(this, QStringLiteral("Usuario:"), {240, 240, 2100, 345})->setAlignment(der);
+    Fecha = dato(Rotulo(this, QString(), {2400, 680, 1800, 345}, QStringLiteral("Fecha")));
+    Rotulo(this, QStringLiteral("Fecha:"), {240, 680, 2100, 345})->setAlignment(der);
+    IdProveedor = Caja(this, QStringLiteral("IdProveedor"), {2400, 1120, 900, 345}, 5);
+    NombreProveedor = dato(Rotulo(this, QString(), {3400, 1120, 4400, 345}, QStringLiteral("NombreProveedor")));
+    Rotulo(this, QStringLiteral("Proveedor:"), {240, 1120, 2100, 345})->setAlignment(der);
+    IdTC = Caja(this, QStringLiteral("IdTC"), {2400, 1560, 5400, 345});
+    Rotulo(this, QStringLiteral("Tipo de Precio:"), {240, 1560, 2100, 345})->setAlignment(der);
+    Destino = Caja(this, QStringLiteral("Destino"), {2400, 2000, 5400, 345}, 100);
+    Rotulo(this, QStringLiteral("Destino Cubierto:"), {240, 2000, 2100, 345})->setAlignment(der);
+    IdTp = Caja(this, QStringLiteral("IdTp"), {2400, 2440, 5400, 345});
+    Rotulo(this, QStringLiteral("Terminos de Pago:"), {240, 2440, 2100, 345})->setAlignment(der);
+    IdPais = Caja(this, QStringLiteral("IdPais"), {2400, 2880, 5400, 345});
+    Rotulo(this, QStringLiteral("Pais de Procedencia:"), {240, 2880, 2100, 345})->setAlignment(der);
+    cbMoneda = Control<QComboBox>(this, QStringLiteral("cbMoneda"), {2400, 3320, 3600, 345});
     cbMoneda->setFont(QFont(QStringLiteral("Courier New"), 9));
-    fila(QStringLiteral("Moneda:"), cbMoneda, 3600);
-    Invoice = linea("Invoice", 100);
-    fila(QStringLiteral("Invoice / Cotizacion:"), Invoice);
-    TipoContenedor = combo("TipoContenedor");
-    fila(QStringLiteral("Tipo Contenedor:"), TipoContenedor, 3000);
-    Agencia = combo("Agencia");
-    fila(QStringLiteral("Agencia Destino:"), Agencia, 3000);
-    Ano = combo("Ano");
-    fila(QString::fromUtf8("Año de Operacion:"), Ano, 1500);
-    TipoOrden = combo("TipoOrden");
-    fila(QStringLiteral("Tipo de Orden:"), TipoOrden, 3000);
-    ChkIVA = new QCheckBox(QStringLiteral("El Precio Incluye Impuesto Sobre Ventas (Compras Locales)"), this);
-    ChkIVA->setObjectName(QStringLiteral("ChkIVA"));
-    ChkIVA->setGeometry(tw(xC), tw(y), tw(wC + 300), tw(h));
-    y += paso + 120;
+    Rotulo(this, QStringLiteral("Moneda:"), {240, 3320, 2100, 345})->setAlignment(der);
+    Invoice = Caja(this, QStringLiteral("Invoice"), {2400, 3760, 5400, 345}, 100);
+    Rotulo(this, QStringLiteral("Invoice / Cotizacion:"), {240, 3760, 2100, 345})->setAlignment(der);
+    TipoContenedor = Control<QComboBox>(this, QStringLiteral("TipoContenedor"), {2400, 4200, 3000, 345});
+    Rotulo(this, QStringLiteral("Tipo Contenedor:"), {240, 4200, 2100, 345})->setAlignment(der);
+    Agencia = Control<QComboBox>(this, QStringLiteral("Agencia"), {2400, 4640, 3000, 345});
+    Rotulo(this, QStringLiteral("Agencia Destino:"), {240, 4640, 2100, 345})->setAlignment(der);
+    Ano = Control<QComboBox>(this, QStringLiteral("Ano"), {2400, 5080, 1500, 345});
+    Rotulo(this, QString::fromUtf8("Año de Operacion:"), {240, 5080, 2100, 345})->setAlignment(der);
+    TipoOrden = Control<QComboBox>(this, QStringLiteral("TipoOrden"), {2400, 5520, 3000, 345});
+    Rotulo(this, QStringLiteral("Tipo de Orden:"), {240, 5520, 2100, 345})->setAlignment(der);
+    ChkIVA = Control<QCheckBox>(this, QStringLiteral("ChkIVA"), {2400, 5960, 5700, 345});
+    ChkIVA->setText(QStringLiteral("El Precio Incluye Impuesto Sobre Ventas (Compras Locales)"));
 
     for (QLineEdit* e : {IdProveedor, IdTC, IdTp, IdPais}) colorConsulta(e);
     // Terms and country are filled only by their lookups.
     for (QLineEdit* e : {IdTC, IdTp, IdPais}) e->setReadOnly(true);
 
     auto* barra = new QFrame(this);
-    barra->setGeometry(0, tw(y), width(), height() - tw(y));
+    barra->setGeometry(0, tw(6520), width(), height() - tw(6520));
     barra->setFrameShape(QFrame::StyledPanel);
     auto* btActualizar = new QPushButton(QStringLiteral("Grabar"), barra);
     btActualizar->setObjectName(QStringLiteral("btActualizar"));

@@ -19,18 +19,12 @@
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/datepicker.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
 #include "platform/ui/seam.h"
 
 namespace orv {
 
 namespace {
-
-QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int w, int h = 300) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(tw(x), tw(y), tw(w), tw(h));
-    return l;
-}
 
 QTableView* vista(QWidget* padre, const char* nombre, ArregloModelo* modelo) {
     auto* v = new QTableView(padre);
@@ -55,37 +49,37 @@ frmCon_OrdenesCon::frmCon_OrdenesCon() : Ventana(QStringLiteral("frmCon_OrdenesC
     setWindowTitle(QStringLiteral("Consulta de Ordenes de Compra"));
     setFixedSize(tw(9735), tw(8535));
 
-    auto* Label7 = etiqueta(this, "Label7", QStringLiteral("Ordenes de Compra"), 120, 60, 9495, 375);
+    auto* Label7 = Rotulo(this, QStringLiteral("Ordenes de Compra"), {120, 60, 9495, 375}, QStringLiteral("Label7"));
     Label7->setFont(QFont(QStringLiteral("Tahoma"), 12, QFont::Bold));
-    etiqueta(this, "Label1", QStringLiteral(" Proveedor / OC:"), 120, 540, 1500);
+    Rotulo(this, QStringLiteral(" Proveedor / OC:"), {120, 540, 1500, 300}, QStringLiteral("Label1"));
     Proveedor = new QLineEdit(this);
     Proveedor->setObjectName(QStringLiteral("Proveedor"));
     Proveedor->setGeometry(tw(1680), tw(510), tw(7935), tw(345));
     FiltrarTeclas(Proveedor, {Filtro::Mayusculas});
 
-    etiqueta(this, "Label2", QStringLiteral(" Mostrar:"), 120, 990, 1500);
+    Rotulo(this, QStringLiteral(" Mostrar:"), {120, 990, 1500, 300}, QStringLiteral("Label2"));
     cbEstado = new QComboBox(this);
     cbEstado->setObjectName(QStringLiteral("cbEstado"));
     cbEstado->setGeometry(tw(1680), tw(960), tw(2895), tw(345));
-    etiqueta(this, "Label8", QStringLiteral("Tipo Orden:"), 4800, 990, 1100);
+    Rotulo(this, QStringLiteral("Tipo Orden:"), {4800, 990, 1100, 300}, QStringLiteral("Label8"));
     TipoOrden = new QComboBox(this);
     TipoOrden->setObjectName(QStringLiteral("TipoOrden"));
     TipoOrden->setGeometry(tw(5940), tw(960), tw(3675), tw(345));
 
-    etiqueta(this, "Label3", QStringLiteral(" Fechas:"), 120, 1440, 1500);
-    etiqueta(this, "Label5", QStringLiteral("Del:"), 1680, 1440, 450);
+    Rotulo(this, QStringLiteral(" Fechas:"), {120, 1440, 1500, 300}, QStringLiteral("Label3"));
+    Rotulo(this, QStringLiteral("Del:"), {1680, 1440, 450, 300}, QStringLiteral("Label5"));
     fDel = new DatePicker(QStringLiteral("fDel"), this);
     fDel->setGeometry(tw(2160), tw(1410), tw(1815), tw(345));
     fDel->setCustomFormat(QStringLiteral("dd-MMM-yyyy"));
-    etiqueta(this, "Label6", QStringLiteral("Al:"), 4200, 1440, 400);
+    Rotulo(this, QStringLiteral("Al:"), {4200, 1440, 400, 300}, QStringLiteral("Label6"));
     fAl = new DatePicker(QStringLiteral("fAl"), this);
     fAl->setGeometry(tw(4620), tw(1410), tw(1815), tw(345));
     fAl->setCustomFormat(QStringLiteral("dd-MMM-yyyy"));
 
-    auto* Label4 = etiqueta(this, "Label4",
-                            QStringLiteral("Ingrese un criterio de busqueda y presione Enter para buscar por Proveedor y/o "
-                                           "Orden de compra, presione F2 para buscar por contenido de la orden."),
-                            120, 1860, 9495, 450);
+    auto* Label4 = Rotulo(this,
+                          QStringLiteral("Ingrese un criterio de busqueda y presione Enter para buscar por Proveedor y/o "
+                                         "Orden de compra, presione F2 para buscar por contenido de la orden."),
+                          {120, 1860, 9495, 450}, QStringLiteral("Label4"));
     Label4->setWordWrap(true);
 
     m_ordenes = new ArregloModelo(this);

@@ -10,6 +10,7 @@
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/grid.h"
+#include "platform/ui/forma.h"
 #include "platform/ui/seam.h"
 
 namespace orv {
@@ -18,7 +19,7 @@ namespace {
 
 const char* const kTitulo = "Ingreso de Facturas Intercompany";
 
-Grid* nuevaGrilla(QWidget* padre, const QStringList& encabezados) {
+Grid* grillaFacturas(QWidget* padre, const QStringList& encabezados) {
     auto* g = new Grid(QStringLiteral("vsData"), padre);
     g->setCols(int(encabezados.size()) + 1);
     g->setRows(1);
@@ -31,13 +32,6 @@ Grid* nuevaGrilla(QWidget* padre, const QStringList& encabezados) {
     return g;
 }
 
-QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int w, int h = 285) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(tw(x), tw(y), tw(w), tw(h));
-    return l;
-}
-
 }  // namespace
 
 // -------------------------------------------------------------------- list
@@ -45,7 +39,7 @@ QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto, int x
 frmMov_IntercompanyCon::frmMov_IntercompanyCon() : Ventana(QStringLiteral("frmMov_IntercompanyCon")) {
     setWindowTitle(QString::fromLatin1(kTitulo));
     setFixedSize(tw(12015), tw(6435));
-    vsData = nuevaGrilla(this, {"Serie PED", "Numero PED", "Serie", "Numero", "Fecha", "Serie FEL", "Numero FEL",
+    vsData = grillaFacturas(this, {"Serie PED", "Numero PED", "Serie", "Numero", "Fecha", "Serie FEL", "Numero FEL",
                            "Codigo Bodega", "Bodega", "Total"});
     vsData->setGeometry(tw(120), tw(120), tw(11775), tw(5055));
     vsData->setColHidden(1, true);
@@ -57,12 +51,12 @@ frmMov_IntercompanyCon::frmMov_IntercompanyCon() : Ventana(QStringLiteral("frmMo
     vsData->setColAlignment(10, Qt::AlignRight | Qt::AlignVCenter);
     vsData->setColDataType(10, TipoDato::Doble);
     vsData->setColFormat(10, QStringLiteral("#,###.##"));
-    auto* Label1 = etiqueta(
-        this, "Label1",
+    auto* Label1 = Rotulo(
+        this,
         QStringLiteral("Solo se muestran las facturas que fueron emitidas a aquellas bodegas que usted tiene acceso, "
                        "facturas emitidas en la empresa hermana, que esten activas y que posean su firma electrónica. "
                        "Para verificar e ingresar una factura seleccionela y presioner ENTER o Doble Click."),
-        120, 5280, 11775, 915);
+        {120, 5280, 11775, 915}, QStringLiteral("Label1"));
     Label1->setWordWrap(true);
     alDobleClic(vsData, [this] { AbrirDetalle(); });
     alTecla(vsData, FaseTecla::Abajo, [this](QKeyEvent* e) {
@@ -119,12 +113,11 @@ frmMov_IntercompanyDet::frmMov_IntercompanyDet() : Ventana(QStringLiteral("frmMo
     QLabel** valores[] = {&Serie, &Numero, &Fecha, &Total, &Lineas, &Items};
     for (int i = 0; i < 6; ++i) {
         const int x = 120 + (i % 3) * 3600, y = 120 + (i / 3) * 360;
-        etiqueta(this, (QByteArray("Label") + QByteArray::number(i + 1)).constData(), QString::fromLatin1(nombres[i][1]),
-                 x, y, 1200);
-        *valores[i] = etiqueta(this, nombres[i][0], QString(), x + 1260, y, 2200);
+        Rotulo(this, QString::fromLatin1(nombres[i][1]), {x, y, 1200, 285}, QStringLiteral("Label%1").arg(i + 1));
+        *valores[i] = Rotulo(this, QString(), {x + 1260, y, 2200, 285}, QString::fromLatin1(nombres[i][0]));
         (*valores[i])->setFont(QFont(QStringLiteral("Tahoma"), 9, QFont::Bold));
     }
-    vsData = nuevaGrilla(this, {"SKU", "Codigo", "Descripcion", "Presentacion", "Proveedor", "Lote", "Cantidad"});
+    vsData = grillaFacturas(this, {"SKU", "Codigo", "Descripcion", "Presentacion", "Proveedor", "Lote", "Cantidad"});
     vsData->setGeometry(tw(120), tw(900), tw(10815), tw(5175));
     vsData->setColAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
     vsData->setColAlignment(7, Qt::AlignRight | Qt::AlignVCenter);

@@ -12,18 +12,12 @@
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/maskededit.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
 #include "platform/ui/seam.h"
 
 namespace orv {
 
 namespace {
-
-QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int w, int h = 285) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(tw(x), tw(y), tw(w), tw(h));
-    return l;
-}
 
 MaskedEdit* fecha(QWidget* padre, const char* nombre, int x, int y) {
     auto* m = new MaskedEdit(QString::fromLatin1(nombre), padre);
@@ -42,13 +36,13 @@ frmMov_OrdenesImpFiltro::frmMov_OrdenesImpFiltro() : Ventana(QStringLiteral("frm
     setFixedSize(tw(7335), tw(6420));
     setEnterComoTab(true);
 
-    etiqueta(this, "Label3", QStringLiteral("Seleccione Empresa"), 120, 150, 1845);
+    Rotulo(this, QStringLiteral("Seleccione Empresa"), {120, 150, 1845, 285}, QStringLiteral("Label3"));
     IdEmpresa = new DataCombo(QStringLiteral("IdEmpresa"), this);
     IdEmpresa->setGeometry(tw(1980), tw(120), tw(5175), tw(315));
     IdEmpresa->setSoloLista(true);
-    etiqueta(this, "Label1", QStringLiteral("Fecha Inicial:"), 120, 570, 1800);
+    Rotulo(this, QStringLiteral("Fecha Inicial:"), {120, 570, 1800, 285}, QStringLiteral("Label1"));
     fInicial = fecha(this, "fInicial", 1980, 540);
-    etiqueta(this, "Label2", QStringLiteral("Fecha Final:"), 3480, 570, 1200);
+    Rotulo(this, QStringLiteral("Fecha Final:"), {3480, 570, 1200, 285}, QStringLiteral("Label2"));
     fFinal = fecha(this, "fFinal", 4680, 540);
     auto* cFiltro = new QPushButton(QStringLiteral("Aplicar Filtro"), this);
     cFiltro->setObjectName(QStringLiteral("cFiltro"));
@@ -73,16 +67,16 @@ frmMov_OrdenesImpFiltro::frmMov_OrdenesImpFiltro() : Ventana(QStringLiteral("frm
         if (col != 1) cancel = true;
     });
 
-    etiqueta(this, "Label4", QStringLiteral("Bodega Destino:"), 120, 5280, 1800);
+    Rotulo(this, QStringLiteral("Bodega Destino:"), {120, 5280, 1800, 285}, QStringLiteral("Label4"));
     IdBodega = new DataCombo(QStringLiteral("IdBodega"), this);
     IdBodega->setGeometry(tw(1980), tw(5250), tw(5175), tw(315));
     IdBodega->setSoloLista(true);
     auto* cmdImportar = new QPushButton(QStringLiteral("Importar Registros"), this);
     cmdImportar->setObjectName(QStringLiteral("cmdImportar"));
     cmdImportar->setGeometry(tw(5400), tw(5760), tw(1755), tw(435));
-    IdMoneda = etiqueta(this, "IdMoneda", QString(), 120, 5820, 1000);
+    IdMoneda = Rotulo(this, QString(), {120, 5820, 1000, 285}, QStringLiteral("IdMoneda"));
     IdMoneda->hide();
-    etiqueta(this, "lblPB", QString(), 1200, 5820, 3000);
+    Rotulo(this, QString(), {1200, 5820, 3000, 285}, QStringLiteral("lblPB"));
 
     on(IdEmpresa, &DataCombo::ItemChange, [this](int fila) { SetTag(IdEmpresa, IdEmpresa->Columns(fila, 1)); });
     on(IdBodega, &DataCombo::ItemChange, [this](int fila) { SetTag(IdBodega, IdBodega->Columns(fila, 1)); });

@@ -10,26 +10,13 @@
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/grid.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
 namespace {
 
-QLabel* etiqueta(QWidget* padre, const char* nombre, const QString& texto, int x, int y, int w, int h = 285) {
-    auto* l = new QLabel(texto, padre);
-    l->setObjectName(QString::fromLatin1(nombre));
-    l->setGeometry(tw(x), tw(y), tw(w), tw(h));
-    return l;
-}
-
-QPushButton* boton(QWidget* padre, const char* nombre, const QString& texto, int x, int y) {
-    auto* b = new QPushButton(texto, padre);
-    b->setObjectName(QString::fromLatin1(nombre));
-    b->setGeometry(tw(x), tw(y), tw(1215), tw(435));
-    return b;
-}
-
-Grid* nuevaGrilla(QWidget* padre, const QStringList& encabezados) {
+Grid* grillaEstados(QWidget* padre, const QStringList& encabezados) {
     auto* g = new Grid(QStringLiteral("vsData"), padre);
     g->setCols(int(encabezados.size()));
     g->setRows(1);
@@ -58,18 +45,18 @@ frmMov_OrdenesStat::frmMov_OrdenesStat() : Ventana(QStringLiteral("frmMov_Ordene
     pal.setColor(QPalette::Window, vbColor(0x00C0FFC0));
     setPalette(pal);
 
-    etiqueta(this, "Label1", QStringLiteral("Orden de Compra:"), 120, 120, 1680);
-    OC = etiqueta(this, "OC", QString(), 1800, 120, 2400);
+    Rotulo(this, QStringLiteral("Orden de Compra:"), {120, 120, 1680, 285}, QStringLiteral("Label1"));
+    OC = Rotulo(this, QString(), {1800, 120, 2400, 285}, QStringLiteral("OC"));
     OC->setFont(QFont(QStringLiteral("Tahoma"), 9, QFont::Bold));
-    etiqueta(this, "Label2", QStringLiteral("Proveedor:"), 120, 450, 1600);
-    Proveedor = etiqueta(this, "Proveedor", QString(), 1800, 450, 6300);
+    Rotulo(this, QStringLiteral("Proveedor:"), {120, 450, 1600, 285}, QStringLiteral("Label2"));
+    Proveedor = Rotulo(this, QString(), {1800, 450, 6300, 285}, QStringLiteral("Proveedor"));
     Proveedor->setFont(QFont(QStringLiteral("Tahoma"), 9, QFont::Bold));
 
-    vsData = nuevaGrilla(this, {QString(), QStringLiteral("Notas"), QStringLiteral("Fecha"), QStringLiteral("Status"),
+    vsData = grillaEstados(this, {QString(), QStringLiteral("Notas"), QStringLiteral("Fecha"), QStringLiteral("Status"),
                            QStringLiteral("Usuario")});
     vsData->setGeometry(tw(120), tw(840), tw(7995), tw(3135));
 
-    etiqueta(this, "Label3", QStringLiteral("OBSERVACIONES"), 120, 4080, 3000);
+    Rotulo(this, QStringLiteral("OBSERVACIONES"), {120, 4080, 3000, 285}, QStringLiteral("Label3"));
     Notas = new QPlainTextEdit(this);
     Notas->setObjectName(QStringLiteral("Notas"));
     Notas->setGeometry(tw(120), tw(4380), tw(7995), tw(1215));
@@ -77,8 +64,8 @@ frmMov_OrdenesStat::frmMov_OrdenesStat() : Ventana(QStringLiteral("frmMov_Ordene
     for (FaseTecla fase : {FaseTecla::Abajo, FaseTecla::Presionada, FaseTecla::Arriba})
         alTecla(Notas, fase, [](QKeyEvent*) { return true; });
 
-    auto* cNuevo = boton(this, "cNuevo", QStringLiteral("Nuevo"), 5640, 5760);
-    auto* cSalida = boton(this, "cSalida", QStringLiteral("Salida"), 6900, 5760);
+    auto* cNuevo = Boton(this, QStringLiteral("cNuevo"), QStringLiteral("Nuevo"), {5640, 5760, 1215, 435});
+    auto* cSalida = Boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"), {6900, 5760, 1215, 435});
     on(cNuevo, &QPushButton::clicked, [this] {
         if (Ventana* nuevo = Ventanas::obtener(QStringLiteral("frmMov_OrdenesStatNew"))) AbrirHija(nuevo);
     });
@@ -137,15 +124,15 @@ void frmMov_OrdenesStat::AlCerrar() {
 frmMov_OrdenesStatNew::frmMov_OrdenesStatNew() : Ventana(QStringLiteral("frmMov_OrdenesStatNew")) {
     setWindowTitle(QStringLiteral("Nuevo Status"));
     setFixedSize(tw(5535), tw(5625));
-    vsData = nuevaGrilla(this, {QString(), QStringLiteral("Codigo"), QStringLiteral("Estado")});
+    vsData = grillaEstados(this, {QString(), QStringLiteral("Codigo"), QStringLiteral("Estado")});
     vsData->setGeometry(tw(120), tw(120), tw(5295), tw(2775));
     vsData->setColWidth(2, 4800);
-    etiqueta(this, "Label1", QStringLiteral("OBSERVACIONES"), 120, 3000, 3000);
+    Rotulo(this, QStringLiteral("OBSERVACIONES"), {120, 3000, 3000, 285}, QStringLiteral("Label1"));
     Observaciones = new QPlainTextEdit(this);
     Observaciones->setObjectName(QStringLiteral("Observaciones"));
     Observaciones->setGeometry(tw(120), tw(3300), tw(5295), tw(1455));
-    auto* btActualizar = boton(this, "btActualizar", QStringLiteral("Grabar"), 2880, 4920);
-    auto* btRegresar = boton(this, "btRegresar", QStringLiteral("Salir"), 4200, 4920);
+    auto* btActualizar = Boton(this, QStringLiteral("btActualizar"), QStringLiteral("Grabar"), {2880, 4920, 1215, 435});
+    auto* btRegresar = Boton(this, QStringLiteral("btRegresar"), QStringLiteral("Salir"), {4200, 4920, 1215, 435});
     on(btActualizar, &QPushButton::clicked, [this] { Grabar(); });
     on(btRegresar, &QPushButton::clicked, [this] { close(); });
     alTecla(vsData, FaseTecla::Abajo, [this](QKeyEvent* e) {
