@@ -86,6 +86,7 @@ public:
         }
     }
     ~OdbcBackend() override {
+        m_preparadas.clear();
         {
             QSqlDatabase db = QSqlDatabase::database(m_name, false);
             db.close();
@@ -94,9 +95,6 @@ public:
     }
 
     Recordset execute(const Command& command) override {
-        QSqlDatabase db = QSqlDatabase::database(m_name, false);
-        QSqlQuery q(db);
-        q.setForwardOnly(true);
         QString text;
         QVariantList binds;
         if (command.esProcedimiento()) {
@@ -111,21 +109,30 @@ public:
             text = command.sentencia();
             binds = command.valores();
         }
-        if (!q.prepare(text)) throw DbError(sinSecretos(q.lastError().text()));
+        std::shared_ptr<QSqlQuery> deUnaVez;
+        QSqlQuery& q = preparada(text, deUnaVez);
         if (SQLHANDLE st = manejador(q.result()->handle()))
             SQLSetStmtAttr(st, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(m_tiempo)), 0);
-        for (const QVariant& v : binds) {
+        for (int i = 0; i < binds.size(); ++i) {
+            const QVariant& v = binds[i];
             if (!v.isValid() || v.isNull())
-                q.addBindValue(QVariant(QMetaType(QMetaType::QString)));
+                q.bindValue(i, QVariant(QMetaType(QMetaType::QString)));
             else if (v.typeId() == QMetaType::QDate)
-                q.addBindValue(v.toDate().toString(QStringLiteral("yyyy-MM-dd")));
+                q.bindValue(i, v.toDate().toString(QStringLiteral("yyyy-MM-dd")));
             else
-                q.addBindValue(v);
+                q.bindValue(i, v);
         }
-        if (!q.exec()) throw DbError(sinSecretos(q.lastError().text()));
+        if (!q.exec()) {
+            const QString msg = sinSecretos(q.lastError().text());
+            if (!deUnaVez) m_preparadas.removeLast();
+            throw DbError(msg);
+        }
         // The first result set that has columns is the result.
         while (!q.isSelect()) {
-            if (!q.nextResult()) return Recordset();
+            if (!q.nextResult()) {
+                q.finish();
+                return Recordset();
+            }
         }
         const QSqlRecord rec = q.record();
         QStringList cols;
@@ -139,6 +146,7 @@ public:
             }
             rows.append(std::move(row));
         }
+        q.finish();
         return Recordset(cols, std::move(rows));
     }
 
@@ -155,13 +163,42 @@ public:
     }
 
 private:
+    // The statement of a command's text. A text sent again (one call per row
+    // of a list, as some windows must make) is kept prepared from its second
+    // run on, and later runs only bind and run it; the last few such texts
+    // are kept, the one in use last. A text met once is prepared for that
+    // run alone (`deUnaVez` holds it).
+    QSqlQuery& preparada(const QString& text, std::shared_ptr<QSqlQuery>& deUnaVez) {
+        for (qsizetype i = 0; i < m_preparadas.size(); ++i)
+            if (m_preparadas[i].first == text) {
+                if (i != m_preparadas.size() - 1) m_preparadas.move(i, m_preparadas.size() - 1);
+                return *m_preparadas.last().second;
+            }
+        auto q = std::make_shared<QSqlQuery>(QSqlDatabase::database(m_name, false));
+        q->setForwardOnly(true);
+        if (!q->prepare(text)) throw DbError(sinSecretos(q->lastError().text()));
+        if (!m_vistos.removeOne(text)) {
+            m_vistos.append(text);
+            if (m_vistos.size() > kVistos) m_vistos.removeFirst();
+            deUnaVez = std::move(q);
+            return *deUnaVez;
+        }
+        if (m_preparadas.size() >= kPreparadas) m_preparadas.removeFirst();
+        m_preparadas.append({text, std::move(q)});
+        return *m_preparadas.last().second;
+    }
+
     static SQLHANDLE manejador(const QVariant& v) {
         if (!v.isValid() || v.metaType().sizeOf() != sizeof(SQLHANDLE)) return nullptr;
         return *static_cast<const SQLHANDLE*>(v.constData());
     }
 
+    static constexpr qsizetype kPreparadas = 8;
+    static constexpr qsizetype kVistos = 16;
     QString m_name;
     int m_tiempo = 0;
+    QList<QPair<QString, std::shared_ptr<QSqlQuery>>> m_preparadas;
+    QStringList m_vistos;  // texts run once lately
 };
 
 }  // namespace
