@@ -9,6 +9,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
@@ -85,6 +86,9 @@ protected:
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& i) const override {
+        // The view hears of the changes made so far before the editor takes
+        // its cell's text, so that none of them reaches the open editor.
+        vaciarCambios();
         const int r = i.row(), c = i.column();
         const QString mascara = m_g->ColEditMask(c);
         QLineEdit* ed = nullptr;
@@ -119,6 +123,7 @@ protected:
     }
 
 private:
+    void vaciarCambios() const;
     Grid* m_g;
 };
 
@@ -148,6 +153,11 @@ int ranuraDe(int rol) {
 }
 
 const QList<int> kRolesTexto{Qt::DisplayRole, Qt::EditRole};
+
+bool mismosRoles(const QList<int>& a, const QList<int>& b) {
+    if (a.size() != b.size()) return false;
+    return a.isEmpty() || a.constData() == b.constData() || std::equal(a.cbegin(), a.cend(), b.cbegin());
+}
 const QList<int> kRolesMarca{Qt::CheckStateRole};
 
 }  // namespace
@@ -257,6 +267,7 @@ public:
     // ---- the shape
     void insertarFilas(int antes, int n) {
         if (n <= 0) return;
+        vaciar();
         beginInsertRows(QModelIndex(), antes, antes + n - 1);
         for (Columna& col : m_cols) {
             col.textos.insert(antes, n, QString());
@@ -269,7 +280,24 @@ public:
     }
     void quitarFilas(int desde, int n) {
         if (n <= 0) return;
+        vaciar();
         beginRemoveRows(QModelIndex(), desde, desde + n - 1);
+        // The texts are let go when the program next waits for events (or
+        // at the next removal, whichever comes first): a refill that follows
+        // (rows emptied, then filled) makes its texts while the old ones
+        // still stand, as a new table would. They go row by row, the last
+        // made first, so that the memory they free is handed out again in the
+        // order the next fill asks for it.
+        {
+            m_sueltos.clear();
+            QVarLengthArray<QString*, 64> textos;
+            for (Columna& col : m_cols) textos.append(col.textos.data());
+            m_sueltos.reserve(qsizetype(n) * textos.size());
+            for (int r = desde + n - 1; r >= desde; --r)
+                for (qsizetype c = textos.size() - 1; c >= 0; --c)
+                    if (!textos[c][r].isNull()) m_sueltos.append(std::move(textos[c][r]));
+            programar();
+        }
         for (Columna& col : m_cols) {
             col.textos.remove(desde, n);
             if (!col.marcas.isEmpty()) col.marcas.remove(desde, n);
@@ -281,6 +309,7 @@ public:
     }
     void insertarColumnas(int antes, int n) {
         if (n <= 0) return;
+        vaciar();
         beginInsertColumns(QModelIndex(), antes, antes + n - 1);
         Columna nueva;
         nueva.textos.resize(m_filas);
@@ -289,6 +318,7 @@ public:
     }
     void quitarColumnas(int desde, int n) {
         if (n <= 0) return;
+        vaciar();
         beginRemoveColumns(QModelIndex(), desde, desde + n - 1);
         m_cols.erase(m_cols.begin() + desde, m_cols.begin() + desde + n);
         endRemoveColumns();
@@ -297,6 +327,7 @@ public:
     // desde + orden[i], or is a new empty row for -1 (with the settings of
     // nuevas[i] when given). The row count changes at the end of the grid.
     void reordenar(int desde, const QVector<int>& orden, const QVector<InfoFila>& nuevas) {
+        vaciar();
         const int viejas = m_filas - desde;
         const int n = int(orden.size());
         auto pasar = [&](auto& v, const auto& vacio) {
@@ -385,13 +416,66 @@ public:
         return m_info[r];
     }
 
-    // The view and the grid's listeners hear of a change in a block; the
-    // column header of a change in the heading row.
+    // The grid's listeners hear of a change in a block at once, the column
+    // header of a change in the heading row too. The view hears of the
+    // changes made one after another (a fill, cell by cell) as one block,
+    // when the program next waits for events: it only draws them then. An
+    // open cell editor hears of its cell's change at once.
     void avisar(int r1, int c1, int r2, int c2, const QList<int>& roles = QList<int>()) {
         if (m_callado > 0 || r1 > r2 || c1 > c2) return;
-        emit dataChanged(index(r1, c1), index(r2, c2), roles);
+        if (m_pendiente && m_g->m_editRow < 0 && r1 > 0) {
+            Bloque& b = *m_pendiente;
+            if (r1 < b.r1) b.r1 = r1;
+            if (c1 < b.c1) b.c1 = c1;
+            if (r2 > b.r2) b.r2 = r2;
+            if (c2 > b.c2) b.c2 = c2;
+            if (!mismosRoles(b.roles, roles)) b.roles.clear();
+        } else {
+            avisarAparte(r1, c1, r2, c2, roles);
+        }
+        if (m_g->m_oyentesCelda > 0) emit m_g->cellChanged(r1, c1);
+    }
+    void avisarAparte(int r1, int c1, int r2, int c2, const QList<int>& roles) {
         if (r1 == 0 && m_g->m_fixedRows > 0) emit headerDataChanged(Qt::Horizontal, c1, c2);
-        emit m_g->cellChanged(r1, c1);
+        if (m_g->m_editRow >= 0 || m_g->state() == QAbstractItemView::EditingState) {
+            vaciar();
+            emit dataChanged(index(r1, c1), index(r2, c2), roles);
+            return;
+        }
+        if (m_pendiente) {
+            Bloque& b = *m_pendiente;
+            b.r1 = qMin(b.r1, r1);
+            b.c1 = qMin(b.c1, c1);
+            b.r2 = qMax(b.r2, r2);
+            b.c2 = qMax(b.c2, c2);
+            if (!mismosRoles(b.roles, roles)) b.roles.clear();
+            return;
+        }
+        m_pendiente = Bloque{r1, c1, r2, c2, roles};
+        programar();
+    }
+    // What waits for the program to wait for events: the view hears of the
+    // changes, the texts of removed rows are let go.
+    void programar() {
+        if (m_programado) return;
+        m_programado = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_programado = false;
+                vaciar();
+                m_sueltos.clear();
+            },
+            Qt::QueuedConnection);
+    }
+    // Tells the view of the changes it has not heard of yet.
+    void vaciar() {
+        if (!m_pendiente) return;
+        Bloque b = *m_pendiente;
+        m_pendiente.reset();
+        b.r2 = qMin(b.r2, m_filas - 1);
+        b.c2 = qMin(b.c2, int(m_cols.size()) - 1);
+        if (b.r1 <= b.r2 && b.c1 <= b.c2) emit dataChanged(index(b.r1, b.c1), index(b.r2, b.c2), b.roles);
     }
     void encabezadoCambiado() {
         if (!m_cols.empty()) emit headerDataChanged(Qt::Horizontal, 0, int(m_cols.size()) - 1);
@@ -404,7 +488,15 @@ public:
         ModeloGrid& m_m;
     };
 
+    struct Bloque {
+        int r1, c1, r2, c2;
+        QList<int> roles;
+    };
+
     Grid* m_g;
+    std::optional<Bloque> m_pendiente;  // changes the view has not heard of
+    QVector<QString> m_sueltos;         // texts of removed rows, let go later
+    bool m_programado = false;
     int m_filas = 0;
     std::vector<Columna> m_cols;
     QVector<InfoFila> m_info;  // none, or one per row
@@ -412,6 +504,8 @@ public:
     QHash<EstiloCelda, int> m_indice;
     int m_callado = 0;
 };
+
+void DelegadoGrid::vaciarCambios() const { m_g->m_modelo->vaciar(); }
 
 Grid::Grid(const QString& nombre, QWidget* parent) : QTableView(parent) {
     setObjectName(nombre);
@@ -446,6 +540,20 @@ Grid::Grid(const QString& nombre, QWidget* parent) : QTableView(parent) {
 }
 
 Grid::~Grid() = default;
+
+// Who listens to cellChanged, so that a fill with nobody listening pays
+// nothing for it.
+void Grid::connectNotify(const QMetaMethod& senal) {
+    if (senal == QMetaMethod::fromSignal(&Grid::cellChanged)) ++m_oyentesCelda;
+    QTableView::connectNotify(senal);
+}
+
+void Grid::disconnectNotify(const QMetaMethod& senal) {
+    // A disconnection of every signal at once names none.
+    if (!senal.isValid() || senal == QMetaMethod::fromSignal(&Grid::cellChanged))
+        m_oyentesCelda = isSignalConnected(QMetaMethod::fromSignal(&Grid::cellChanged)) ? qMax(1, m_oyentesCelda - 1) : 0;
+    QTableView::disconnectNotify(senal);
+}
 
 int Grid::Rows() const { return m_modelo->m_filas; }
 int Grid::Cols() const { return int(m_modelo->m_cols.size()); }
@@ -540,18 +648,23 @@ QString Grid::TextMatrix(int r, int c) const {
 }
 
 void Grid::setTextMatrix(int r, int c, const QString& texto) {
-    if (r < 0 || c < 0 || r >= Rows() || c >= Cols()) return;
     ModeloGrid& m = *m_modelo;
-    ModeloGrid::Columna& col = m.m_cols[c];
-    if (!col.marcas.isEmpty() && col.marcas[r] >= 0) {
+    if (uint(r) >= uint(m.m_filas) || uint(c) >= uint(m.m_cols.size())) return;
+    ModeloGrid::Columna& col = m.m_cols[std::size_t(c)];
+    if (!col.marcas.isEmpty() && col.marcas.at(r) >= 0) {
         const qint8 nueva = textoMarcado(texto) ? Qt::Checked : Qt::Unchecked;
-        if (col.marcas[r] == nueva) return;
+        if (col.marcas.at(r) == nueva) return;
         col.marcas[r] = nueva;
         m.avisar(r, c, r, c, kRolesMarca);
         return;
     }
-    QString& t = col.textos[r];
-    if (t == texto) return;  // the same text again tells nobody
+    QString* textos = col.textos.data();
+    // A fill goes down every column at once: the cells a few rows below are
+    // fetched ahead.
+    if (r + 8 < m.m_filas) __builtin_prefetch(textos + r + 8, 1);
+    QString& t = textos[r];
+    // The same text again tells nobody.
+    if (t.size() == texto.size() && (t.constData() == texto.constData() || t == texto)) return;
     t = texto;
     m.avisar(r, c, r, c, kRolesTexto);
 }

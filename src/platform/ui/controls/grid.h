@@ -213,6 +213,8 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
+    void connectNotify(const QMetaMethod& senal) override;
+    void disconnectNotify(const QMetaMethod& senal) override;
 
 private:
     friend class DelegadoGrid;
@@ -229,6 +231,7 @@ private:
                         bool seguirActual);
 
     ModeloGrid* m_modelo = nullptr;
+    int m_oyentesCelda = 0;  // connections to cellChanged
 
     int m_fixedRows = 1;
     int m_fixedCols = 1;
