@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstring>
 
 #include "app/ventanas.h"
 #include "core/session.h"
@@ -69,6 +70,17 @@ private:
     int m_columnas = 0;
 };
 
+// A date "yyyy-MM-dd..." as the board shows it ("05-mar-2024"), written
+// straight from its fields.
+QString Fecha(const char* t) {
+    static const char* const kMeses[] = {"ene", "feb", "mar", "abr", "may", "jun",
+                                         "jul", "ago", "sep", "oct", "nov", "dic"};
+    const int mes = (t[5] - '0') * 10 + (t[6] - '0');
+    char out[12] = {t[8], t[9], '-', 0, 0, 0, '-', t[0], t[1], t[2], t[3], 0};
+    if (mes >= 1 && mes <= 12) std::memcpy(out + 3, kMeses[mes - 1], 3);
+    return QString::fromLatin1(out, 11);
+}
+
 // The plain side: the statement prepared once, run and copied into the model.
 class Directo {
 public:
@@ -105,10 +117,7 @@ public:
             fila.reserve(m_columnas);
             for (int c = 0; c < m_columnas; ++c) {
                 const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_st, c));
-                QString s = QString::fromUtf8(t ? t : "");
-                if (m_esFecha[c] && !s.isEmpty())
-                    s = FormatoFecha(QDateTime::fromString(s.left(19), Qt::ISODate), QStringLiteral("dd-MMM-yyyy"));
-                fila << s;
+                fila << (m_esFecha[c] && t && *t ? Fecha(t) : QString::fromUtf8(t ? t : ""));
             }
             todas << fila;
         }

@@ -1045,6 +1045,8 @@ void Grid::AutoSize(int primera, int ultima) {
         const bool fecha = !formato.isEmpty() && EsPatronFecha(formato);
         const std::optional<CotaNumero> cota = formato.isEmpty() || fecha ? std::nullopt : CotaNumero::De(formato);
         const ModeloGrid::Columna& columna = modelo.m_cols[c];
+        // The measurer of each cell setting met, found once per setting.
+        std::vector<Medidor*> porEstilo(modelo.m_estilos.size(), nullptr);
         int ancho = 0;
         for (int r = 0; r < Rows(); ++r) {
             if (oculta[r]) continue;
@@ -1052,26 +1054,32 @@ void Grid::AutoSize(int primera, int ultima) {
                 ancho = qMax(ancho, ancholCheck);
                 continue;
             }
-            QString t = columna.textos[r];
+            const QString& t = columna.textos[r];
             if (t.isEmpty()) continue;
-            const QVariant& fuente = modelo.estiloDe(r, c).roles[2];
+            const int estilo = columna.estilos.isEmpty() ? 0 : columna.estilos[r];
+            const QVariant& fuente = modelo.m_estilos[estilo].roles[2];
             if (r == 0 && m_fixedRows > 0) {
                 const int medido = fuente.isValid() ? QFontMetrics(fuente.value<QFont>()).horizontalAdvance(t)
                                                     : medidaEncabezado.horizontalAdvance(t);
                 ancho = qMax(ancho, medido + 8);
                 continue;
             }
-            Medidor& m = fuente.isValid() ? medidorDe(fuente.value<QFont>()) : *medidores.front();
+            Medidor* m = medidores.front().get();
+            if (fuente.isValid()) {
+                if (!porEstilo[std::size_t(estilo)]) porEstilo[std::size_t(estilo)] = &medidorDe(fuente.value<QFont>());
+                m = porEstilo[std::size_t(estilo)];
+            }
             if (!formato.isEmpty() && r >= m_fixedRows) {
                 // A number that cannot print wider than the column is so far
                 // is passed over unprinted.
                 if (cota) {
-                    const int w = m.cota(t, *cota);
+                    const int w = m->cota(t, *cota);
                     if (w >= 0 && w <= ancho) continue;
                 }
-                t = conFormato(t, formato, fecha);
+                ancho = qMax(ancho, m->medir(conFormato(t, formato, fecha), ancho));
+                continue;
             }
-            ancho = qMax(ancho, m.medir(t, ancho));
+            ancho = qMax(ancho, m->medir(t, ancho));
         }
         const int px = ancho + margen;
         if (isColumnHidden(c)) m_columnas[c].anchoOculta = px;
