@@ -5,7 +5,6 @@
 #include <QFile>
 
 #include "localserver/server.h"
-#include "payments/conta.h"
 #include "platform/base/ini.h"
 #include "platform/base/paths.h"
 
@@ -21,6 +20,8 @@ void RegistrarPlantillasZandor();  // plantillas_zandor.cpp: the customer templa
 void RegistrarProrrateos();  // prorrateos.cpp: the spreading of an apportionment's expenses
 void RegistrarWmsIngresos();  // wms_ingresos.cpp: warehouse receipts and check lists
 void RegistrarWmsLocales();   // wms_locales.cpp: local purchases and the bonded warehouse
+void RegistrarCorrelativos();  // correlativos.cpp: the document counters
+void RegistrarRequisiciones();  // requisiciones.cpp: the creation of a requisition
 
 void RegistrarFamilias() {
     RegistrarUsuarios();
@@ -33,9 +34,11 @@ void RegistrarFamilias() {
     RegistrarProrrateos();
     RegistrarWmsIngresos();
     RegistrarWmsLocales();
+    RegistrarCorrelativos();
+    RegistrarRequisiciones();
 }
 
-void PrepararCarpeta() {
+bool PrepararCarpeta() {
     Instalar();
     for (const QString& s : {QStringLiteral("OrvantaOne"), QStringLiteral("Agencia02")}) ServidorLocal(s);
     const QString ini = orv::ArchivoPrograma(QStringLiteral("Pelk.ini"));
@@ -48,18 +51,9 @@ void PrepararCarpeta() {
         orv::EscribirINI(ini, sec, QStringLiteral("WS1"), QString());
         orv::EscribirINI(ini, sec, QStringLiteral("WS2"), QString());
         orv::EscribirINI(ini, sec, QStringLiteral("WEBSERVICE"), QStringLiteral("0"));
-        // The accounting store of the demo, in the program folder's "conta".
-        // A folder that cannot be written is left as it is: a posting then
-        // says which store is missing.
-        if (QFile::exists(ini)) {
-            const QString conta = orv::ArchivoPrograma(QStringLiteral("conta"));
-            orv::EscribirINI(ini, QStringLiteral("CONTA_DB"), QStringLiteral("DB_PATH"), conta);
-            try {
-                orv::conta::CrearConta(conta, true);
-            } catch (const DbError&) {
-            }
-        }
+        return QFile::exists(ini);
     }
+    return false;
 }
 
 }  // namespace localserver

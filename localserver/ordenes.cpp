@@ -3,6 +3,7 @@
 // creation of an order header (option 'O') and the transfer to QMT.
 #include <QDate>
 
+#include "localserver/correlativos.h"
 #include "localserver/server.h"
 
 namespace localserver {
@@ -130,11 +131,15 @@ Recordset CrearOrden(Llamada& ll) {
     if (ll.query(QStringLiteral("SELECT 1 FROM Monedas WHERE IDMONEDA = ?"), {moneda}).vacio())
         return ResultadoO(1, QStringLiteral("LA MONEDA [%1] NO EXISTE.").arg(moneda));
 
-    ll.exec(QStringLiteral("INSERT INTO Correlativos (TIPO, CORRELATIVO) SELECT 'OC', 0 "
-                           "WHERE NOT EXISTS (SELECT 1 FROM Correlativos WHERE TIPO = 'OC')"));
-    ll.exec(QStringLiteral("UPDATE Correlativos SET CORRELATIVO = CORRELATIVO + 1 WHERE TIPO = 'OC'"));
-    const qint64 correlativo =
-        ll.query(QStringLiteral("SELECT CORRELATIVO FROM Correlativos WHERE TIPO = 'OC'"))["CORRELATIVO"].entero();
+    // A number that another order holds is refused; the counter keeps its
+    // step, so the next try takes the following number.
+    const qint64 correlativo = AvanzarCorrelativo(ll, QStringLiteral("OC"));
+    const QString usado = DocumentoConNumero(ll, QStringLiteral("OC"), correlativo);
+    if (!usado.isEmpty())
+        return ResultadoO(1, QStringLiteral("NO SE CREO LA ORDEN: EL NUMERO %1 DEL CORRELATIVO 'OC' YA LO TIENE %2. "
+                                            "INTENTE DE NUEVO CON EL NUMERO SIGUIENTE.")
+                                 .arg(correlativo)
+                                 .arg(usado));
     const QString oc = QStringLiteral("%1-%2").arg(agencia).arg(correlativo);
     const QString iva = (tipo.compare("L", Qt::CaseInsensitive) == 0 && ll.str("IVA").trimmed().toUpper() == "S")
                             ? QStringLiteral("S") : QStringLiteral("N");

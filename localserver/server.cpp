@@ -446,7 +446,10 @@ QString citado(const QString& nombre) { return '"' + QString(nombre).replace('"'
 }  // namespace
 
 Servidor::Servidor(const QString& nombre, const QString& archivo) : m_nombre(nombre), m_archivo(archivo) {
-    QDir().mkpath(QFileInfo(m_archivo).absolutePath());
+    // The company's data (and the users' password hashes) are the user's
+    // alone: the data folder is closed to everyone else, also one that an
+    // earlier version left open.
+    orv::CarpetaPrivada(QFileInfo(m_archivo).absolutePath(), orv::Existente::Cerrar);
     // Every copy of the program that opens the server holds a shared lock on
     // its ".uso" file for as long as it has the server open; the ".puerta"
     // file lets one copy at a time make, check or bring forward the database.
@@ -508,6 +511,9 @@ void Servidor::abrirYRevisar(bool solo) {
 
 void Servidor::abrirBase(const QString& archivo) {
     const QString ruta = archivo.isEmpty() ? m_archivo : archivo;
+    // Made private before SQLite writes into it; its -wal and -shm files
+    // take its mode.
+    orv::ArchivoPrivado(ruta, orv::Existente::Cerrar);
     if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &m_db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         const QString msg = QString::fromUtf8(sqlite3_errmsg(m_db));
@@ -522,8 +528,9 @@ void Servidor::abrirBase(const QString& archivo) {
         sqlite3_exec(m_db, "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;", nullptr, nullptr, nullptr);
     sqlite3_exec(m_db, "PRAGMA foreign_keys=OFF;", nullptr, nullptr, nullptr);
     registrarFunciones(m_db);
-    ejecutarSql(QStringLiteral("ATTACH DATABASE ? AS SISTEMA_RUX"),
-                {QDir(QFileInfo(m_archivo).absolutePath()).filePath(QStringLiteral("SISTEMA_RUX.db"))});
+    const QString sistema = QDir(QFileInfo(m_archivo).absolutePath()).filePath(QStringLiteral("SISTEMA_RUX.db"));
+    orv::ArchivoPrivado(sistema, orv::Existente::Cerrar);
+    ejecutarSql(QStringLiteral("ATTACH DATABASE ? AS SISTEMA_RUX"), {sistema});
     // The system database's tables exist whichever server made it.
     for (const QString& sql : catalogo().sistema) {
         char* err = nullptr;
@@ -551,7 +558,10 @@ QString Servidor::construirDemo(const QString& sufijo) {
     const QString temporal = m_archivo + QStringLiteral(".%1.%2").arg(QCoreApplication::applicationPid()).arg(sufijo);
     borrarBase(temporal);
     const QString copia = plantilla();
-    if (!copia.isEmpty() && QFile::exists(copia) && QFile::copy(copia, temporal)) return temporal;
+    if (!copia.isEmpty() && QFile::exists(copia) && QFile::copy(copia, temporal)) {
+        orv::ArchivoPrivado(temporal, orv::Existente::Cerrar);
+        return temporal;
+    }
     try {
         abrirBase(temporal);
         crear();
@@ -745,21 +755,35 @@ Servidor::~Servidor() {
     cerrarCerrojo(m_uso);
 }
 
+namespace {
+QString DiaPlantilla() { return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")); }
+}  // namespace
+
 QString Servidor::plantilla() const {
     // In the user's own cache folder: a shared temporary folder would let
     // another user of the workstation hand us a database of their making.
     const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
     if (cache.isEmpty()) return QString();
-    return QDir(cache).filePath(
-        QStringLiteral("orvanta-compras/demo-%1/%2.db").arg(catalogo().huella.left(16), m_nombre));
+    // The demo rows carry dates relative to the day they were made ("arrives
+    // today", "posted this month"), so a copy is good for its own day only.
+    return QDir(cache).filePath(QStringLiteral("orvanta-compras/demo-%1-%2/%3.db")
+                                    .arg(catalogo().huella.left(16), DiaPlantilla(), m_nombre));
 }
 
 void Servidor::guardarPlantilla() {
     const QString destino = plantilla();
     if (destino.isEmpty() || QFile::exists(destino)) return;
-    QDir().mkpath(QFileInfo(destino).absolutePath());
+    const QString carpeta = QFileInfo(destino).absolutePath();
+    // Copies made on earlier days are of no more use.
+    QDir raiz(QFileInfo(carpeta).absolutePath());
+    static const QRegularExpression vieja(QStringLiteral("^demo-[0-9a-f]{16}-\\d{8}$"));
+    for (const QString& d : raiz.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (vieja.match(d).hasMatch() && !d.endsWith(DiaPlantilla())) QDir(raiz.filePath(d)).removeRecursively();
+    orv::CarpetaPrivada(raiz.absolutePath());
+    orv::CarpetaPrivada(carpeta);
     const QString temporal = destino + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
     QFile::remove(temporal);
+    orv::ArchivoPrivado(temporal);  // VACUUM INTO takes an empty file
     try {
         ejecutarSql(QStringLiteral("VACUUM INTO ?"), {temporal});
     } catch (const DbError&) {

@@ -152,8 +152,9 @@ private:
 // Registers the embedded server with the database layer; the data folder is
 // the "data" folder of the program folder.
 void Instalar();
-// Creates the demo servers and Pelk.ini in the program folder when missing.
-void PrepararCarpeta();
+// Creates the demo servers and Pelk.ini in the program folder when missing;
+// true when it has just written Pelk.ini.
+bool PrepararCarpeta();
 // The data folder and the file of a named server.
 QString CarpetaDatos();
 QString ArchivoServidor(const QString& nombre);

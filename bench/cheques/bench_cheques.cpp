@@ -1,7 +1,9 @@
 // The next cheque number of an account in an accounting store of 200,000
-// bank transactions over 50 accounts (cheques, and transfers whose numbers
-// would count if every text were read), against SQLite's MAX of an indexed
-// integer column over the same rows. Goal: under 2x.
+// bank transactions over 50 accounts (cheques, and transfers typed with
+// digits that read higher), against SQLite's MAX of an indexed integer column
+// over the same rows with its statement kept prepared. The store's side also
+// makes sure that no other document of the account holds the number. Goal:
+// under 2x.
 #include <QCoreApplication>
 #include <QTemporaryDir>
 #include <sqlite3.h>
@@ -72,20 +74,21 @@ void BM_SiguienteCheque(benchmark::State& state) {
 }
 BENCHMARK(BM_SiguienteCheque);
 
-// The same question asked plainly: the statement prepared, bound, read and
-// finalized for each number, as the store does.
+// The same question asked plainly: one statement prepared once and kept, as
+// the store keeps its own, bound, read and reset for each number.
 void BM_MaxIndexadoSqlite(benchmark::State& state) {
     sqlite3* db = nullptr;
     sqlite3_open_v2(g_archivo.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v3(db, "SELECT MAX(Numero) FROM Base WHERE Cuenta = ?", -1, SQLITE_PREPARE_PERSISTENT, &st, nullptr);
     int i = 0;
     for (auto _ : state) {
-        sqlite3_stmt* st = nullptr;
-        sqlite3_prepare_v2(db, "SELECT MAX(Numero) FROM Base WHERE Cuenta = ?", -1, &st, nullptr);
         const QByteArray cuenta = Codigo(i++).toUtf8();
         sqlite3_bind_text(st, 1, cuenta.constData(), -1, SQLITE_TRANSIENT);
         if (sqlite3_step(st) == SQLITE_ROW) benchmark::DoNotOptimize(sqlite3_column_int64(st, 0) + 1);
-        sqlite3_finalize(st);
+        sqlite3_reset(st);
     }
+    sqlite3_finalize(st);
     sqlite3_close(db);
 }
 BENCHMARK(BM_MaxIndexadoSqlite);

@@ -204,6 +204,25 @@ SELECT NUMERO, USUARIO_AUTORIZA, FECHA_AUTORIZA,
 FROM ORDEN_COMPRA WHERE USUARIO_AUTORIZA IS NOT NULL;
 UPDATE Correlativos SET CORRELATIVO = 2500 WHERE TIPO = 'OC';
 
+-- An import order of this month priced in quetzales (the first currency of
+-- every currency list): a plastics maker of El Salvador, in process.
+INSERT INTO ORDEN_COMPRA (NUMERO, OC, FECHA, ESTADO, TIPO, IDPROVEEDOR, IDUSUARIO, IDAGENCIA, IDANO, IDTC, IDTP,
+  DESTINO, IDPAIS, IDMONEDA, INVOICE, TIPOCONTENEDOR, IVA, NINTERNA, DIAS_LIBRES, FENTREGA, IDUSUARIOMODIFICA,
+  FECHAMODIFICA)
+SELECT 1090, '01-2490', datetime('now', 'localtime', 'start of day', '+7 hours', '+30 minutes'), 'P', 'E', 'P0014', 'ana',
+  '01', CAST(strftime('%Y', 'now', 'localtime') AS INTEGER), 8, 2, 'FRONTERA PEDRO DE ALVARADO', 'SV',
+  'GTQ', 'COT-SV-0412', 2, 'N', 'PRECIOS EN QUETZALES SEGUN COTIZACION', 7,
+  date('now', 'localtime', '+20 days'), 'ana', datetime('now', 'localtime', 'start of day', '+8 hours')
+WHERE EXISTS (SELECT 1 FROM Proveedores WHERE IDPROVEEDOR = 'P0014');
+INSERT INTO ORDEN_COMPRA_DET (NUMERO, IDARTICULO, IDPRESENTACION, ARTICULO, PRESENTACION, CANTIDAD, PRECIO, IDARANCEL,
+  PARTIDA, IDUSUARIO, FECHA)
+SELECT o.NUMERO, p.IdArticulo, p.IdPresentacion, a.Descripcion, p.Descripcion, 60, 1380, p.IdArancel, r.Partida, 'ana', o.FECHA
+FROM ORDEN_COMPRA o JOIN Presentaciones p ON p.IdPresentacion = 21
+JOIN Articulos a ON a.IdArticulo = p.IdArticulo LEFT JOIN Aranceles r ON r.IdArancel = p.IdArancel
+WHERE o.NUMERO = 1090;
+INSERT INTO ORDEN_COMPRA_LOG (NUMERO, IDUSUARIO, FECHA, LOGT)
+SELECT NUMERO, IDUSUARIO, FECHA, 'CREACION DE LA ORDEN ' || OC FROM ORDEN_COMPRA WHERE NUMERO = 1090;
+
 -- @demo Agencia02
 -- The agency's own server keeps only the orders of agency 02. Some of them
 -- have already been received into its warehouse (state F here while the

@@ -72,11 +72,14 @@ SELECT NUMERO, 7 + NUMERO % 3, 'GTQ', 'BODEGA CENTRAL ZONA 12', 'T', CASE WHEN N
   3200 + (NUMERO % 5) * 150, IDUSUARIO, datetime(FECHA, '+2 hours')
 FROM ORDEN_COMPRA WHERE TIPO = 'E' AND ESTADO <> 'I' AND NUMERO % 3 <> 0;
 
--- This year's quotas, with what the open orders already take of them.
+-- This year's quotas, with what the open orders already take of them: the
+-- rice and milk contingents leave room for the year's orders (about a third
+-- and a quarter taken), the imported sugar quota is spent (its lines show
+-- the red alert).
 INSERT OR IGNORE INTO ArticulosCuotas (IdCuota, Descripcion, Anio, Cuota, IdMedida)
 SELECT 100 + k, d, CAST(strftime('%Y', 'now', 'localtime') AS INTEGER), c, m FROM (
-  SELECT 1 AS k, 'CONTINGENTE ARROZ ' || strftime('%Y', 'now', 'localtime') AS d, 5000 AS c, 3 AS m
-  UNION ALL SELECT 2, 'CONTINGENTE LECHE EN POLVO ' || strftime('%Y', 'now', 'localtime'), 12000, 2
+  SELECT 1 AS k, 'CONTINGENTE ARROZ ' || strftime('%Y', 'now', 'localtime') AS d, 500000 AS c, 3 AS m
+  UNION ALL SELECT 2, 'CONTINGENTE LECHE EN POLVO ' || strftime('%Y', 'now', 'localtime'), 120000, 2
   UNION ALL SELECT 3, 'CUOTA AZUCAR IMPORTADA ' || strftime('%Y', 'now', 'localtime'), 2000, 2);
 INSERT OR IGNORE INTO ArticulosCuotasDet (IdCuota, IdArticulo, IdTipoArticulo, IdUsuario) VALUES
   (101, '10001', 1, 'ana'), (101, '10002', 1, 'ana'), (102, '10007', 1, 'ana'), (103, '10005', 1, 'ana');

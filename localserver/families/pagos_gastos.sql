@@ -63,6 +63,13 @@ INSERT INTO TiposPagoSG (IdTipoPagoSG, TipoPagoSG, TipoManejo) VALUES
 INSERT INTO PROVEEDORES_CONTA (IDPROVEEDOR, CODIGO) VALUES
   ('P0001', 'PRV001'), ('P0002', 'PRV002'), ('P0003', 'PRV003'), ('P0004', 'PRV004'), ('P0006', 'PRV006'),
   ('P0007', 'PRV007'), ('P0008', 'PRV008');
+-- Every other demo supplier is linked to the accounting too (the codes of
+-- the demo accounting store), so that an expense requested for any of them
+-- can be paid; DISTRIBUIDORA MEXICANA DEL SUR (P0005) is left out and shows
+-- the refusal "EL PROVEEDOR NO ESTA RELACIONADO CON LA CONTABILIDAD".
+INSERT OR IGNORE INTO PROVEEDORES_CONTA (IDPROVEEDOR, CODIGO)
+SELECT IDPROVEEDOR, 'PRV' || substr(IDPROVEEDOR, 3) FROM Proveedores
+WHERE IDPROVEEDOR GLOB 'P0[0-9][0-9][0-9]' AND IDPROVEEDOR <> 'P0005';
 
 -- Requests on the first authorized import orders, one per state; the
 -- authorized ones in batch 1 (the expense suppliers are the carrier P0008

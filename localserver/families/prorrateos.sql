@@ -20,23 +20,30 @@
 -- keeps its rate and factor (its prices times the factor are in the
 -- apportionment currency), and so does an expense (value x factor).
 --
--- Lines copy the order's lines: CANTIDAD ordered, CANTIDAD_D received (the
--- ordered quantity until the warehouse receipts post it), PESO = CANTIDAD_D x
--- the presentation's Kilos, PRECIO in the order currency, TOTAL = CANTIDAD_D x
--- PRECIO x the order's factor, rounded to the cent.
+-- Lines copy the order's lines: CANTIDAD ordered, CANTIDAD_D received, PESO =
+-- CANTIDAD_D x the presentation's Kilos, PRECIO in the order currency, TOTAL
+-- = CANTIDAD_D x PRECIO x the order's factor, rounded to the cent. Until the
+-- apportionment is costed, every 'H' (and the pre-costing and costing) reads
+-- the received quantity again from the order line: as the receipts posted it
+-- (nothing for a line left out of a receipt), or the ordered quantity while
+-- nothing of the order has been posted.
 --
 -- Spreading ('H'): a direct expense goes whole to its line (@IDAFECTA); a
--- global or reference expense is spread by weight (P) or by value (V); the
--- parts are rounded to the cent and the rest goes to the line with the
--- largest base (the first such line), so that the parts sum to the expense; a
+-- global or reference expense is spread by weight (P) or by value (V) by the
+-- largest remainder: each line's exact share cut to the cent, then the cents
+-- left over one each to the largest remainders (the earlier line on a tie),
+-- so that the parts sum to the expense and none has the opposite sign; a
 -- zero base falls back to value, then to equal parts. GASTOS_G = Gastos_GV +
 -- Gastos_GP; TOTAL_GASTOS = direct + global (reference expenses only show in
 -- GASTOS_R); NUEVO_COSTO = TOTAL + TOTAL_GASTOS. Unit costs per presentation
--- in the local (sale) currency: C_C = NUEVO_COSTO / CANTIDAD_D x the rate of
--- the local currency (1 when it is the apportionment currency or has no
--- rate), C_A = the article's current cost x the presentation's factor,
--- C_P = their average weighted by EXISTENCIA (the presentation's stock in
--- every warehouse) and CANTIDAD_D.
+-- in the local (sale) currency, at the apportionment's rate for it (1 when it
+-- is the apportionment currency; with no rate pair no new cost is given and
+-- pre-costing and costing refuse): C_C = NUEVO_COSTO / CANTIDAD_D x the rate,
+-- C_A = the article's current cost x the presentation's factor, C_P = the
+-- article's new average x the factor. The average weighs the article's stock
+-- (every presentation, less what the lines have had posted into it, so that
+-- the goods count once; EXISTENCIA shows it in the line's presentation) at
+-- the current cost and all the article's lines at their new cost, by units.
 
 -- @schema
 CREATE TABLE IF NOT EXISTS Prorrateos (
@@ -103,12 +110,14 @@ CREATE TABLE IF NOT EXISTS ProrrateosDocumentos (
 );
 CREATE INDEX IF NOT EXISTS IX_ProrrateosDocumentos_P ON ProrrateosDocumentos (IdProrrateo);
 
--- Price rows: one per presentation of the line's article.
+-- Price rows: one per presentation of the line's article. C_A: the cost
+-- before the apportionment, kept when it is costed.
 CREATE TABLE IF NOT EXISTS ProrrateosPrecios (
   IdTabla INTEGER PRIMARY KEY AUTOINCREMENT, IdProrrateo INTEGER NOT NULL, IdDetalle INTEGER NOT NULL,
   IdPresentacion INTEGER, C_C REAL NOT NULL DEFAULT 0, C_P REAL NOT NULL DEFAULT 0,
   Precio_A REAL NOT NULL DEFAULT 0, Precio_P REAL NOT NULL DEFAULT 0, Precio_S REAL NOT NULL DEFAULT 0,
-  Precio_F REAL NOT NULL DEFAULT 0, IdUsuario TEXT, Fecha TEXT, PrecioFijado INTEGER NOT NULL DEFAULT 0
+  Precio_F REAL NOT NULL DEFAULT 0, IdUsuario TEXT, Fecha TEXT, PrecioFijado INTEGER NOT NULL DEFAULT 0,
+  C_A REAL NOT NULL DEFAULT 0
 );
 CREATE INDEX IF NOT EXISTS IX_ProrrateosPrecios_P ON ProrrateosPrecios (IdProrrateo, IdDetalle, IdPresentacion);
 
@@ -165,7 +174,7 @@ WITH v(n, pres, cantidad, precio, recibida) AS (VALUES
   (1104, 13, 600, 10.60, 580), (1104, 14, 250, 21.50, 250), (1104, 18, 60, 27.75, 60),
   (1105, 4, 350, 14.40, 350), (1105, 8, 200, 52.30, 190),
   (1106, 26, 25, 88.00, 25), (1106, 27, 120, 54.00, 120),
-  (1107, 13, 450, 10.60, NULL), (1107, 18, 90, 27.75, NULL),
+  (1107, 13, 450, 10.60, NULL), (1107, 18, 90, 27.75, NULL), (1107, 18, 30, 31.00, NULL),
   (1108, 25, 700, 18.20, 700), (1108, 24, 60, 168.00, 60),
   (1109, 4, 500, 14.40, NULL), (1109, 5, 200, 23.10, NULL), (1109, 8, 120, 52.30, NULL),
   (1110, 25, 400, 18.40, NULL), (1110, 24, 30, 171.00, NULL),
@@ -179,7 +188,11 @@ FROM v JOIN Presentaciones p ON p.IdPresentacion = v.pres JOIN Articulos a ON a.
 JOIN ORDEN_COMPRA o ON o.NUMERO = v.n LEFT JOIN Aranceles r ON r.IdArancel = p.IdArancel;
 
 -- Apportionments: 1 costed (fiscal handling, with a declaration), 2 and 3 in
--- process, 4 pre-costed (fiscal), 5 and 6 closed in 2022 (6 fiscal).
+-- process, 4 pre-costed (fiscal), 5 and 6 closed in 2022 (6 fiscal). 3 is the
+-- one the list shows first: its order (01-2307) is not received yet and
+-- brings the drill on two lines at two prices; it can be apportioned,
+-- pre-costed and costed as it stands. 4 shows a refusal: costing a fiscal
+-- apportionment whose lines lack their declaration data.
 INSERT INTO Prorrateos (IdProrrateo, Fecha, Descripcion, IdDua, Estado, IdUsuario, IdMoneda, MANEJO,
   UsuarioPreCosteo, FechaPreCosteo, UsuarioCosteo, FechaCosteo) VALUES
   (1, '2024-09-20 10:00:00', 'IMPORTACION ARROZ SEPTIEMBRE', 1, 'C', 'ana', 'USD', 'F',
@@ -194,7 +207,7 @@ INSERT INTO Prorrateos (IdProrrateo, Fecha, Descripcion, IdDua, Estado, IdUsuari
    'ana', '2022-12-05 09:00:00', 'ana', '2022-12-07 12:00:00');
 
 WITH t(p, mon, tasa) AS (VALUES
-  (1, 'GTQ', 7.82), (1, 'EUR', 0.91), (2, 'GTQ', 7.75), (2, 'EUR', 0.92), (3, 'GTQ', 7.74), (3, 'EUR', 0.93),
+  (1, 'GTQ', 7.82), (1, 'EUR', 0.91), (2, 'GTQ', 7.75), (2, 'EUR', 0.92), (3, 'GTQ', 7.75), (3, 'EUR', 0.93),
   (4, 'GTQ', 7.76), (4, 'EUR', 0.95), (5, 'GTQ', 7.85), (5, 'EUR', 0.89), (6, 'GTQ', 7.83), (6, 'EUR', 1.02))
 INSERT INTO ProrrateosTasas (IdProrrateo, Mon1, Mon2, Tasa, Factor1, Factor2)
 SELECT p, 'USD', mon, tasa, 1.0 / tasa, tasa FROM t ORDER BY p, mon DESC;
@@ -252,23 +265,26 @@ INSERT INTO ProrrateosDocumentos (IdProrrateo, IdDocumento, Id1, Id2, Id3, Fecha
   (6, 1, 'BL-BAQ-2210', 'CONT CMAU 771245-0', '', '2022-11-15');
 
 -- The figures of every demo apportionment, spread by the same rule as 'H'
--- (the demo bases are never zero).
+-- (largest remainder, on bases taken in ten-thousandths; the demo bases are
+-- never zero), with no stock counted: the stock is read when 'H' runs.
 WITH g AS (
   SELECT IdTabla AS gid, IdProrrateo AS p, Tipo_Gasto AS tg, Tipo_Prorrateo AS tp, IdAfecta,
     CAST(ROUND(Valor * Factor * 100) AS INTEGER) AS cents
   FROM ProrrateosGastos),
 b AS (
   SELECT g.gid, g.tg, g.tp, g.cents, d.IdTabla AS lid,
-    CASE WHEN g.tg = 'D' THEN (d.IdTabla = g.IdAfecta) WHEN g.tp = 'P' THEN d.Peso ELSE d.Total END AS base
+    CASE WHEN g.tg = 'D' THEN (d.IdTabla = g.IdAfecta)
+         ELSE CAST(ROUND(CASE WHEN g.tp = 'P' THEN d.Peso ELSE d.Total END * 10000) AS INTEGER) END AS base
   FROM g JOIN ProrrateosDet d ON d.IdProrrateo = g.p),
-s AS (
-  SELECT b.*, SUM(base) OVER (PARTITION BY gid) AS tot,
-    row_number() OVER (PARTITION BY gid ORDER BY base DESC, lid) AS rn
-  FROM b),
 q AS (
-  SELECT s.*, CAST(ROUND(cents * base / tot) AS INTEGER) AS parte FROM s WHERE tot > 0),
-f AS (
-  SELECT q.*, parte + CASE WHEN rn = 1 THEN cents - SUM(parte) OVER (PARTITION BY gid) ELSE 0 END AS fin FROM q),
+  SELECT b.*, cents * base / SUM(base) OVER (PARTITION BY gid) AS parte,
+    cents * base % SUM(base) OVER (PARTITION BY gid) AS resto
+  FROM b),
+r AS (
+  SELECT q.*, cents - SUM(parte) OVER (PARTITION BY gid) AS sobra,
+    row_number() OVER (PARTITION BY gid ORDER BY resto DESC, lid) AS rn
+  FROM q),
+f AS (SELECT r.*, parte + (rn <= sobra) AS fin FROM r),
 x AS (
   SELECT lid,
     SUM(CASE WHEN tg = 'D' THEN fin ELSE 0 END) / 100.0 AS gd,
@@ -280,13 +296,22 @@ UPDATE ProrrateosDet SET Gastos_D = x.gd, Gastos_GV = x.gv, Gastos_GP = x.gp, Ga
   Total_Gastos = ROUND(x.gd + x.gv + x.gp, 2), Nuevo_Costo = ROUND(Total + x.gd + x.gv + x.gp, 2)
 FROM x WHERE x.lid = ProrrateosDet.IdTabla;
 UPDATE ProrrateosDet SET Nuevo_Costo = Total WHERE Total_Gastos = 0;
+-- Unit costs in quetzales: the line's new cost, and the article's average
+-- over its lines by units.
+WITH t AS (
+  SELECT d.IdTabla AS lid, IFNULL((SELECT t.Tasa FROM ProrrateosTasas t WHERE t.IdProrrateo = d.IdProrrateo
+    AND t.Mon2 = 'GTQ'), 1) AS tasa, IFNULL(NULLIF(p.Factor, 0), 1) AS factor, d.IdProrrateo AS pr,
+    upper(d.IdArticulo) AS art, d.Nuevo_Costo AS nuevo, d.Cantidad_D AS cantidad
+  FROM ProrrateosDet d LEFT JOIN Presentaciones p ON p.IdPresentacion = d.IdPresentacion),
+a AS (
+  SELECT t.*, ROUND(SUM(nuevo * tasa) OVER (PARTITION BY pr, art)
+    / SUM(cantidad * factor) OVER (PARTITION BY pr, art), 4) AS promedio FROM t)
 UPDATE ProrrateosDet SET
-  C_C = CASE WHEN Cantidad_D = 0 THEN 0 ELSE ROUND(Nuevo_Costo / Cantidad_D * IFNULL((SELECT t.Tasa FROM ProrrateosTasas t
-    WHERE t.IdProrrateo = ProrrateosDet.IdProrrateo AND t.Mon2 = 'GTQ'), 1), 4) END,
-  C_A = ROUND(IFNULL((SELECT a.CostoActual * p.Factor FROM Presentaciones p JOIN Articulos a ON a.IdArticulo = p.IdArticulo
-    WHERE p.IdPresentacion = ProrrateosDet.IdPresentacion), 0), 4),
-  Existencia = 0;
-UPDATE ProrrateosDet SET C_P = C_C;
+  C_C = CASE WHEN a.cantidad = 0 THEN 0 ELSE ROUND(a.nuevo * a.tasa / a.cantidad, 4) END,
+  C_P = ROUND(IFNULL(a.promedio, 0) * a.factor, 4),
+  C_A = ROUND(IFNULL((SELECT x.CostoActual FROM Articulos x WHERE x.IdArticulo = a.art), 0) * a.factor, 4),
+  Existencia = 0
+FROM a WHERE a.lid = ProrrateosDet.IdTabla;
 
 -- More expenses for the apportionments in process: the three kinds in USD,
 -- GTQ and EUR under several document types; costing documents with and
@@ -295,9 +320,9 @@ WITH g(p, tipo, base, gasto, prov, doc, serie, numdoc, mon, valor, iva) AS (VALU
   (2, 'G', 'V', 4, 'P0027', 2, 'FE', '88123', 'EUR', 410.00, 0.12),
   (2, 'D', NULL, 3, 'P0008', 4, 'ND', '5521', 'USD', 95.00, 0.12),
   (2, 'R', 'P', 5, 'P0028', 5, '', '2024117', 'EUR', 640.00, 0),
-  (3, 'G', 'V', 7, 'P0028', 1, 'A', '7731', 'GTQ', 1650.00, 0.12),
-  (3, 'R', 'V', 6, 'P0028', 7, '', '99012', 'GTQ', 4300.00, 0),
-  (3, 'D', NULL, 11, 'P0008', 3, 'R', '412', 'EUR', 150.00, 0))
+  (3, 'G', 'V', 7, 'P0028', 1, 'A', '7731', 'GTQ', 1550.00, 0.12),
+  (3, 'R', 'V', 6, 'P0028', 7, '', '99012', 'GTQ', 4650.00, 0),
+  (3, 'D', NULL, 11, 'P0008', 3, 'R', '412', 'EUR', 186.00, 0))
 INSERT INTO ProrrateosGastos (IdProrrateo, Tipo_Gasto, Tipo_Prorrateo, IdGasto, IdProveedor, IdDocGasto, Serie,
   NumDoc, IdMoneda, Valor, Tasa, Factor, Iva, Total, IdAfecta, IdUsuario, Fecha)
 SELECT g.p, g.tipo, g.base, g.gasto, g.prov, g.doc, g.serie, g.numdoc, g.mon, g.valor,
@@ -332,11 +357,12 @@ VALUES
 -- The price rows of the demo lines: one per presentation of the line's
 -- article, at the line's average cost.
 INSERT INTO ProrrateosPrecios (IdProrrateo, IdDetalle, IdPresentacion, C_C, C_P, Precio_A, Precio_P, Precio_S,
-  Precio_F, IdUsuario, Fecha)
+  Precio_F, IdUsuario, Fecha, C_A)
 SELECT d.IdProrrateo, d.IdTabla, p.IdPresentacion, ROUND(d.C_C / IFNULL(NULLIF(lp.Factor, 0), 1) * p.Factor, 4),
   ROUND(d.C_P / IFNULL(NULLIF(lp.Factor, 0), 1) * p.Factor, 4), p.PrecioVenta, p.PrecioVenta,
   ROUND(d.C_P / IFNULL(NULLIF(lp.Factor, 0), 1) * p.Factor * 1.30 * 1.12, 2),
-  ROUND(d.C_P / IFNULL(NULLIF(lp.Factor, 0), 1) * p.Factor * 1.30 * 1.12, 2), r.IdUsuario, r.Fecha
+  ROUND(d.C_P / IFNULL(NULLIF(lp.Factor, 0), 1) * p.Factor * 1.30 * 1.12, 2), r.IdUsuario, r.Fecha,
+  ROUND(IFNULL((SELECT a.CostoActual FROM Articulos a WHERE a.IdArticulo = d.IdArticulo), 0) * p.Factor, 4)
 FROM ProrrateosDet d JOIN Prorrateos r ON r.IdProrrateo = d.IdProrrateo
 JOIN Presentaciones lp ON lp.IdPresentacion = d.IdPresentacion
 JOIN Presentaciones p ON p.IdArticulo = d.IdArticulo
@@ -358,6 +384,8 @@ WHERE p.Estado = @ESTADO
                   WHERE po.IdProrrateo = p.IdProrrateo AND po.Tipo = 'O' AND instr(upper(o.OC), upper(@Busqueda)) > 0))
 ORDER BY p.Fecha DESC, p.IdProrrateo DESC;
 
+-- The lines; REPORTDATE is the moment of the reading, which the printed
+-- apportionment shows as the date and time of printing.
 -- @proc ruxGetProrrateos B
 SELECT d.IdTabla AS IDTABLA, d.IdArticulo AS IDARTICULO, d.Articulo AS ARTICULO, d.Presentacion AS PRESENTACION,
   d.Cantidad AS CANTIDAD, d.Cantidad_D AS CANTIDAD_D, d.Peso AS PESO, d.Precio AS PRECIO, d.Total AS TOTAL,
@@ -365,7 +393,7 @@ SELECT d.IdTabla AS IDTABLA, d.IdArticulo AS IDARTICULO, d.Articulo AS ARTICULO,
   d.Total_Gastos AS TOTAL_GASTOS, d.Nuevo_Costo AS NUEVO_COSTO, d.Existencia AS EXISTENCIA, d.C_A AS C_A,
   d.C_C AS C_C, d.C_P AS C_P, p.IdProrrateo AS NUMERO, d.Gastos_GV AS Gastos_GV, d.Gastos_GP AS Gastos_GP,
   d.LineaDua AS LineaDUA, d.Margen AS MARGEN, IFNULL(pr.PrecioVenta, 0) AS PRECIOVTA,
-  row_number() OVER (ORDER BY d.IdTabla) AS Correlativo, p.IdMoneda AS IdMoneda, p.Fecha AS REPORTDATE
+  row_number() OVER (ORDER BY d.IdTabla) AS Correlativo, p.IdMoneda AS IdMoneda, GETDATE() AS REPORTDATE
 FROM ProrrateosDet d JOIN Prorrateos p ON p.IdProrrateo = d.IdProrrateo
 LEFT JOIN Presentaciones pr ON pr.IdPresentacion = d.IdPresentacion
 WHERE d.IdProrrateo = @NUMERO

@@ -5,12 +5,14 @@
 -- ('M' orders, 'N' documents, 'O' expenses of one kind, 'Q' price rows).
 --
 -- Price rows (ProrrateosPrecios, one per presentation of each line's
--- article): C_P the line's average unit cost (per unit of the article) x the
--- presentation's factor; PRECIO_A its current sale price (PrecioVenta);
--- PRECIO_P the average sale price of the last 90 days (the current one while
--- no sales are recorded); PRECIO_S = C_P x (1 + the pre-costing margin, the
--- parameter MargenPrecosteo) x (1 + VAT); PRECIO_F the suggested price until
--- the user sets one.
+-- article): C_A the article's cost before the apportionment, C_C the line's
+-- new unit cost and C_P the article's new average cost (per unit of the
+-- article) x the presentation's factor (the costing keeps C_A as it was);
+-- PRECIO_A its current sale price (PrecioVenta); PRECIO_P the average sale
+-- price of the last 90 days (the current one while no sales are recorded);
+-- PRECIO_S = C_P x (1 + the pre-costing margin, the parameter
+-- MargenPrecosteo) x (1 + VAT); PRECIO_F the suggested price until the user
+-- sets one.
 --
 -- Writes act while the apportionment is in process (P) or pre-costed (T):
 -- 'I' and 'S' leave a costed or closed one as it stands, '02' and '05'
@@ -36,7 +38,8 @@ WHERE IdProrrateo IN (1, 6);
 
 -- @proc ruxGetProrrateos H
 SELECT pp.IdTabla AS IDTABLA, pp.IdPresentacion AS IDPRESENTACION, IFNULL(p.Descripcion, '') AS DESCRIPCION,
-  pp.C_P, pp.Precio_A AS PRECIO_A, pp.Precio_P AS PRECIO_P, pp.Precio_S AS PRECIO_S, pp.Precio_F AS PRECIO_F
+  pp.C_P, pp.Precio_A AS PRECIO_A, pp.Precio_P AS PRECIO_P, pp.Precio_S AS PRECIO_S, pp.Precio_F AS PRECIO_F,
+  pp.C_A
 FROM ProrrateosPrecios pp LEFT JOIN Presentaciones p ON p.IdPresentacion = pp.IdPresentacion
 WHERE pp.IdProrrateo = @NUMERO AND pp.IdDetalle = @IDTABLA
 ORDER BY pp.IdTabla;
@@ -45,7 +48,8 @@ ORDER BY pp.IdTabla;
 SELECT pp.IdTabla AS IDTABLA, pp.IdPresentacion AS IDPRESENTACION, IFNULL(p.Ean, '') AS EAN,
   IFNULL(d.IdArticulo, '') AS IDARTICULO, IFNULL(a.Descripcion, IFNULL(d.Articulo, '')) AS DESCRIPCION,
   IFNULL(p.Descripcion, '') AS PRESENTACION, pp.C_C, pp.C_P, pp.Precio_A AS PRECIO_A, pp.Precio_P AS PRECIO_P,
-  pp.Precio_S AS PRECIO_S, pp.Precio_F AS PRECIO_F, IFNULL(g.PorGasto, 0) AS PorGasto, pp.IdDetalle AS IDDETALLE
+  pp.Precio_S AS PRECIO_S, pp.Precio_F AS PRECIO_F, IFNULL(g.PorGasto, 0) AS PorGasto, pp.IdDetalle AS IDDETALLE,
+  pp.C_A
 FROM ProrrateosPrecios pp JOIN ProrrateosDet d ON d.IdTabla = pp.IdDetalle
 LEFT JOIN Presentaciones p ON p.IdPresentacion = pp.IdPresentacion
 LEFT JOIN Articulos a ON a.IdArticulo = d.IdArticulo
@@ -62,12 +66,12 @@ UPDATE ProrrateosPrecios SET Precio_F = @PRECIO,
 WHERE IdTabla = @IDTABLA
   AND IdProrrateo IN (SELECT IdProrrateo FROM Prorrateos WHERE Estado IN ('P', 'T'));
 
+-- C_A is the cost before the apportionment, as the price row kept it when
+-- the apportionment was last apportioned or costed.
 -- @proc ruxGetProrrateos Q
-SELECT IFNULL(p.Descripcion, '') AS Presentacion,
-  ROUND(IFNULL(a.CostoActual, 0) * IFNULL(p.Factor, 1), 4) AS C_A, pp.C_C, pp.C_P,
+SELECT IFNULL(p.Descripcion, '') AS Presentacion, pp.C_A, pp.C_C, pp.C_P,
   pp.Precio_P, pp.Precio_A, pp.Precio_S, pp.Precio_F
 FROM ProrrateosPrecios pp LEFT JOIN Presentaciones p ON p.IdPresentacion = pp.IdPresentacion
-LEFT JOIN Articulos a ON a.IdArticulo = p.IdArticulo
 WHERE pp.IdProrrateo = @NUMERO AND pp.IdDetalle = @IDORIGEN
 ORDER BY pp.IdTabla;
 

@@ -14,9 +14,12 @@
 --   requisition in any other state it answers no row.
 -- '08' gives the buyer's own address, then the buyer's notification
 --   addresses (empty ones left out, each address once).
--- ReqNo is the next number of the document type 'REQ' (ruxGetCorrelativo).
--- Transit ('21', ruxGetArt '08') is the lines of the open import orders (type
---   E in state P, S or A) that have not been received yet.
+-- ReqNo is the next number of the document type 'REQ'; '01' (written in C++,
+--   localserver/requisiciones.cpp) refuses a number another requisition holds.
+-- Transit ('21', ruxGetArt '08') is what is still to come on the lines of the
+--   open import orders (type E in state P, S or A): each line's quantity less
+--   what was received, lines received in full left out, as the reorder run
+--   counts it.
 
 -- @schema
 CREATE TABLE REQUISICION_COMPRA (
@@ -89,7 +92,6 @@ VALUES
 INSERT INTO REQUISICION_COMPRA_DET (Numero, IdArticulo, IdPresentacion, Cantidad) VALUES
   (1, '10001', 1, 120), (1, '10002', 2, 40.5), (2, '10004', 4, 1250.5), (2, '10004', 5, 30),
   (3, '10003', 3, 15), (4, '10001', 1, 200), (5, '10002', 2, 10), (6, '10003', 3, 8);
-UPDATE Correlativos SET CORRELATIVO = 306 WHERE TIPO = 'REQ' AND CORRELATIVO < 306;
 
 -- Batches: some without dates.
 INSERT OR IGNORE INTO Lotes (IdLote, IdArticulo, Numero_Lote, FECHA_PRODUCCION, FECHA_VENCIMIENTO, CANTIDAD, DUA, FechaDua, VenceDua) VALUES
@@ -181,13 +183,6 @@ LEFT JOIN Presentaciones p ON p.IdPresentacion = d.IdPresentacion
 LEFT JOIN Proveedores v ON v.IDPROVEEDOR = p.IdProveedor
 WHERE d.Numero = @NUMERO ORDER BY d.IdTabla;
 
--- @proc ruxSetRequisicionesCompra 01
-INSERT INTO Correlativos (TIPO, CORRELATIVO) SELECT 'REQ', 0 WHERE NOT EXISTS (SELECT 1 FROM Correlativos WHERE TIPO = 'REQ');
-UPDATE Correlativos SET CORRELATIVO = CORRELATIVO + 1 WHERE TIPO = 'REQ';
-INSERT INTO REQUISICION_COMPRA (Tipo, ReqNo, IdPais, IdComprador, IdUsuario, Estado, Notas)
-SELECT @TIPO, CAST(CORRELATIVO AS TEXT), @IdPais, @IDCOMPRADOR, @IDUSUARIO, 'P', @NOTAS FROM Correlativos WHERE TIPO = 'REQ';
-SELECT last_insert_rowid() AS NUMERO;
-
 -- @proc ruxSetRequisicionesCompra 02
 UPDATE REQUISICION_COMPRA SET Notas = @Notas WHERE Numero = @Numero AND Estado = 'P';
 
@@ -238,9 +233,10 @@ WHERE e.IdPresentacion = @IDPRESENTACION AND e.IdArticulo = @IDARTICULO AND e.Ca
 ORDER BY e.IdBodega, l.Numero_Lote;
 
 -- @proc ruxGetArticulos 21
-SELECT IFNULL(SUM(d.CANTIDAD), 0) AS TRANSITO
+SELECT IFNULL(SUM(d.CANTIDAD - IFNULL(d.CANTIDAD_RECIBIDA, 0)), 0) AS TRANSITO
 FROM ORDEN_COMPRA_DET d JOIN ORDEN_COMPRA o ON o.NUMERO = d.NUMERO
-WHERE d.IDPRESENTACION = @IDPRESENTACION AND o.TIPO = 'E' AND o.ESTADO IN ('P', 'S', 'A');
+WHERE d.IDPRESENTACION = @IDPRESENTACION AND o.TIPO = 'E' AND o.ESTADO IN ('P', 'S', 'A')
+  AND d.CANTIDAD > IFNULL(d.CANTIDAD_RECIBIDA, 0);
 
 -- @proc ruxGetReservas
 SELECT r.TIPO, r.SERIE, r.NUMERO, r.FECHA, r.IDUSUARIO, IFNULL(b.Nombre, r.IdBodega) AS BODEGA,
@@ -252,7 +248,8 @@ WHERE r.IdPresentacion = @IDPRESENTACION ORDER BY r.FECHA, r.IdReserva;
 
 -- @proc ruxGetArt 08
 SELECT o.OC, o.FECHA AS Fecha, o.FDP, o.FENTREGA AS FDA, IFNULL(v.NOMBRE, '') AS Proveedor,
-       IFNULL(d.PRESENTACION, '') AS Presentacion, d.CANTIDAD AS Cantidad, d.CANTIDAD * IFNULL(p.Kilos, 0) AS Kilos,
+       IFNULL(d.PRESENTACION, '') AS Presentacion, d.CANTIDAD - IFNULL(d.CANTIDAD_RECIBIDA, 0) AS Cantidad,
+       (d.CANTIDAD - IFNULL(d.CANTIDAD_RECIBIDA, 0)) * IFNULL(p.Kilos, 0) AS Kilos,
        o.ESTADO AS Estatus, '0' AS PPagado, IFNULL(t.DESCRIPCION, '') AS TerminoDePago, '' AS NotasEstatus,
        IFNULL(o.NINTERNA, '') AS NotasInternas
 FROM ORDEN_COMPRA_DET d JOIN ORDEN_COMPRA o ON o.NUMERO = d.NUMERO
@@ -260,4 +257,5 @@ LEFT JOIN Proveedores v ON v.IDPROVEEDOR = o.IDPROVEEDOR
 LEFT JOIN Presentaciones p ON p.IdPresentacion = d.IDPRESENTACION
 LEFT JOIN TPCompra t ON t.IdTP = o.IDTP
 WHERE d.IDPRESENTACION = @IdPresentacion AND o.TIPO = 'E' AND o.ESTADO IN ('P', 'S', 'A')
+  AND d.CANTIDAD > IFNULL(d.CANTIDAD_RECIBIDA, 0)
 ORDER BY o.FECHA, o.OC;

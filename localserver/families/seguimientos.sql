@@ -148,3 +148,10 @@ ORDER BY g.NUMERO, paso.n;
 
 -- @proc ruxGetStatusCompra A
 SELECT IdStatus, Descripcion, Valor, Color FROM StatusCompra ORDER BY Valor, IdStatus;
+
+-- @demo
+-- Order 01-2417 (shipped) arrives in the country today: the arrivals report
+-- shows it on the day it opens with.
+UPDATE ORDEN_COMPRA_SEGUIMIENTO SET FDA = date('now', 'localtime')
+ WHERE NUMERO = 1017 AND FDA IS NULL
+   AND EXISTS (SELECT 1 FROM ORDEN_COMPRA o WHERE o.NUMERO = 1017 AND o.ESTADO = 'A');

@@ -124,6 +124,13 @@ JOIN Presentaciones p ON p.IdPresentacion = v.pres
 WHERE EXISTS (SELECT 1 FROM Bodegas WHERE IdBodega = '104')
 ORDER BY v.pres;
 
+-- Every article still without a lot gets one, so that whatever a buyer
+-- orders can be received into a lot that the lot window offers.
+INSERT INTO Lotes (IdArticulo, Numero_Lote, FECHA_PRODUCCION, FECHA_VENCIMIENTO, CANTIDAD, IdUsuario)
+SELECT a.IdArticulo, 'LT-' || a.IdArticulo || '-A', date('now', '-20 days'), date('now', '+300 days'), 0, 'ana'
+FROM Articulos a WHERE NOT EXISTS (SELECT 1 FROM Lotes l WHERE l.IdArticulo = a.IdArticulo)
+ORDER BY a.IdArticulo;
+
 -- @proc ruxGetOrdenesCompra 28
 SELECT o.OC, IFNULL(p.NOMBRE, '') AS Proveedor, IFNULL(o.IDMONEDA, '') AS IdMoneda, o.TOTAL AS Total
 FROM ORDEN_COMPRA o LEFT JOIN Proveedores p ON p.IDPROVEEDOR = o.IDPROVEEDOR

@@ -69,6 +69,12 @@ FROM ORDEN_COMPRA o
 WHERE o.ESTADO = 'F' AND o.NUMERO BETWEEN 1101 AND 1112
   AND EXISTS (SELECT 1 FROM ORDEN_COMPRA_DET d WHERE d.NUMERO = o.NUMERO AND d.CANTIDAD_RECIBIDA > 0)
 ORDER BY o.NUMERO;
+-- The last of them was posted today, so that the costed-receipts report has
+-- rows for the day it opens on.
+UPDATE MovInv SET FECHA_APLICA = datetime('now', 'localtime')
+ WHERE IDMOVIMIENTO = (SELECT MAX(IDMOVIMIENTO) FROM MovInv WHERE IDBODEGA = '103' AND ESTADO = 'A'
+                       AND NUMERO_OC BETWEEN 1101 AND 1112)
+   AND date(FECHA_APLICA) < date('now', 'localtime');
 INSERT INTO MovInvDet (IDMOVIMIENTO, IDSPLIT, IDSOURCE, IDARTICULO, IDPRESENTACION, IDLOTE, CANTIDAD)
 SELECT m.IDMOVIMIENTO, NULL, d.IDTABLA, d.IDARTICULO, d.IDPRESENTACION, 0, d.CANTIDAD_RECIBIDA
 FROM MovInv m JOIN ORDEN_COMPRA_DET d ON d.NUMERO = m.NUMERO_OC
@@ -179,14 +185,16 @@ INSERT OR IGNORE INTO ProveedoresReporte (IDREPORTE, IDPROVEEDOR)
 SELECT @IDREPORTE, IDPROVEEDOR FROM Proveedores WHERE IFNULL(@IDREPORTE, '') <> '';
 
 -- @proc ruxRepImportaciones A
--- The lines of the marked suppliers' authorized import orders; with the
+-- The lines of the marked suppliers' authorized import orders (every
+-- supplier's while the run has no supplier marked); with the
 -- date flag only those projected to be dispatched in the range (and, with
 -- the flag of the orders without date, also those without a projected
 -- date); one destination agency unless '**'.
 SELECT Pais, OC, Fecha, Pago, Anticipado, Proveedor, Articulo, Cantidad, Empaque, Presentacion, ETD, ETE, ETA,
   Documentos, BL, Contenedor, GETDATE() AS REPORTDATE
 FROM VW_REP_IMPORTACIONES
-WHERE IDPROVEEDOR IN (SELECT IDPROVEEDOR FROM ProveedoresReporte WHERE IDREPORTE = @IDREPORTE)
+WHERE (IDPROVEEDOR IN (SELECT IDPROVEEDOR FROM ProveedoresReporte WHERE IDREPORTE = @IDREPORTE)
+       OR NOT EXISTS (SELECT 1 FROM ProveedoresReporte WHERE IDREPORTE = @IDREPORTE))
   AND (IFNULL(@RCFECHA, 0) <> 1 OR (FDP IS NOT NULL AND date(FDP) BETWEEN date(@FDEL) AND date(@FAL))
        OR (IFNULL(@RSINFECHA, 0) = 1 AND FDP IS NULL))
   AND (IFNULL(@IdAgencia, '**') = '**' OR IDAGENCIA = @IdAgencia)
@@ -197,7 +205,8 @@ ORDER BY Proveedor, OC, NUMERO, IDTABLA;
 SELECT Pais, OC, Fecha, Pago, Anticipado, Proveedor, Articulo, Cantidad, Empaque, Presentacion, ETD, ETE, ETA,
   Documentos, BL, Contenedor, PAF, GETDATE() AS REPORTDATE
 FROM VW_REP_IMPORTACIONES
-WHERE IDPROVEEDOR IN (SELECT IDPROVEEDOR FROM ProveedoresReporte WHERE IDREPORTE = @IDREPORTE)
+WHERE (IDPROVEEDOR IN (SELECT IDPROVEEDOR FROM ProveedoresReporte WHERE IDREPORTE = @IDREPORTE)
+       OR NOT EXISTS (SELECT 1 FROM ProveedoresReporte WHERE IDREPORTE = @IDREPORTE))
   AND (IFNULL(@RCFECHA, 0) <> 1 OR (FDP IS NOT NULL AND date(FDP) BETWEEN date(@FDEL) AND date(@FAL))
        OR (IFNULL(@RSINFECHA, 0) = 1 AND FDP IS NULL))
   AND (IFNULL(@IdAgencia, '**') = '**' OR IDAGENCIA = @IdAgencia)

@@ -442,20 +442,45 @@ Recordset PedirIdCentral(const Command& c) {
     return rs;
 }
 
-bool EscribirCentralPrimero(const Command& c, Recordset& local) {
-    if (EsSucursal()) {
-        AbrirConexionCentral();
-        const Recordset central = ConexionCentral.Execute(c);
-        CerrarConexionCentral();
-        const QString error =
-            central.tieneColumna(QStringLiteral("Error")) && !central.vacio() ? central[QStringLiteral("Error")].str() : QString();
-        if (!error.isEmpty()) {
-            MsgBox(error, QStringLiteral("Error"), MsgIcon::Information);
-            return false;
-        }
+namespace {
+QString ErrorDeEscritura(const Recordset& rs) {
+    return rs.tieneColumna(QStringLiteral("Error")) && !rs.vacio() ? rs[QStringLiteral("Error")].str() : QString();
+}
+}  // namespace
+
+bool EscribirCentralPrimero(const Command& c, Recordset& local, const QString& registro) {
+    if (!EsSucursal()) {
+        local = Ejecutar(c);
+        return true;
     }
-    local = Ejecutar(c);
+    AbrirConexionCentral();
+    const Recordset central = ConexionCentral.Execute(c);
+    CerrarConexionCentral();
+    const QString error = ErrorDeEscritura(central);
+    if (!error.isEmpty()) {
+        MsgBox(error, QStringLiteral("Error"), MsgIcon::Information);
+        return false;
+    }
+    try {
+        local = Ejecutar(c);
+    } catch (const DbError& e) {
+        AvisarSoloEnCentral(QString::fromUtf8(e.what()), registro);
+        return false;
+    }
+    const QString errorLocal = ErrorDeEscritura(local);
+    if (!errorLocal.isEmpty()) {
+        AvisarSoloEnCentral(errorLocal, registro);
+        return false;
+    }
     return true;
+}
+
+void AvisarSoloEnCentral(const QString& motivo, const QString& registro) {
+    QString texto = motivo.trimmed();
+    if (!texto.isEmpty()) texto += QStringLiteral("\n\n");
+    texto += registro + QStringLiteral(" quedo grabado solo en el servidor central; el servidor de esta agencia no lo tiene. "
+                                       "Presione \"Grabar\" otra vez para completar la grabacion.");
+    MsgBox(texto, QStringLiteral("Error"), MsgIcon::Information);
 }
 
 }  // namespace orv

@@ -257,6 +257,15 @@ Recordset PedirIdCentral(const Command& c);
 // is shown (information icon, "Error") and stops the save (false): nothing
 // is written locally. Then (and on the central installation only this) the
 // identical command runs on the session's server, its answer in `local`.
-bool EscribirCentralPrimero(const Command& c, Recordset& local);
+// At a branch a refusal or a failure of that second write leaves the record
+// on the central server only: it is told with AvisarSoloEnCentral (the
+// record named by `registro`) and gives false, so that the editor stays
+// open for the retry.
+bool EscribirCentralPrimero(const Command& c, Recordset& local, const QString& registro);
+// The message of a record that the central server took and this branch's
+// did not: the reason, which server holds the record and that "Grabar"
+// again completes it (information icon, "Error"). `registro` names the
+// record as a sentence begins ("El proveedor P0033").
+void AvisarSoloEnCentral(const QString& motivo, const QString& registro);
 
 }  // namespace orv

@@ -212,7 +212,7 @@ void frmCat_ArticulosLotesData::Grabar() {
     if (ep == EstadoFecha::Valida) c.p(QStringLiteral("FECHA_PRODUCCION"), produccion.toString(QStringLiteral("yyyy-MM-dd")));
     if (ev == EstadoFecha::Valida) c.p(QStringLiteral("FECHA_VENCIMIENTO"), vencimiento.toString(QStringLiteral("yyyy-MM-dd")));
     Recordset local;
-    if (!EscribirCentralPrimero(c, local)) return;
+    if (!EscribirCentralPrimero(c, local, QStringLiteral("El lote ") + NUMERO_LOTE->text())) return;
     const QString error = ErrorDe(local);
     if (!error.isEmpty()) {
         MsgBox(error, QStringLiteral("Error"), MsgIcon::Information);

@@ -18,6 +18,7 @@
 #include "core/session.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
+#include "platform/db/recordset.h"
 #include "platform/ui/consulta.h"
 #include "platform/ui/controls/datacombo.h"
 #include "platform/ui/controls/listview.h"
@@ -542,17 +543,32 @@ void frmCat_ProveedoresNData::Grabar() {
         AbrirConexionCentral();
         const Recordset central = ConexionCentral.Execute(Escritura(nuevo && m_centralGrabado ? QStringLiteral("05") : opcion));
         CerrarConexionCentral();
-        const QString e = error(central);
+        const QString rechazo = error(central);
+        if (!rechazo.isEmpty()) {
+            MsgBox(rechazo, QStringLiteral("Error"), MsgIcon::Information);
+            return;
+        }
+        if (nuevo) m_centralGrabado = true;
+        // The central server holds the supplier now: a refusal or a failure
+        // here leaves the two servers different until "Grabar" again.
+        const QString registro = QStringLiteral("El proveedor ") + IDPROVEEDOR->text();
+        QString e;
+        try {
+            e = error(Ejecutar(Escritura(opcion)));
+        } catch (const DbError& x) {
+            AvisarSoloEnCentral(QString::fromUtf8(x.what()), registro);
+            return;
+        }
+        if (!e.isEmpty()) {
+            AvisarSoloEnCentral(e, registro);
+            return;
+        }
+    } else {
+        const QString e = error(Ejecutar(Escritura(opcion)));
         if (!e.isEmpty()) {
             MsgBox(e, QStringLiteral("Error"), MsgIcon::Information);
             return;
         }
-        if (nuevo) m_centralGrabado = true;
-    }
-    const QString e = error(Ejecutar(Escritura(opcion)));
-    if (!e.isEmpty()) {
-        MsgBox(e, QStringLiteral("Error"), MsgIcon::Information);
-        return;
     }
     Ejecutar(Command::proc(QStringLiteral("ruxSetProveedores"))
                  .p(QStringLiteral("Opcion"), "09")

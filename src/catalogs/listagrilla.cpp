@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "platform/base/formato.h"
+#include "platform/ui/controls/encabezados.h"
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/teclado.h"
 #include "platform/ui/controls/toolbar.h"
@@ -104,6 +105,7 @@ ListaGrilla::ListaGrilla(DescripcionGrilla d) : Ventana(d.clase) {
     vsData->setFixedCols(1);
     for (int c = 0; c < d.encabezados.size(); ++c) vsData->setTextMatrix(0, c, d.encabezados[c]);
     vsData->setColWidth(0, 135);
+    EnsancharEncabezados(vsData);
     vsData->setEditable(false);
     vsData->setSeleccionPorFila(true);
     m_cuerpo->addWidget(vsData, 1);

@@ -9,7 +9,6 @@
 #include "core/login.h"
 #include "core/session.h"
 #include "core/zcommon.h"
-#include "localserver/server.h"
 #include "platform/office/entrega.h"
 #include "platform/base/paths.h"
 #include "platform/db/recordset.h"
@@ -80,13 +79,13 @@ bool AvisarCarpetaSoloLectura() {
     return true;
 }
 
-int SubMain(QApplication& app) {
+int SubMain(QApplication& app, const std::function<void()>& prepararCarpeta) {
     // The program ends only through TerminarPrograma (the menu closed,
     // "Salir", an update, a refused version ...).
     app.setQuitOnLastWindowClosed(false);
     CargarTraduccionQt(app);
     try {
-        localserver::PrepararCarpeta();
+        if (prepararCarpeta) prepararCarpeta();
     } catch (const DbError& e) {
         MsgError(e.texto());
     }

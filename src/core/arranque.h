@@ -1,15 +1,17 @@
 #pragma once
 #include <QString>
+#include <functional>
 
 class QApplication;
 class QTranslator;
 
 namespace orv {
 
-// The program's entry: prepares the program folder, reads the command line,
-// fixes the program's identity and shows the login window; then runs the
-// event loop. The program ends only through TerminarPrograma.
-int SubMain(QApplication& app);
+// The program's entry: prepares the program folder with `prepararCarpeta`
+// (the program's own: on a fresh machine, the embedded server's demo), reads
+// the command line, fixes the program's identity and shows the login window;
+// then runs the event loop. The program ends only through TerminarPrograma.
+int SubMain(QApplication& app, const std::function<void()>& prepararCarpeta);
 
 // The start-up without the event loop: the command line (the program's
 // arguments as one text), the identity, the login window's title, and the

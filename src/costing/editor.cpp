@@ -38,10 +38,12 @@ QLabel* rotulo(QWidget* padre, const QString& nombre, const QString& texto, int 
     return l;
 }
 
-QPushButton* boton(QWidget* padre, const QString& nombre, const QString& texto, int x, int y) {
+// One of the five buttons of the bar at 9360, 120, 5025 wide: 945 wide (room
+// for "Prorratear" at the default font) and 855 high, 75 apart.
+QPushButton* boton(QWidget* padre, const QString& nombre, const QString& texto, int i) {
     auto* b = new QPushButton(texto, padre);
     b->setObjectName(nombre);
-    b->setGeometry(tw(x), tw(y), tw(855), tw(855));
+    b->setGeometry(tw(9360 + i * 1020), tw(120), tw(945), tw(855));
     return b;
 }
 
@@ -87,13 +89,17 @@ frmMov_ProrrateosData::frmMov_ProrrateosData() : Ventana(QStringLiteral("frmMov_
     lvTasas->AgregarColumna(QStringLiteral("Tasa"), 900, QString(), Qt::AlignRight);
     lvTasas->setGeometry(tw(5880), tw(240), tw(3135), tw(1095));
 
-    cProrratear = boton(this, QStringLiteral("cProrratear"), QStringLiteral("Prorratear"), 9360, 120);
-    cImprimir = boton(this, QStringLiteral("cImprimir"), QStringLiteral("Imprimir"), 10365, 120);
-    cPreCosteo = boton(this, QStringLiteral("cPreCosteo"), QStringLiteral("Pre Costeo"), 11370, 120);
-    cCosteo = boton(this, QStringLiteral("cCosteo"), QStringLiteral("Costeo"), 12375, 120);
-    cSalida = boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"), 13380, 120);
+    cProrratear = boton(this, QStringLiteral("cProrratear"), QStringLiteral("Prorratear"), 0);
+    cImprimir = boton(this, QStringLiteral("cImprimir"), QStringLiteral("Imprimir"), 1);
+    // Two lines: the caption is wider than the button at the default font.
+    cPreCosteo = boton(this, QStringLiteral("cPreCosteo"), QStringLiteral("Pre\nCosteo"), 2);
+    cCosteo = boton(this, QStringLiteral("cCosteo"), QStringLiteral("Costeo"), 3);
+    cSalida = boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"), 4);
+    // Under the buttons, ending where they end: the whole hint does not fit
+    // between 9360 and the window's edge at the default font.
     lProducto = rotulo(this, QStringLiteral("lProducto"), QStringLiteral("[F-10] Consultar precio de venta de producto seleccionado"),
-                       9360, 1200, 5025);
+                       9060, 1200, 5325);
+    lProducto->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
     lvData = new ListView(QStringLiteral("lvData"), this);
     const std::pair<const char*, const char*> columnas[] = {

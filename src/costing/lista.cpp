@@ -72,7 +72,7 @@ frmMov_ProrrateosCon::frmMov_ProrrateosCon() : Ventana(kLista) {
     cbEstado->setObjectName(QStringLiteral("cbEstado"));
     cbEstado->setEditable(false);
     cbEstado->setGeometry(tw(900), tw(750), tw(2600), tw(315));
-    Command1 = boton(this, QStringLiteral("Command1"), QStringLiteral("Command1"), 3600, 810, 975, 195);
+    Command1 = boton(this, QStringLiteral("Command1"), QStringLiteral("Command1"), 3600, 810, 1080, 195);
     Busqueda = new QLineEdit(this);
     Busqueda->setObjectName(QStringLiteral("Busqueda"));
     Busqueda->setMaxLength(20);

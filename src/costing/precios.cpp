@@ -278,7 +278,8 @@ frmMov_ProrrateosCan::frmMov_ProrrateosCan() : Ventana(QStringLiteral("frmMov_Pr
     QLineEdit* campos[7];
     for (int i = 0; i < 7; ++i) {
         const int top = 240 + i * 600;
-        QLabel* l = rotulo(this, QStringLiteral("Label%1").arg(i + 1), QString::fromLatin1(datos[i].caption), 240, top, 2535, 405);
+        // From 60: "Descripcion Proveedor:" in bold needs the room before the fields.
+        QLabel* l = rotulo(this, QStringLiteral("Label%1").arg(i + 1), QString::fromLatin1(datos[i].caption), 60, top, 2565, 405);
         l->setFont(negrita);
         auto* c = new QLineEdit(this);
         c->setObjectName(QString::fromLatin1(datos[i].nombre));

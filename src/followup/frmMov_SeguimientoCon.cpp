@@ -2,6 +2,7 @@
 
 #include <QComboBox>
 #include <QCursor>
+#include <QDateTime>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include "platform/office/error.h"
 #include "platform/ui/consulta.h"
 #include "platform/ui/controls/datacombo.h"
+#include "platform/ui/controls/encabezados.h"
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/maskededit.h"
 #include "platform/ui/controls/menuemergente.h"
@@ -33,6 +35,7 @@ namespace {
 constexpr int kColumnas = 39;
 const QString kMarca = QStringLiteral("[F]");
 const QString kMascaraFecha = QStringLiteral("##-##-####");
+const QString kFormatoFecha = QStringLiteral("dd-MMM-yyyy");
 
 enum class Edicion { Ninguna, Hito, Fecha, Marca, Texto, Porcentaje, LeadTime, Lista };
 
@@ -201,6 +204,7 @@ frmMov_SeguimientoCon::frmMov_SeguimientoCon() : Ventana(QStringLiteral("frmMov_
     vsData->setColFormat(30, QStringLiteral("###"));
     vsData->setColAlignment(3, Qt::AlignLeft | Qt::AlignVCenter);
     for (int c : {1, 16, 19}) vsData->setColHidden(c, true);
+    EnsancharEncabezados(vsData);  // the empty board shows its headings whole
     vsData->setEditable(true);
 
     mnFiltros = new MenuEmergente(QStringLiteral("mnFiltros"), this);
@@ -352,6 +356,11 @@ void frmMov_SeguimientoCon::AntesDeEditar(int fila, int col, bool& cancelar) {
 
 void frmMov_SeguimientoCon::DespuesDeEditar(int fila, int col) {
     if (fila < 1 || col < 0 || col >= kColumnas) return;
+    if (vsData->EdicionCancelada()) {
+        // Esc: the cell shows again what it showed before; nothing is stored.
+        vsData->setTextMatrix(fila, col, m_anterior);
+        return;
+    }
     switch (kCol[col].edicion) {
     case Edicion::Hito:
     case Edicion::Fecha: GuardarFecha(fila, col); break;
@@ -405,6 +414,8 @@ void frmMov_SeguimientoCon::GuardarFecha(int fila, int col) {
         vsData->setTextMatrix(fila, col, m_anterior);  // the board shows only what was stored
         throw;
     }
+    // The stored date shows as the loaded ones do.
+    vsData->setTextMatrix(fila, col, FormatoFecha(QDateTime(fecha, QTime(0, 0)), kFormatoFecha));
 }
 
 void frmMov_SeguimientoCon::GuardarMarca(int fila, int col) {

@@ -33,7 +33,7 @@ frmMov_SeguimientoDocumentos::frmMov_SeguimientoDocumentos() : Ventana(QStringLi
     pal.setColor(QPalette::Window, vbColor(0x00C0FFC0));
     setPalette(pal);
 
-    etiqueta(this, QStringLiteral("Label1"), QStringLiteral("Orden de Compra:"), 120, 120, 1600);
+    etiqueta(this, QStringLiteral("Label1"), QStringLiteral("Orden de Compra:"), 120, 120, 1680);
     etiqueta(this, QStringLiteral("Label2"), QStringLiteral("Fecha:"), 120, 450, 1600);
     etiqueta(this, QStringLiteral("Label3"), QStringLiteral("Proveedor:"), 120, 780, 1600);
     OC = etiqueta(this, QStringLiteral("OC"), QString(), 1800, 120, 4000);

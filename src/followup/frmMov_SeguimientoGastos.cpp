@@ -10,6 +10,7 @@
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/consulta.h"
+#include "platform/ui/controls/encabezados.h"
 #include "platform/ui/controls/listview.h"
 #include "platform/ui/controls/toolbar.h"
 
@@ -54,7 +55,7 @@ frmMov_SeguimientoGastos::frmMov_SeguimientoGastos() : Ventana(QStringLiteral("f
         Toolbar1->AgregarBoton(QString::fromLatin1(b.caption), QString::fromLatin1(b.key), QString(),
                                style()->standardIcon(b.icono));
 
-    etiqueta(this, QStringLiteral("Label1"), QStringLiteral("Orden de Compra:"), 120, 960, 1600);
+    etiqueta(this, QStringLiteral("Label1"), QStringLiteral("Orden de Compra:"), 120, 960, 1680);
     etiqueta(this, QStringLiteral("Label2"), QStringLiteral("Proveedor:"), 120, 1290, 1600);
     etiqueta(this, QStringLiteral("Label3"), QStringLiteral("Fecha:"), 120, 1620, 1600);
     OC = etiqueta(this, QStringLiteral("OC"), QString(), 1800, 960, 5000);
@@ -73,6 +74,7 @@ frmMov_SeguimientoGastos::frmMov_SeguimientoGastos() : Ventana(QStringLiteral("f
     lvData->AgregarColumna(QStringLiteral("Estado"), 700);
     lvData->AgregarColumna(QStringLiteral("Notas"), 2400);
     lvData->AgregarColumna(QStringLiteral("Autorizacion"), 1100);
+    EnsancharEncabezados(lvData);
 
     struct BotonComando {
         const char* nombre;

@@ -14,8 +14,8 @@ public:
 
     // Fills the labels and the colour for a quota and its consumption.
     void Preparar(double cuota, double consumida);
-    // The line editor that waits for this alert and goes when it closes; an
-    // editor that waited for an earlier alert goes now.
+    // The line editor that waits for this alert, loaded and disabled, and
+    // goes when the alert closes. Each open alert has its own.
     void Esperando(Ventana* linea);
 
     QLabel* lCuota = nullptr;

@@ -233,6 +233,10 @@ bool frmMov_OcoArtData::VerificarCuota(bool nueva, qint64 numero, qint64 id) {
     const double consumida = rs[QStringLiteral("Consumida")].num();
     const double cuota = rs[QStringLiteral("Cuota")].num();
     if (!(cuota > 0)) return false;
+    // An alert still open for an earlier line stays with its own line editor;
+    // this line gets an alert of its own.
+    if (Ventana* previa = Ventanas::cargada(QStringLiteral("frmMov_OCAlertaCuota")); previa && previa->isVisible())
+        previa->Desligar();
     auto* alerta = Ventanas::obtener<frmMov_OCAlertaCuota>(QStringLiteral("frmMov_OCAlertaCuota"));
     if (!alerta) return false;
     alerta->Preparar(cuota, consumida);

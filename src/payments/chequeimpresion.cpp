@@ -138,6 +138,13 @@ std::optional<report::Document> PaginaCheque(long idCuenta, const DatosCheque& d
     return doc;
 }
 
+bool ImprimeCheques(long idCuenta) { return FormaDeCuenta(idCuenta) != nullptr; }
+
+bool ImprimirEnElegida(const report::Document& doc, QPrinter& impresora) {
+    report::PrepararImpresora(impresora, doc);
+    return report::Imprimir(doc, impresora);
+}
+
 bool ImprimirEnNombrada(const report::Document& doc, const QString& impresora) {
     return SeamImpresion::instance().printOn(impresora.trimmed(), doc.title, [&doc](QPrinter& printer) {
         report::PrepararImpresora(printer, doc);

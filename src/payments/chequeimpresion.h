@@ -11,6 +11,8 @@
 
 #include "platform/report/pagina.h"
 
+class QPrinter;
+
 namespace orv {
 
 // One line of the stub: a ledger account, its name and the posted amount
@@ -39,9 +41,13 @@ struct DatosCheque {
 // The page of a cheque for a bank-account id; nothing for an account
 // without a cheque form (ids other than 1 to 5 and 9).
 std::optional<report::Document> PaginaCheque(long idCuenta, const DatosCheque& datos);
+// Whether a bank account prints its cheques (it has a cheque form).
+bool ImprimeCheques(long idCuenta);
 
 // Prints a document on the named printer, without a dialog, through the
 // seam. False when the printer is not installed or the print fails.
 bool ImprimirEnNombrada(const report::Document& doc, const QString& impresora);
+// Prints a document on a printer the user chose in the printer dialog.
+bool ImprimirEnElegida(const report::Document& doc, QPrinter& impresora);
 
 }  // namespace orv

@@ -6,8 +6,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTime>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <unistd.h>
 
 #include "platform/base/ini.h"
 #include "platform/base/paths.h"
@@ -169,6 +173,56 @@ INSERT OR IGNORE INTO B03 (Sistema_btr, Tipotr_btr, CodCuen_btr, Numdoc_btr, Fec
   ('B', '0', 'GT01', '00000000310', '2026-12-01', 'PB', -215.00, 1, 'INDUSTRIAS LA POPULAR, S.A.', 'PRV002', '004', 'ana', 'ana', 'ana', '', '', 0, 0, 'ana', '', '14:30');
 )SQL";
 
+// The payments' side: every document number of a bank account read as a
+// number (a cheque's, or a transfer's typed with digits), so that a cheque
+// never takes a number that another document of the account holds; the
+// payments posted by this system with their state (pending, confirmed,
+// void). Added to a store of version 2 when it opens (user_version 3).
+const char* const kEsquemaPagos = R"SQL(
+ALTER TABLE B03 ADD COLUMN NumDoc_num INTEGER GENERATED ALWAYS AS (
+  CASE WHEN length(Numdoc_btr) BETWEEN 1 AND 18 AND Numdoc_btr NOT GLOB '*[^0-9]*'
+  THEN CAST(Numdoc_btr AS INTEGER) END) VIRTUAL;
+-- The documents of digits that are no cheque (few beside the cheques): the
+-- cheque numbering looks here for a number it must pass over.
+CREATE INDEX IF NOT EXISTS IX_B03_OTROS ON B03 (CodCuen_btr, NumDoc_num)
+  WHERE NumCheque_btr IS NULL AND NumDoc_num IS NOT NULL;
+CREATE TABLE IF NOT EXISTS PagosCompras (
+  IdPago INTEGER PRIMARY KEY AUTOINCREMENT,
+  Origen TEXT NOT NULL, Opcion TEXT NOT NULL, IdGasto INTEGER NOT NULL, IdCuentaPago INTEGER NOT NULL DEFAULT 0,
+  CodCuen TEXT NOT NULL DEFAULT '', Documento TEXT NOT NULL, Poliza TEXT NOT NULL, Grupo TEXT NOT NULL DEFAULT '',
+  Estado TEXT NOT NULL DEFAULT 'P', Usuario TEXT NOT NULL DEFAULT '',
+  Creado TEXT NOT NULL DEFAULT (datetime('now', 'localtime')), Resuelto TEXT
+);
+CREATE INDEX IF NOT EXISTS IX_PagosCompras_PENDIENTES ON PagosCompras (Origen, IdPago) WHERE Estado = 'P';
+PRAGMA user_version = 3;
+)SQL";
+
+// One document number per bank account, whatever its kind. A store that
+// already holds two documents with one number keeps a plain index; the
+// posting's check still refuses a third.
+const char* const kIndiceDocumento = "CREATE UNIQUE INDEX IF NOT EXISTS UX_B03_NUMDOC ON B03 (CodCuen_btr, Numdoc_btr)";
+const char* const kIndiceDocumentoPlano = "CREATE INDEX IF NOT EXISTS IX_B03_NUMDOC ON B03 (CodCuen_btr, Numdoc_btr)";
+
+// Every demo supplier that the demo company links to the accounting
+// (PROVEEDORES_CONTA), and the company's local payables account of the
+// credit payments.
+const char* const kDemoPagos = R"SQL(
+INSERT OR IGNORE INTO CC02 (CODIGO_PRV, nombre_prv, diascr_prv, PORISR_PRV, AGERETE_PRV, CTAANT_PRV) VALUES
+  ('PRV009', 'MOLINOS MODERNOS, S.A.', 30, 0, 0, ''), ('PRV010', 'ARROCERA LOS CORRALES', 30, 0, 0, ''),
+  ('PRV011', 'BEBIDAS Y REFRESCOS DE GUATEMALA', 30, 0, 1, ''), ('PRV012', 'JABONERIA CENTROAMERICANA, S.A.', 30, 0, 0, ''),
+  ('PRV013', 'CAFE DE ALTURA HUEHUETENANGO', 15, 5, 0, ''), ('PRV014', 'PLASTICOS INDUSTRIALES DE EL SALVADOR', 45, 0, 0, ''),
+  ('PRV015', 'LACTEOS DE HONDURAS, S.A.', 45, 0, 0, ''), ('PRV016', 'COMERCIALIZADORA DEL ISTMO PANAMA', 45, 0, 0, ''),
+  ('PRV017', 'GRUPO ALIMENTICIO DEL BAJIO', 60, 0, 0, ''), ('PRV018', 'NINGBO HOMEWARE MANUFACTURING CO.', 60, 0, 0, ''),
+  ('PRV019', 'QINGDAO TOOLS INDUSTRY CO. LTD.', 60, 0, 0, ''), ('PRV020', 'SUNRISE PACKAGING SOLUTIONS INC.', 45, 0, 0, ''),
+  ('PRV021', 'ACEITES Y GRASAS DE COLOMBIA', 60, 0, 0, ''), ('PRV022', 'VINICOLA DEL VALLE CENTRAL', 60, 0, 0, ''),
+  ('PRV023', 'ACEITUNAS Y CONSERVAS DE SEVILLA, S.L.', 60, 0, 0, ''), ('PRV024', 'DEUTSCHE WERKZEUG GMBH', 60, 0, 0, ''),
+  ('PRV025', 'PASTIFICIO ROSSI S.P.A.', 60, 0, 0, ''), ('PRV026', 'DISTRIBUIDORA DE ETIQUETAS DEL SUR', 30, 5, 0, ''),
+  ('PRV027', 'SEGUROS EL ROBLE, S.A.', 15, 5, 0, ''), ('PRV028', 'AGENCIA ADUANERA CENTROAMERICANA', 8, 5, 0, ''),
+  ('PRV029', 'MAERSK GUATEMALA, S.A.', 15, 5, 0, ''), ('PRV030', 'ALMACENADORA INTEGRADA, S.A.', 15, 5, 0, ''),
+  ('PRV031', 'TOSTADURIA D''ANGELO', 30, 5, 0, ''), ('PRV032', 'HARINERA TAIWAN ASIA PACIFIC', 60, 0, 0, '');
+INSERT OR IGNORE INTO CO01 (CODIGO_CTA, NOMBRE_CTA) VALUES ('210101001', 'PROVEEDORES LOCALES - PAGOS AL CREDITO');
+)SQL";
+
 QString mensaje(sqlite3* db) { return QString::fromUtf8(sqlite3_errmsg(db)); }
 
 void ejecutarTexto(sqlite3* db, const char* sql) {
@@ -242,24 +296,39 @@ QString CarpetaConta() {
 
 QString ArchivoConta(const QString& carpeta) { return QDir(carpeta).filePath(QStringLiteral("conta.db")); }
 
+void PrepararContaDemo() {
+    const QString ini = ArchivoPrograma(QStringLiteral("Pelk.ini"));
+    if (!QFile::exists(ini)) return;
+    const QString carpeta = ArchivoPrograma(QStringLiteral("conta"));
+    EscribirINI(ini, QStringLiteral("CONTA_DB"), QStringLiteral("DB_PATH"), carpeta);
+    try {
+        CrearConta(carpeta, true);
+    } catch (const DbError&) {
+    }
+}
+
 void CrearConta(const QString& carpeta, bool demo) {
     const QString archivo = ArchivoConta(carpeta);
     if (QFile::exists(archivo)) return;
-    if (!QDir().mkpath(carpeta))
+    if (!CarpetaPrivada(carpeta))
         throw DbError(QStringLiteral("No se puede crear la carpeta de la base de datos contable: ") +
                       QDir::toNativeSeparators(carpeta));
     // Made whole beside its place, then renamed into it.
     // One temporary per process: two copies starting at once never write into one file.
     const QString temporal = archivo + QStringLiteral(".nueva.%1").arg(QCoreApplication::applicationPid());
     QFile::remove(temporal);
+    ArchivoPrivado(temporal);  // the user's alone, and so its -wal and -shm
     sqlite3* db = abrirArchivo(temporal, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     try {
         ejecutarTexto(db, "BEGIN");
         ejecutarTexto(db, kEsquema);
         ejecutarTexto(db, kEsquemaBancos);
+        ejecutarTexto(db, kEsquemaPagos);
+        ejecutarTexto(db, kIndiceDocumento);
         if (demo) {
             ejecutarTexto(db, kDemo);
             ejecutarTexto(db, kDemoBancos);
+            ejecutarTexto(db, kDemoPagos);
         }
         ejecutarTexto(db, "COMMIT");
     } catch (...) {
@@ -304,26 +373,32 @@ Conta::Conta(const QString& archivo) : m_archivo(archivo) {
     try {
         PonerAlDia();
     } catch (...) {
-        sqlite3_close(m_db);
-        m_db = nullptr;
+        Cerrar();
         throw;
     }
 }
 
-// A store of the first version gets the bank and ledger tables; one made
-// with the demo suppliers gets their demo rows too.
+// A store of the first version gets the bank and ledger tables, one of the
+// second the payments' side; one made with the demo suppliers gets their
+// demo rows too.
 void Conta::PonerAlDia() {
     sqlite3_exec(m_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
-    if (Ejecutar(QStringLiteral("PRAGMA user_version")).valor(0, 0).entero() >= 2) return;
+    const QString version = QStringLiteral("PRAGMA user_version");
+    if (Entero(version) >= 3) return;
     ejecutarTexto(m_db, "BEGIN IMMEDIATE");
     try {
-        if (Ejecutar(QStringLiteral("PRAGMA user_version")).valor(0, 0).entero() < 2) {
+        const qint64 v = Entero(version);
+        const bool demo = v < 3 && Entero(QStringLiteral("SELECT COUNT(*) FROM CC02 WHERE CODIGO_PRV = 'PRV001' AND "
+                                                         "nombre_prv = 'ALIMENTOS DEL PACIFICO, S.A.'")) > 0;
+        if (v < 2) {
             ejecutarTexto(m_db, kEsquemaBancos);
-            const bool demo = Ejecutar(QStringLiteral("SELECT COUNT(*) FROM CC02 WHERE CODIGO_PRV = 'PRV001' AND "
-                                                      "nombre_prv = 'ALIMENTOS DEL PACIFICO, S.A.'"))
-                                  .valor(0, 0)
-                                  .entero() > 0;
             if (demo) ejecutarTexto(m_db, kDemoBancos);
+        }
+        if (v < 3) {
+            ejecutarTexto(m_db, kEsquemaPagos);
+            if (sqlite3_exec(m_db, kIndiceDocumento, nullptr, nullptr, nullptr) != SQLITE_OK)
+                ejecutarTexto(m_db, kIndiceDocumentoPlano);
+            if (demo) ejecutarTexto(m_db, kDemoPagos);
         }
         ejecutarTexto(m_db, "COMMIT");
     } catch (...) {
@@ -342,23 +417,59 @@ std::optional<Conta> Conta::Buscar() {
     }
 }
 
-Conta::Conta(Conta&& otro) noexcept : m_db(otro.m_db), m_archivo(std::move(otro.m_archivo)) { otro.m_db = nullptr; }
-
-Conta::~Conta() {
-    if (m_db) sqlite3_close_v2(m_db);
+Conta::Conta(Conta&& otro) noexcept
+    : m_db(otro.m_db), m_archivo(std::move(otro.m_archivo)), m_sentencias(std::move(otro.m_sentencias)) {
+    otro.m_db = nullptr;
+    otro.m_sentencias.clear();
 }
 
-Recordset Conta::Ejecutar(const QString& sql, const QVariantList& valores) {
+Conta::~Conta() { Cerrar(); }
+
+void Conta::Cerrar() {
+    for (sqlite3_stmt* st : std::as_const(m_sentencias)) sqlite3_finalize(st);
+    m_sentencias.clear();
+    if (m_db) sqlite3_close_v2(m_db);
+    m_db = nullptr;
+}
+
+namespace {
+// A kept statement is reset and its values cleared once it has been read,
+// whatever happened while it ran.
+struct Reinicio {
+    sqlite3_stmt* st;
+    ~Reinicio() {
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+    }
+};
+}  // namespace
+
+sqlite3_stmt* Conta::Preparada(const QString& sql) {
+    if (sqlite3_stmt* st = m_sentencias.value(sql)) return st;
     sqlite3_stmt* st = nullptr;
     const QByteArray texto = sql.toUtf8();
-    if (sqlite3_prepare_v2(m_db, texto.constData(), int(texto.size()), &st, nullptr) != SQLITE_OK)
-        throw DbError(QStringLiteral("Base de datos contable: ") + mensaje(m_db));
-    const int esperados = sqlite3_bind_parameter_count(st);
-    if (esperados != valores.size()) {
+    if (sqlite3_prepare_v3(m_db, texto.constData(), int(texto.size()), SQLITE_PREPARE_PERSISTENT, &st, nullptr) !=
+        SQLITE_OK) {
         sqlite3_finalize(st);
-        throw DbError(QStringLiteral("Base de datos contable: la sentencia espera %1 valores").arg(esperados));
+        throw DbError(QStringLiteral("Base de datos contable: ") + mensaje(m_db));
     }
+    m_sentencias.insert(sql, st);
+    return st;
+}
+
+namespace {
+void enlazarTodos(sqlite3_stmt* st, const QVariantList& valores) {
+    const int esperados = sqlite3_bind_parameter_count(st);
+    if (esperados != valores.size())
+        throw DbError(QStringLiteral("Base de datos contable: la sentencia espera %1 valores").arg(esperados));
     for (int i = 0; i < valores.size(); ++i) enlazar(st, i + 1, valores[i]);
+}
+}  // namespace
+
+Recordset Conta::Ejecutar(const QString& sql, const QVariantList& valores) {
+    sqlite3_stmt* st = Preparada(sql);
+    const Reinicio r{st};
+    enlazarTodos(st, valores);
     QStringList columnas;
     const int n = sqlite3_column_count(st);
     for (int c = 0; c < n; ++c) columnas << QString::fromUtf8(sqlite3_column_name(st, c));
@@ -379,9 +490,18 @@ Recordset Conta::Ejecutar(const QString& sql, const QVariantList& valores) {
         }
         filas.append(fila);
     }
-    sqlite3_finalize(st);
     if (rc != SQLITE_DONE) throw DbError(QStringLiteral("Base de datos contable: ") + mensaje(m_db));
     return Recordset(columnas, filas);
+}
+
+qint64 Conta::Entero(const QString& sql, const QVariantList& valores) {
+    sqlite3_stmt* st = Preparada(sql);
+    const Reinicio r{st};
+    enlazarTodos(st, valores);
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) return sqlite3_column_int64(st, 0);
+    if (rc == SQLITE_DONE) return 0;
+    throw DbError(QStringLiteral("Base de datos contable: ") + mensaje(m_db));
 }
 
 Transaccion::Transaccion(Conta& conta) : m_conta(conta) {
@@ -477,9 +597,21 @@ std::optional<ImpuestosProveedor> LeerImpuestosProveedor(Conta& c, const QString
 // ---------------------------------------------------------------- numbers
 
 QString SiguienteCheque(Conta& c, const QString& codigoBanco) {
-    const Recordset rs =
-        c.Ejecutar(QStringLiteral("SELECT MAX(NumCheque_btr) FROM B03 WHERE CodCuen_btr = ?"), {codigoBanco});
-    const qint64 n = rs.vacio() ? 1 : rs.valor(0, 0).entero() + 1;
+    // One read: 1 + the highest cheque number, negative when a document that
+    // is no cheque holds it (only such a document can hold a number above
+    // the cheques); then the numbers after it are tried one by one.
+    qint64 n = c.Entero(QStringLiteral(
+        "WITH m(n) AS (SELECT IFNULL(MAX(NumCheque_btr), 0) + 1 FROM B03 WHERE CodCuen_btr = ?1) "
+        "SELECT CASE WHEN EXISTS (SELECT 1 FROM B03 WHERE CodCuen_btr = ?1 AND NumDoc_num = m.n AND "
+        "NumCheque_btr IS NULL AND NumDoc_num IS NOT NULL) THEN -m.n ELSE m.n END FROM m"),
+        {codigoBanco});
+    if (n < 0) {
+        n = -n + 1;
+        while (c.Entero(QStringLiteral("SELECT EXISTS (SELECT 1 FROM B03 WHERE CodCuen_btr = ? AND NumDoc_num = ? AND "
+                                       "NumCheque_btr IS NULL AND NumDoc_num IS NOT NULL)"),
+                        {codigoBanco, n}) != 0)
+            ++n;
+    }
     return QStringLiteral("%1").arg(n, 11, 10, QLatin1Char('0'));
 }
 
@@ -496,10 +628,16 @@ QString SiguientePoliza(Conta& c, const QString& grupo, const QDate& fecha) {
     return QStringLiteral("%1").arg(n, 10, 10, QLatin1Char('0')) + sufijo;
 }
 
-bool DocumentoRegistrado(Conta& c, const QString& codigoBanco, const QString& motivo, const QString& documento) {
-    return !c.Ejecutar(QStringLiteral("SELECT 1 FROM B03 WHERE CodCuen_btr = ? AND MotChq_btr = ? AND Numdoc_btr = ?"),
-                       {codigoBanco, motivo, documento})
-                .vacio();
+bool DocumentoUsado(Conta& c, const QString& codigoBanco, const QString& documento) {
+    // The number read as the generated column reads it.
+    bool digitos = !documento.isEmpty() && documento.size() <= 18;
+    for (const QChar ch : documento) digitos = digitos && ch >= QLatin1Char('0') && ch <= QLatin1Char('9');
+    const QVariant numero = digitos ? QVariant(documento.toLongLong()) : QVariant();
+    return c.Entero(QStringLiteral("SELECT EXISTS (SELECT 1 FROM B03 WHERE CodCuen_btr = ? AND Numdoc_btr = ?) OR "
+                                   "EXISTS (SELECT 1 FROM B03 WHERE CodCuen_btr = ? AND NumCheque_btr = ?) OR "
+                                   "EXISTS (SELECT 1 FROM B03 WHERE CodCuen_btr = ? AND NumDoc_num = ? AND "
+                                   "NumCheque_btr IS NULL AND NumDoc_num IS NOT NULL)"),
+                    {codigoBanco, documento, codigoBanco, numero, codigoBanco, numero}) != 0;
 }
 
 // ---------------------------------------------------------------- postings
@@ -538,16 +676,9 @@ QVector<Sentencia> SentenciasPagoBancario(const PagoBancario& p) {
 }
 
 void ContabilizarPagoBancario(Conta& c, const PagoBancario& p) {
-    for (const Sentencia& s : SentenciasPagoBancario(p)) {
-        try {
-            c.Ejecutar(s);
-        } catch (const DbError& e) {
-            if (DocumentoRegistrado(c, p.cuentaBanco, p.motivo, p.documento))
-                throw DbError(QStringLiteral("EL DOCUMENTO %1 YA ESTA REGISTRADO EN LA CUENTA %2")
-                                  .arg(p.documento, p.cuentaBanco));
-            throw;
-        }
-    }
+    if (DocumentoUsado(c, p.cuentaBanco, p.documento))
+        throw DbError(QStringLiteral("EL DOCUMENTO %1 YA ESTA REGISTRADO EN LA CUENTA %2").arg(p.documento, p.cuentaBanco));
+    for (const Sentencia& s : SentenciasPagoBancario(p)) c.Ejecutar(s);
 }
 
 QVector<Sentencia> SentenciasPolizaDiario(const PolizaDiario& p, const QString& numero) {
@@ -619,6 +750,141 @@ void ContabilizarAnticipo(Conta& c, const AnticipoConta& a) {
         throw DbError(QStringLiteral("EL PROVEEDOR %1 NO TIENE CUENTA DE ANTICIPOS EN CONTABILIDAD").arg(a.proveedor));
     ContabilizarPagoBancario(c, PagoDeAnticipo(a, anticipo, *banco));
     tx.Confirmar();
+}
+
+// ---------------------------------------------------------------- payments
+
+qint64 RegistrarPendiente(Conta& c, const PagoPendiente& p) {
+    c.Ejecutar(QStringLiteral("INSERT INTO PagosCompras (Origen, Opcion, IdGasto, IdCuentaPago, CodCuen, Documento, "
+                              "Poliza, Grupo, Usuario) VALUES (?,?,?,?,?,?,?,?,?)"),
+               {p.origen, p.opcion, p.idGasto, p.idCuentaPago, p.codigoBanco, p.documento, p.poliza, p.grupo,
+                p.usuario});
+    return c.Entero(QStringLiteral("SELECT last_insert_rowid()"));
+}
+
+namespace {
+std::optional<PagoPendiente> LeerPago(Conta& c, qint64 id, bool soloPendiente) {
+    const Recordset rs = c.Ejecutar(
+        QStringLiteral("SELECT IdPago, Origen, Opcion, IdGasto, IdCuentaPago, CodCuen, Documento, Poliza, Grupo, Usuario, "
+                       "Estado FROM PagosCompras WHERE IdPago = ?"),
+        {id});
+    if (rs.vacio() || (soloPendiente && rs.valor(0, "Estado").str() != kPendiente)) return std::nullopt;
+    PagoPendiente p;
+    p.id = rs.valor(0, "IdPago").entero();
+    p.origen = rs.valor(0, "Origen").str();
+    p.opcion = rs.valor(0, "Opcion").str();
+    p.idGasto = rs.valor(0, "IdGasto").entero();
+    p.idCuentaPago = rs.valor(0, "IdCuentaPago").entero();
+    p.codigoBanco = rs.valor(0, "CodCuen").str();
+    p.documento = rs.valor(0, "Documento").str();
+    p.poliza = rs.valor(0, "Poliza").str();
+    p.grupo = rs.valor(0, "Grupo").str();
+    p.usuario = rs.valor(0, "Usuario").str();
+    return p;
+}
+
+void Resolver(Conta& c, qint64 id, const QString& estado) {
+    c.Ejecutar(QStringLiteral("UPDATE PagosCompras SET Estado = ?, Resuelto = datetime('now', 'localtime') "
+                              "WHERE IdPago = ? AND Estado = 'P'"),
+               {estado, id});
+}
+}  // namespace
+
+bool ConfirmarPago(Conta& c, qint64 id) {
+    if (!LeerPago(c, id, true)) return false;
+    Resolver(c, id, kConfirmado);
+    return true;
+}
+
+bool AnularPago(Conta& c, qint64 id) {
+    const std::optional<PagoPendiente> p = LeerPago(c, id, true);
+    if (!p) return false;
+    if (p->opcion == QLatin1String("H")) {
+        // A void cheque keeps its number, as the bank's cheque book does.
+        c.Ejecutar(QStringLiteral("UPDATE B03 SET Anulad_Btr = 1, Monto_btr = 0 WHERE CodCuen_btr = ? AND "
+                                  "Numdoc_btr = ? AND MotChq_btr = ?"),
+                   {p->codigoBanco, p->documento, kMotivoCheque});
+        c.Ejecutar(QStringLiteral("UPDATE CO03 SET Monto_dpc = 0 WHERE Sistema_dpc = 'B' AND Numpol_dpc = ? AND "
+                                  "Grupol_dpc = ?"),
+                   {p->poliza, p->grupo});
+        c.Ejecutar(QStringLiteral("UPDATE CO04 SET Razon_epl = 'ANULADO ' || IFNULL(Razon_epl, '') WHERE "
+                                  "Sistema_epl = 'B' AND Numpol_epl = ?"),
+                   {p->poliza});
+        c.Ejecutar(QStringLiteral("UPDATE CC06 SET Monto_ccp = 0 WHERE Sistema_ccp = 'B' AND TipoDoc_ccp = 'A' AND "
+                                  "Numero_ccp = ?"),
+                   {p->poliza});
+    } else if (p->opcion == QLatin1String("K")) {
+        // A transfer's number is the bank's: it may be typed again.
+        c.Ejecutar(QStringLiteral("DELETE FROM B03 WHERE CodCuen_btr = ? AND Numdoc_btr = ? AND MotChq_btr = ?"),
+                   {p->codigoBanco, p->documento, kMotivoTransferencia});
+        c.Ejecutar(QStringLiteral("DELETE FROM CO03 WHERE Sistema_dpc = 'B' AND Numpol_dpc = ? AND Grupol_dpc = ?"),
+                   {p->poliza, p->grupo});
+        c.Ejecutar(QStringLiteral("DELETE FROM CO04 WHERE Sistema_epl = 'B' AND Numpol_epl = ?"), {p->poliza});
+        c.Ejecutar(QStringLiteral("DELETE FROM CC06 WHERE Sistema_ccp = 'B' AND TipoDoc_ccp = 'A' AND Numero_ccp = ?"),
+                   {p->poliza});
+    } else {
+        // A ledger voucher keeps its number, its lines zeroed.
+        c.Ejecutar(QStringLiteral("UPDATE CO03 SET Monto_dpc = 0 WHERE Sistema_dpc = '0' AND Numpol_dpc = ? AND "
+                                  "Grupol_dpc = ?"),
+                   {p->poliza, p->grupo});
+        c.Ejecutar(QStringLiteral("UPDATE CoCabeceraPolizascontables SET quienmodifico = 'ANULADA' WHERE "
+                                  "numero_cpc = ? AND grupol_cpc = ?"),
+                   {p->poliza, p->grupo});
+    }
+    Resolver(c, id, kAnulado);
+    return true;
+}
+
+QVector<PagoPendiente> PagosPendientes(Conta& c, const QString& origen) {
+    const Recordset rs = c.Ejecutar(
+        QStringLiteral("SELECT IdPago FROM PagosCompras WHERE Origen = ? AND Estado = 'P' ORDER BY IdPago"), {origen});
+    QVector<PagoPendiente> out;
+    for (int i = 0; i < rs.RecordCount(); ++i)
+        if (std::optional<PagoPendiente> p = LeerPago(c, rs.valor(i, 0).entero(), true)) out.append(*p);
+    return out;
+}
+
+QString EstadoPago(Conta& c, qint64 id) {
+    const Recordset rs = c.Ejecutar(QStringLiteral("SELECT Estado FROM PagosCompras WHERE IdPago = ?"), {id});
+    return rs.vacio() ? QString() : rs.valor(0, 0).str();
+}
+
+void AjustarPolizaDiario(Conta& c, const QString& numero, const QString& grupo, const QString& cuentaGasto,
+                         const QString& cuentaPago, double monto) {
+    // The expense line is the voucher's first, the paying account's its second.
+    const QString linea = QStringLiteral(
+        "UPDATE CO03 SET Codcue_dpc = ?, Monto_dpc = ? WHERE IdLinea = (SELECT %1(IdLinea) FROM CO03 WHERE "
+        "Sistema_dpc = '0' AND Numpol_dpc = ? AND Grupol_dpc = ?)");
+    c.Ejecutar(linea.arg(QStringLiteral("MIN")), {cuentaGasto, Centavos(monto), numero, grupo});
+    c.Ejecutar(linea.arg(QStringLiteral("MAX")), {cuentaPago, Centavos(-Centavos(monto)), numero, grupo});
+}
+
+Reserva::Reserva(Reserva&& otra) noexcept : m_fd(otra.m_fd) { otra.m_fd = -1; }
+
+Reserva::~Reserva() {
+    if (m_fd >= 0) ::close(m_fd);
+}
+
+std::optional<Reserva> Reserva::Tomar(const QString& archivoConta, qint64 idPago) {
+    const QByteArray ruta = QFile::encodeName(archivoConta + QStringLiteral(".pagos"));
+    const int fd = ::open(ruta.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw DbError(QStringLiteral("No se puede abrir %1: %2")
+                          .arg(QDir::toNativeSeparators(QFile::decodeName(ruta)), QString::fromLocal8Bit(std::strerror(errno))));
+    // A lock of its own open file: it conflicts with every other holder,
+    // this process's too, and ends with the process.
+    struct flock candado {};
+    candado.l_type = F_WRLCK;
+    candado.l_whence = SEEK_SET;
+    candado.l_start = off_t(idPago);
+    candado.l_len = 1;
+    if (::fcntl(fd, F_OFD_SETLK, &candado) == 0) return Reserva(fd);
+    const int error = errno;
+    ::close(fd);
+    if (error == EAGAIN || error == EACCES) return std::nullopt;
+    throw DbError(QStringLiteral("No se puede reservar el pago %1: %2")
+                      .arg(idPago)
+                      .arg(QString::fromLocal8Bit(std::strerror(error))));
 }
 
 }  // namespace orv::conta

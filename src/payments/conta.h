@@ -14,19 +14,23 @@
 // Every value travels bound ('?' in the statement); dates are stored as
 // "yyyy-MM-dd" and times as "HH:mm". A posting runs its reads and inserts in
 // one write transaction (Transaccion), so that two workstations never take
-// one number and a failure writes nothing.
+// one number and a failure writes nothing. A payment's posting is written
+// pending (PagosCompras) before the company database is told, and marked
+// done or void afterwards (payments/pagoconta.h).
 #include <QDate>
 #include <QDateTime>
 #include <QString>
 #include <QTime>
 #include <QVariant>
 #include <QVariantList>
+#include <QHash>
 #include <QVector>
 #include <optional>
 
 #include "platform/db/recordset.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace orv::conta {
 
@@ -39,6 +43,11 @@ QString ArchivoConta(const QString& carpeta);
 // Makes the store in a folder when it has none: its tables and views and,
 // with `demo`, the demo payables suppliers. Raises DbError when it cannot.
 void CrearConta(const QString& carpeta, bool demo);
+
+// The accounting store of the demo, in the program folder's "conta", named
+// as CONTA_DB's DB_PATH in Pelk.ini. A folder that cannot be written is
+// left as it is: a posting then says which store is missing.
+void PrepararContaDemo();
 
 // An empty date of the accounting application: stored as NULL, written
 // "{}" (or "{//}" with `barras`) in a statement's text.
@@ -77,9 +86,13 @@ public:
     Conta& operator=(Conta&&) = delete;
 
     // Runs one statement with its values bound in order; a read returns its
-    // rows, a write an empty result. Raises DbError.
+    // rows, a write an empty result. Raises DbError. Each statement is
+    // prepared once and kept for the life of the connection.
     Recordset Ejecutar(const QString& sql, const QVariantList& valores = {});
     Recordset Ejecutar(const Sentencia& s) { return Ejecutar(s.sql, s.valores); }
+    // A read of one whole number: the first column of the first row, 0 when
+    // there is no row or it is NULL.
+    qint64 Entero(const QString& sql, const QVariantList& valores = {});
     const QString& archivo() const { return m_archivo; }
 
     // The store that Pelk.ini names, or nothing when DB_PATH is missing, its
@@ -90,8 +103,11 @@ public:
 private:
     friend class Transaccion;
     void PonerAlDia();
+    sqlite3_stmt* Preparada(const QString& sql);
+    void Cerrar();
     sqlite3* m_db = nullptr;
     QString m_archivo;
+    QHash<QString, sqlite3_stmt*> m_sentencias;  // SQL text -> its statement, kept
 };
 
 // A write transaction of the store, taken at once (other writers wait);
@@ -129,15 +145,18 @@ std::optional<ImpuestosProveedor> LeerImpuestosProveedor(Conta& c, const QString
 
 // The next cheque number of a bank code, 11 digits: 1 + the highest cheque
 // number among the account's cheques (reason '004', an all-digit document
-// number), read from an index; transfers and other documents do not count.
+// number, voided cheques included), read from an index; a number that
+// another document of the account already holds (a transfer typed with
+// digits) is passed over, so the cheque never shares a voucher number.
 QString SiguienteCheque(Conta& c, const QString& codigoBanco);
 // The next ledger voucher number of a voucher group in the month of `fecha`:
 // a 10-digit sequence, "-", month and two-digit year (0000000027-0325); each
 // group starts again from 1 every month.
 QString SiguientePoliza(Conta& c, const QString& grupo, const QDate& fecha);
-// True when the bank code already holds a transaction with this reason code
-// and document number (a transfer posted twice).
-bool DocumentoRegistrado(Conta& c, const QString& codigoBanco, const QString& motivo, const QString& documento);
+// True when a bank transaction of the bank code, of any kind, already holds
+// this document number: the same text, or the same number written with
+// other leading zeros.
+bool DocumentoUsado(Conta& c, const QString& codigoBanco, const QString& documento);
 
 // ---------------------------------------------------------------- postings
 
@@ -177,7 +196,9 @@ struct PagoBancario {
 void CuadrarConBanco(QVector<LineaPoliza>& lineas, const QString& cuentaBanco);
 // The statements of a bank payment, in the order they are written.
 QVector<Sentencia> SentenciasPagoBancario(const PagoBancario& p);
-// Writes a bank payment inside the caller's Transaccion.
+// Writes a bank payment inside the caller's Transaccion. A document number
+// that the account already holds raises DbError before anything is written;
+// a statement the store refuses raises the store's own error.
 void ContabilizarPagoBancario(Conta& c, const PagoBancario& p);
 
 // A ledger voucher of a credit or petty-cash payment: two lines (the expense
@@ -217,6 +238,66 @@ PagoBancario PagoDeAnticipo(const AnticipoConta& a, const QString& cuentaAnticip
 // posting in one transaction of its own. A missing row or account raises
 // DbError before anything is written.
 void ContabilizarAnticipo(Conta& c, const AnticipoConta& a);
+
+// ---------------------------------------------------------------- payments
+// The payments posted by this system (PagosCompras): each is written pending
+// with its posting, in one transaction, before the company database is
+// told; then marked confirmed (C) when the company database recorded it, or
+// void (A) when it did not. A void cheque keeps its number, zeroed and
+// marked Anulad_Btr; a void transfer's rows are removed (the number is the
+// bank's and may be typed again); a void ledger voucher keeps its number
+// with its lines zeroed.
+struct PagoPendiente {
+    qint64 id = 0;
+    QString origen;       // the company database that records it
+    QString opcion;       // how it records it: 'H' cheque, 'K' transfer, 'J' credit, 'G' petty cash
+    qint64 idGasto = 0;   // the expense
+    qint64 idCuentaPago = 0;
+    QString codigoBanco;  // bank payments: CodCuen_btr
+    QString documento;    // the number sent to the company database
+    QString poliza;       // the voucher number
+    QString grupo;        // the voucher group
+    QString usuario;
+};
+inline const QString kPendiente = QStringLiteral("P");
+inline const QString kConfirmado = QStringLiteral("C");
+inline const QString kAnulado = QStringLiteral("A");
+
+// Adds the pending payment inside the caller's Transaccion; returns its id.
+qint64 RegistrarPendiente(Conta& c, const PagoPendiente& p);
+// Inside the caller's Transaccion: marks a pending payment confirmed, or
+// voids its posting; false when it is no longer pending.
+bool ConfirmarPago(Conta& c, qint64 id);
+bool AnularPago(Conta& c, qint64 id);
+// The pending payments of a company database, oldest first.
+QVector<PagoPendiente> PagosPendientes(Conta& c, const QString& origen);
+// The state of a payment: P, C, A; empty when there is none.
+QString EstadoPago(Conta& c, qint64 id);
+// Brings a ledger voucher to the accounts and amount that the company
+// database answered, inside the caller's Transaccion.
+void AjustarPolizaDiario(Conta& c, const QString& numero, const QString& grupo, const QString& cuentaGasto,
+                         const QString& cuentaPago, double monto);
+
+// The workstation that posts a payment holds its reservation until it has
+// marked it confirmed or void; a pending payment whose reservation nobody
+// holds was left by a workstation that stopped, and may be settled. The
+// reservation is a lock on one byte of a file beside the store, which the
+// system releases when the process ends in any way.
+class Reserva {
+public:
+    // Nothing when another holder has it. Raises DbError when the file
+    // cannot be opened.
+    static std::optional<Reserva> Tomar(const QString& archivoConta, qint64 idPago);
+    Reserva(Reserva&& otra) noexcept;
+    Reserva(const Reserva&) = delete;
+    Reserva& operator=(const Reserva&) = delete;
+    Reserva& operator=(Reserva&&) = delete;
+    ~Reserva();
+
+private:
+    explicit Reserva(int fd) : m_fd(fd) {}
+    int m_fd = -1;
+};
 
 }  // namespace orv::conta
 

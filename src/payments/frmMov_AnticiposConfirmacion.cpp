@@ -75,6 +75,11 @@ void frmMov_AnticiposConfirmacion::Confirmar() {
     if (lvData->ListItems() == 0 || !item) return;
     const QString swift = InputBox(QStringLiteral("Swift"), QStringLiteral("Swift"), QString());
     if (swift.isEmpty()) return;
+    // A number of blanks is no number: said, and nothing is asked or sent.
+    if (swift.trimmed().isEmpty()) {
+        MsgError(QStringLiteral("Debe ingresar el numero de Swift"));
+        return;
+    }
     const QString pregunta = QStringLiteral("Desea confirmar el anticipo a la Orden: ") + ListView::SubItem(item, kOC) +
                              QStringLiteral("\ndel Proveedor: ") + ListView::SubItem(item, kProveedor) +
                              QStringLiteral("\ncon el No. de Swift: ") + swift.toUpper();

@@ -5,6 +5,7 @@
 
 #include "core/menu.h"
 #include "core/session.h"
+#include "payments/conciliacion.h"
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
@@ -103,6 +104,9 @@ void frmMov_PagoGastosEmision::OcultarColumnas() {
 }
 
 void frmMov_PagoGastosEmision::Cargar() {
+    // Payments left half done are settled before the list shows what is
+    // still to pay.
+    ConciliarPagosPendientes();
     CargarAnchosColumnas(lvData, kAnchos, UsuarioActual);
     OcultarColumnas();
     CargarProveedores();

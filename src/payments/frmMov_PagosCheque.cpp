@@ -4,16 +4,20 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrinter>
 #include <QPushButton>
+#include <memory>
 
 #include "core/datos.h"
 #include "core/session.h"
+#include "payments/conciliacion.h"
 #include "payments/formulario.h"
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/datacombo.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/seam.h"
 #include "platform/ui/seam_impresion.h"
 
 namespace orv {
@@ -76,6 +80,7 @@ frmMov_PagosCheque::frmMov_PagosCheque()
 }
 
 void frmMov_PagosCheque::Cargar() {
+    ConciliarPagosPendientes();
     CargarCustodios();
     CargarCuentasBancarias();
     CargarImpresoras();
@@ -144,36 +149,47 @@ void frmMov_PagosCheque::Emitir() {
                           QStringLiteral("Cuenta contable asignada al gasto es invalida, consulte al administrador")))
         return;
 
+    // A cheque that prints with no printer chosen asks for one before
+    // anything is posted.
+    std::unique_ptr<QPrinter> elegida;
+    if (ImprimeCheques(long(IdCuenta())) && Impresora->currentText().trimmed().isEmpty()) {
+        elegida = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        if (!Seam::instance().printDialog(*elegida)) return;
+    }
+
     // One date for the whole payment: the posting and the cheque.
     const QDate fecha = FechaServidor().date();
-    conta::PagoBancario pago;
-    {
-        conta::Transaccion tx(*c);
-        const QString numero = conta::SiguienteCheque(*c, CodigoBanco());
-        NumeroCheque->setText(numero);
-        SetTag(NumeroCheque, QString::number(numero.toLongLong()));
-        pago = Pago(*d, numero, fecha);
-        pago.nombre = aNombreDe->text().trimmed().left(64);
-        pago.noNegociable = Negociable->isChecked();
-        pago.razon = Notas->text() + QStringLiteral(" OC: ") + Referencia->text();
-        conta::ContabilizarPagoBancario(*c, pago);
-        const bool aceptado = Registrar(Command::proc(QStringLiteral("ruxSetSeguimientos"))
-                                            .p(QStringLiteral("Opcion"), "H")
-                                            .p(QStringLiteral("IdTabla"), IdGasto())
-                                            .p(QStringLiteral("IdCustodio"), custodio)
-                                            .p(QStringLiteral("IdUsuario"), UsuarioActual)
-                                            .p(QStringLiteral("IdCuentaPago"), IdCuenta())
-                                            .p(QStringLiteral("Comision"), Comision())
-                                            .p(QStringLiteral("TasaPago"), Numero(Tasa))
-                                            .p(QStringLiteral("NumCheque"), numero));
-        if (!aceptado) return;  // the posting is rolled back
-        tx.Confirmar();
-    }
-    ImprimirCheque(long(IdCuenta()), fecha, pago.lineas);
+    pagos::PagoEnBanco p;
+    p.pago = Pago(*d, QString(), fecha);  // the account's next cheque number
+    p.pago.nombre = aNombreDe->text().trimmed().left(64);
+    p.pago.noNegociable = Negociable->isChecked();
+    p.pago.razon = Notas->text() + QStringLiteral(" OC: ") + Referencia->text();
+    p.opcion = QStringLiteral("H");
+    const qint64 idCuenta = IdCuenta();
+    const double comision = Comision();
+    const double tasa = Numero(Tasa);
+    p.registro = [&](const QString& numero) {
+        return Command::proc(QStringLiteral("ruxSetSeguimientos"))
+            .p(QStringLiteral("Opcion"), "H")
+            .p(QStringLiteral("IdTabla"), IdGasto())
+            .p(QStringLiteral("IdCustodio"), custodio)
+            .p(QStringLiteral("IdUsuario"), UsuarioActual)
+            .p(QStringLiteral("IdCuentaPago"), idCuenta)
+            .p(QStringLiteral("Comision"), comision)
+            .p(QStringLiteral("TasaPago"), tasa)
+            .p(QStringLiteral("NumCheque"), numero);
+    };
+    const QVector<conta::LineaPoliza> lineas = p.pago.lineas;
+    const pagos::Resultado r = Pagar(*c, std::move(p));
+    NumeroCheque->setText(r.documento);
+    SetTag(NumeroCheque, QString::number(r.documento.toLongLong()));
+    if (!Registrado(r)) return;
+    ImprimirCheque(long(idCuenta), fecha, lineas, elegida.get());
     close();
 }
 
-void frmMov_PagosCheque::ImprimirCheque(long idCuenta, const QDate& fecha, const QVector<conta::LineaPoliza>& lineas) {
+void frmMov_PagosCheque::ImprimirCheque(long idCuenta, const QDate& fecha, const QVector<conta::LineaPoliza>& lineas,
+                                        QPrinter* elegida) {
     DatosCheque d;
     d.numero = orv::Tag(NumeroCheque);
     d.noNegociable = Negociable->isChecked();
@@ -193,9 +209,10 @@ void frmMov_PagosCheque::ImprimirCheque(long idCuenta, const QDate& fecha, const
     }
     const std::optional<report::Document> pagina = PaginaCheque(idCuenta, d);
     if (!pagina) return;
-    if (!ImprimirEnNombrada(*pagina, Impresora->currentText()))
+    const bool impreso = elegida ? ImprimirEnElegida(*pagina, *elegida) : ImprimirEnNombrada(*pagina, Impresora->currentText());
+    if (!impreso)
         MsgError(QStringLiteral("No se pudo imprimir el cheque %1 en la impresora \"%2\". El pago quedo registrado.")
-                     .arg(d.numero, Impresora->currentText()));
+                     .arg(d.numero, elegida ? elegida->printerName() : Impresora->currentText()));
 }
 
 }  // namespace orv

@@ -2,10 +2,13 @@
 // "Pagos Cheque": pays one authorized expense by cheque. The payment issue
 // list writes the expense into the window by name; the buyer chooses the
 // paying account (its next cheque number shows), the custodian who hands
-// the cheque over, the payee, the rate, the commission and the printer.
-// "Emitir" posts the payment into the accounting store under the next
-// cheque number, records it in the company database ('H') and, once both
-// stand, prints the cheque with its voucher stub in the account's layout.
+// the cheque over, the payee, the rate, the commission and the printer (an
+// account with a cheque form and no printer chosen asks for one in the
+// printer dialog before anything is posted). "Emitir" posts the payment
+// pending into the accounting store under the next cheque number, records
+// it in the company database ('H'), confirms the posting and, once both
+// stand, prints the cheque with its voucher stub in the account's layout; a
+// refused payment voids its cheque number.
 #include <optional>
 
 #include "payments/chequeimpresion.h"
@@ -13,6 +16,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QPrinter;
 
 namespace orv {
 
@@ -41,7 +45,10 @@ private:
     void SiguienteNumeroCheque();
     void AgregarCustodio();
     void Emitir();
-    void ImprimirCheque(long idCuenta, const QDate& fecha, const QVector<conta::LineaPoliza>& lineas);
+    // Prints on the chosen printer: the combo's, or `elegida` from the
+    // printer dialog.
+    void ImprimirCheque(long idCuenta, const QDate& fecha, const QVector<conta::LineaPoliza>& lineas,
+                        QPrinter* elegida);
 };
 
 }  // namespace orv

@@ -13,6 +13,8 @@ public:
 
 protected:
     Command Registro() const override;
+    Command Vista() const override;
+    QString Opcion() const override { return QStringLiteral("J"); }
 };
 
 }  // namespace orv

@@ -54,27 +54,25 @@ void frmMov_PagosTransferencia::Emitir() {
     if (!d) return;
 
     const QDate fecha = FechaServidor().date();
-    conta::Transaccion tx(*c);
-    if (conta::DocumentoRegistrado(*c, CodigoBanco(), conta::kMotivoTransferencia, numero)) {
-        MsgError(QStringLiteral("LA TRANSFERENCIA %1 YA ESTA REGISTRADA EN ESTA CUENTA").arg(numero));
-        return;
-    }
-    conta::PagoBancario pago = Pago(*d, numero, fecha);
-    pago.nombre = QStringLiteral("TRANSFERENCIA BANCARIA");
-    pago.motivo = conta::kMotivoTransferencia;
-    pago.razon = QStringLiteral(" OC: ") + Referencia->text();
-    conta::ContabilizarPagoBancario(*c, pago);
-    if (!Registrar(Command::proc(QStringLiteral("ruxSetSeguimientos"))
-                       .p(QStringLiteral("Opcion"), "K")
-                       .p(QStringLiteral("IdTabla"), IdGasto())
-                       .p(QStringLiteral("IdUsuario"), UsuarioActual)
-                       .p(QStringLiteral("IdCuentaPago"), IdCuenta())
-                       .p(QStringLiteral("Comision"), qint64(0))
-                       .p(QStringLiteral("TasaPago"), Numero(Tasa))
-                       .p(QStringLiteral("NumCheque"), numero)))
-        return;  // the posting is rolled back
-    tx.Confirmar();
-    close();
+    pagos::PagoEnBanco p;
+    p.pago = Pago(*d, numero, fecha);
+    p.pago.nombre = QStringLiteral("TRANSFERENCIA BANCARIA");
+    p.pago.motivo = conta::kMotivoTransferencia;
+    p.pago.razon = QStringLiteral(" OC: ") + Referencia->text();
+    p.opcion = QStringLiteral("K");
+    const qint64 idCuenta = IdCuenta();
+    const double tasa = Numero(Tasa);
+    p.registro = [&](const QString& documento) {
+        return Command::proc(QStringLiteral("ruxSetSeguimientos"))
+            .p(QStringLiteral("Opcion"), "K")
+            .p(QStringLiteral("IdTabla"), IdGasto())
+            .p(QStringLiteral("IdUsuario"), UsuarioActual)
+            .p(QStringLiteral("IdCuentaPago"), idCuenta)
+            .p(QStringLiteral("Comision"), qint64(0))
+            .p(QStringLiteral("TasaPago"), tasa)
+            .p(QStringLiteral("NumCheque"), documento);
+    };
+    if (Registrado(Pagar(*c, std::move(p)))) close();
 }
 
 }  // namespace orv

@@ -6,6 +6,7 @@
 #include <QSignalBlocker>
 
 #include "core/session.h"
+#include "payments/conciliacion.h"
 #include "payments/formulario.h"
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
@@ -69,7 +70,10 @@ QLineEdit* PagoBanco::Caja(const QString& nombre, int ancho, bool fija) {
 
 void PagoBanco::Fila(const QString& caption, QWidget* control, int ancho) { FilaFormulario(this, m_y, caption, control, ancho); }
 
-void PagoBanco::Cargar() { CargarCuentasBancarias(); }
+void PagoBanco::Cargar() {
+    ConciliarPagosPendientes();
+    CargarCuentasBancarias();
+}
 
 void PagoBanco::AlCerrar() {
     if (Ventana* lista = Ventanas::cargada(QStringLiteral("frmMov_PagoGastosEmision"))) Devolver(lista);
@@ -112,7 +116,11 @@ bool PagoBanco::CalcularMonto() {
         Cuenta->setFocus();
         return false;
     }
-    SalirTasa();
+    // An account of the expense's own currency pays at the rate 1.
+    if (MonedasDistintas())
+        SalirTasa();
+    else
+        Tasa->setText(FormatoNumero(1, kTasa));
     const double valor = Numero(Valor);
     double monto = MonedasDistintas() ? valor * Numero(Tasa) : valor;
     monto += Comision();
@@ -207,14 +215,33 @@ conta::PagoBancario PagoBanco::Pago(const Contable& d, const QString& documento,
     return p;
 }
 
-bool PagoBanco::Registrar(const Command& cmd) {
-    const Recordset rs = Ejecutar(cmd);
-    const QString error = rs.vacio() ? QString() : rs.valor(0, "Error").str();
-    if (!error.isEmpty()) {
-        MsgError(error);
-        return false;
+pagos::Resultado PagoBanco::Pagar(conta::Conta& c, pagos::PagoEnBanco p) {
+    p.idGasto = IdGasto();
+    p.idCuentaPago = IdCuenta();
+    p.usuario = UsuarioActual;
+    const pagos::Resultado r = pagos::PagarEnBanco(c, std::move(p));
+    switch (r.desenlace) {
+    case pagos::Desenlace::Confirmado:
+        break;
+    case pagos::Desenlace::Rechazado:
+        MsgError(r.mensaje);
+        break;
+    case pagos::Desenlace::Pendiente:
+        MsgError(QStringLiteral("NO SE PUDO SABER SI EL SERVIDOR REGISTRO EL PAGO CON EL DOCUMENTO %1 (%2). EL PAGO "
+                                "QUEDA PENDIENTE Y SE CONCILIARA AL ABRIR DE NUEVO LOS PAGOS.")
+                     .arg(r.documento, r.mensaje));
+        break;
+    case pagos::Desenlace::SinConfirmar:
+        MsgError(QStringLiteral("EL PAGO CON EL DOCUMENTO %1 QUEDO REGISTRADO, PERO LA CONTABILIDAD NO LO PUDO "
+                                "CONFIRMAR (%2); SE CONFIRMARA AL ABRIR DE NUEVO LOS PAGOS.")
+                     .arg(r.documento, r.mensaje));
+        break;
     }
-    return true;
+    return r;
+}
+
+bool PagoBanco::Registrado(const pagos::Resultado& r) {
+    return r.desenlace == pagos::Desenlace::Confirmado || r.desenlace == pagos::Desenlace::SinConfirmar;
 }
 
 }  // namespace orv

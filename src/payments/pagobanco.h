@@ -2,15 +2,16 @@
 // The shape that the cheque and transfer payments share: the expense that
 // the payment issue list writes into the window by name (the window's Tag is
 // the expense id), the paying company bank account, the rate and the amount
-// in the account's currency, the checks of the ledger accounts and the
-// posting into the accounting store, recorded in the company database in
-// the same breath: the store's transaction is confirmed only when the
-// company database accepts the payment.
+// in the account's currency (the rate is 1 when the account and the expense
+// share a currency), the checks of the ledger accounts, and the payment told
+// to the accounting store and the company database in the order of
+// payments/pagoconta.h: posted pending, recorded, then confirmed or void.
 #include <QDate>
 #include <QTime>
 #include <optional>
 
 #include "payments/conta.h"
+#include "payments/pagoconta.h"
 #include "platform/db/command.h"
 #include "platform/ui/ventana.h"
 
@@ -79,9 +80,11 @@ protected:
     // The posting of the payment, the lines balanced against the bank.
     conta::PagoBancario Pago(const Contable& d, const QString& documento, const QDate& fecha) const;
 
-    // Sends the command that records the payment; true when the server
-    // accepts it (an error text is shown).
-    bool Registrar(const Command& cmd);
+    // Posts the payment and records it (pagos::PagarEnBanco) and tells the
+    // user how it ended unless the company database recorded it whole.
+    pagos::Resultado Pagar(conta::Conta& c, pagos::PagoEnBanco p);
+    // The company database recorded the payment.
+    static bool Registrado(const pagos::Resultado& r);
 
     int m_y = 120;
     int m_filaCuenta = -1;

@@ -5,7 +5,9 @@
 #include <QPushButton>
 
 #include "core/session.h"
+#include "payments/conciliacion.h"
 #include "payments/formulario.h"
+#include "payments/pagoconta.h"
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
@@ -79,26 +81,29 @@ void PagoDiario::RevisarTasa() {
     Total->setText(FormatoNumero(conta::Centavos(ValNumero(Valor->text()) * TasaPago()), kMonto));
 }
 
+void PagoDiario::Cargar() { ConciliarPagosPendientes(); }
+
 void PagoDiario::Emitir() {
     RevisarTasa();
     if (!Completo()) return;
-    // The store is looked for before the payment is recorded, so that a
-    // recorded payment is not left without its voucher for want of it.
+    // The store is looked for before anything is sent.
     std::optional<conta::Conta> c = conta::Conta::Buscar();
     if (!c) {
         MsgError(QStringLiteral("NO SE ENCONTRO LA BASE DE DATOS CONTABLE (CONTA_DB, DB_PATH)"));
         return;
     }
-    const Recordset rs = Ejecutar(Registro());
+    // What the voucher will carry, before the payment is recorded: a
+    // payment that cannot be posted is not recorded either.
+    const Recordset rs = Ejecutar(Vista());
     const QString error = rs.vacio() ? QString() : rs.valor(0, "Error").str();
     if (!error.isEmpty()) {
         MsgError(error);
         return;
     }
-    if (!rs.vacio())
-        ContabilizarPago(*c, rs.valor(0, m_columnaCuentaPago).str().trimmed(), rs.valor(0, "CuentaGasto").str().trimmed(),
-                         rs.valor(0, "Poliza").str().trimmed(), rs.valor(0, "Total").num());
-    close();
+    if (rs.vacio()) return;
+    if (ContabilizarPago(*c, rs.valor(0, m_columnaCuentaPago).str().trimmed(), rs.valor(0, "CuentaGasto").str().trimmed(),
+                         rs.valor(0, "Poliza").str().trimmed(), rs.valor(0, "Total").num()))
+        close();
 }
 
 bool PagoDiario::ContabilizarPago(conta::Conta& c, const QString& cuentaPago, const QString& cuentaGasto,
@@ -114,24 +119,40 @@ bool PagoDiario::ContabilizarPago(conta::Conta& c, const QString& cuentaPago, co
         return false;
     }
     const QDateTime ahora = QDateTime::currentDateTime();
-    conta::PolizaDiario p;
-    p.grupo = grupo;
-    p.fecha = ahora.date();
-    p.hora = ahora;
-    p.cuentaGasto = cuentaGasto;
-    p.cuentaPago = cuentaPago;
-    p.monto = monto;
-    p.razon = QStringLiteral("OC: ") + Referencia->text() + QStringLiteral(", GASTO: ") + Gasto->text() +
-              QStringLiteral(", TASA: ") + Tasa->text();
-    // The next number of the group in the month is taken inside the
-    // voucher's own transaction, so that two workstations never share one.
-    const QString numero = conta::ContabilizarPolizaDiario(c, p);
-    MsgBox(QStringLiteral("Poliza ") + numero + QStringLiteral(" generada exitosamente"), QStringLiteral("Poliza"),
+    pagos::PagoEnDiario p;
+    p.poliza.grupo = grupo;
+    p.poliza.fecha = ahora.date();
+    p.poliza.hora = ahora;
+    p.poliza.cuentaGasto = cuentaGasto;
+    p.poliza.cuentaPago = cuentaPago;
+    p.poliza.monto = monto;
+    p.poliza.razon = QStringLiteral("OC: ") + Referencia->text() + QStringLiteral(", GASTO: ") + Gasto->text() +
+                     QStringLiteral(", TASA: ") + Tasa->text();
+    p.opcion = Opcion();
+    p.idGasto = IdGasto();
+    p.usuario = UsuarioActual;
+    p.registro = Registro();
+    p.columnaCuentaPago = m_columnaCuentaPago;
+    const pagos::Resultado r = pagos::PagarEnDiario(c, p);
+    switch (r.desenlace) {
+    case pagos::Desenlace::Rechazado:
+        MsgError(r.mensaje);
+        return false;
+    case pagos::Desenlace::Pendiente:
+        MsgError(QStringLiteral("NO SE PUDO SABER SI EL SERVIDOR REGISTRO EL PAGO DE LA POLIZA %1 (%2). EL PAGO "
+                                "QUEDA PENDIENTE Y SE CONCILIARA AL ABRIR DE NUEVO LOS PAGOS.")
+                     .arg(r.documento, r.mensaje));
+        return false;
+    case pagos::Desenlace::SinConfirmar:
+        MsgError(QStringLiteral("EL PAGO DE LA POLIZA %1 QUEDO REGISTRADO, PERO LA CONTABILIDAD NO LO PUDO "
+                                "CONFIRMAR (%2); SE CONFIRMARA AL ABRIR DE NUEVO LOS PAGOS.")
+                     .arg(r.documento, r.mensaje));
+        break;
+    case pagos::Desenlace::Confirmado:
+        break;
+    }
+    MsgBox(QStringLiteral("Poliza ") + r.documento + QStringLiteral(" generada exitosamente"), QStringLiteral("Poliza"),
            MsgIcon::Information);
-    Ejecutar(Command::proc(QStringLiteral("ruxSetSeguimientos"))
-                 .p(QStringLiteral("Opcion"), "I")
-                 .p(QStringLiteral("NumCheque"), numero)
-                 .p(QStringLiteral("IdTabla"), IdGasto()));
     return true;
 }
 

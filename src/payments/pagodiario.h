@@ -2,10 +2,12 @@
 // The shape that the credit and petty-cash payments share: the expense that
 // the payment issue list writes into the window by name (the window's Tag is
 // the expense id), the rate and the total, and "Emitir": the company
-// database records the payment and answers with the ledger accounts, the
-// voucher group and the voucher amount; the window then writes the ledger
-// voucher into the accounting store under the group's next number for the
-// month, tells the number and keeps it on the expense.
+// database tells the ledger accounts, the voucher group and the voucher
+// amount the payment will carry ('C'); the window posts the ledger voucher
+// pending into the accounting store under the group's next number for the
+// month, the company database records the payment ('J' or 'G') and keeps
+// the voucher number ('I'), and the voucher is confirmed (or voided when
+// the payment is refused), in the order of payments/pagoconta.h.
 #include <QString>
 
 #include "payments/conta.h"
@@ -48,11 +50,16 @@ protected:
     // What the payment sends besides the rate: false (with its message)
     // when something is missing.
     virtual bool Completo() { return true; }
-    // The command that records the payment.
+    // The command that records the payment, and the one that reads the
+    // voucher it will carry.
     virtual Command Registro() const = 0;
+    virtual Command Vista() const = 0;
+    // The option of ruxSetSeguimientos that records the payment.
+    virtual QString Opcion() const = 0;
+    void Cargar() override;
     void Emitir();
-    // Writes the voucher into the store; false when an account is missing
-    // (with its message).
+    // Posts the voucher and records the payment; false when an account is
+    // missing (with its message) or the payment did not go through.
     bool ContabilizarPago(conta::Conta& c, const QString& cuentaPago, const QString& cuentaGasto, const QString& grupo,
                           double monto);
 

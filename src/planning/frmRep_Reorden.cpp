@@ -65,7 +65,7 @@ frmRep_Reorden::frmRep_Reorden() : Ventana(kParametros) {
     alDobleClic(cInicial, [this] { ElegirArticulo(16); });
     alDobleClic(cFinal, [this] { ElegirArticulo(17); });
 
-    Rotulo(this, QStringLiteral("Lista de Codigos:"), 120, 1875, 1500);
+    Rotulo(this, QStringLiteral("Lista de Codigos:"), 120, 1875, 1560);
     cbLista = Nombrar(new QComboBox(this), QStringLiteral("cbLista"));
     cbLista->setGeometry(tw(1680), tw(1845), tw(3700), tw(330));
     cmdAdministrar = Boton(this, QStringLiteral("cmdAdministrar"), QStringLiteral("Administrar Listas"), 5460, 1830, 1900);

@@ -9,6 +9,7 @@
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
+#include "platform/ui/controls/encabezados.h"
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/listview.h"
 #include "platform/ui/controls/tabs.h"
@@ -70,6 +71,8 @@ frmRep_ReordenDetalle::frmRep_ReordenDetalle() : Ventana(kDetalle) {
                        {{"OC", 1100}, {"Proveedor", 2600}, {"Tipo Precio", 1000}, {"Destino", 1200}, {"FDA", 1200},
                         {"Presentacion", 2000}, {"Cantidad", 1100}, {"Total Kilos", 1200}, {"Estado", 1200}});
     lvTransito->setGeometry(area.adjusted(0, 0, 0, -tw(420)));
+    EnsancharEncabezados(lvCotizaciones);
+    EnsancharEncabezados(lvTransito);
     lTotal = Nombrar(new QLabel(QStringLiteral("TOTAL: 0.00 Kg."), p1), QStringLiteral("lTotal"));
     lTotal->setGeometry(tw(8400), tw(5010), tw(4400), tw(300));
     lTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

@@ -9,6 +9,7 @@
 #include "platform/db/conexion.h"
 #include "platform/office/entrega.h"
 #include "platform/office/error.h"
+#include "platform/ui/controls/encabezados.h"
 #include "platform/ui/controls/datacombo.h"
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/listview.h"
@@ -88,6 +89,7 @@ frmRep_ReordenGrid::frmRep_ReordenGrid() : Ventana(kGrid) {
         vsData->setColAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
     }
     vsData->setGeometry(tw(120), tw(900), tw(13935), tw(7815));
+    EnsancharEncabezados(vsData);
     alDobleClic(vsData, [this] { AbrirDetalle(); });
 }
 

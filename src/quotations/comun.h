@@ -51,5 +51,8 @@ inline bool EsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e
 
 // A number as plain decimal text, with all its digits and no thousands separators.
 QString TextoDecimal(double valor);
+// A number divided by 1000 as plain decimal text: every digit of the number
+// is kept (a ton price of 1.23456789 gives 0.00123456789).
+QString TextoMilesima(double valor);
 
 }  // namespace orv::cotizaciones

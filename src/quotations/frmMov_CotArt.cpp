@@ -175,7 +175,7 @@ frmMov_CotArtData::frmMov_CotArtData() : Ventana(QStringLiteral("frmMov_CotArtDa
     alDesenfocar(CANTIDAD, [this] {
         if (!isEnabled() || m_cerrar) return;
         const double ton = ValNumero(CANTIDAD->text());
-        Precio->setText(TextoDecimal(ton / 1000.0));
+        Precio->setText(TextoMilesima(ton));
         CANTIDAD->setText(FormatoNumero(ton, QStringLiteral("##,##0.00")));
     });
     alDesenfocar(Precio, [this] {

@@ -1,3 +1,4 @@
+#include <QLocale>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +26,29 @@ QString cotizaciones::TextoDecimal(double valor) {
         if (s.endsWith(QLatin1Char('.'))) s.chop(1);
     }
     return s == QLatin1String("-0") ? QStringLiteral("0") : s;
+}
+
+QString cotizaciones::TextoMilesima(double valor) {
+    // The shortest text that reads back as the number holds all its digits;
+    // the decimal point moves three places, so no division rounds them.
+    QString s = QString::number(valor, 'f', QLocale::FloatingPointShortest);
+    const bool negativo = s.startsWith(u'-');
+    if (negativo) s.remove(0, 1);
+    qsizetype punto = s.indexOf(u'.');
+    if (punto < 0)
+        punto = s.size();
+    else
+        s.remove(punto, 1);
+    punto -= 3;
+    if (punto < 1) {
+        s.prepend(QString(1 - punto, u'0'));
+        punto = 1;
+    }
+    s.insert(punto, u'.');
+    while (s.endsWith(u'0')) s.chop(1);
+    if (s.endsWith(u'.')) s.chop(1);
+    while (s.size() > 1 && s.startsWith(u'0') && s.at(1) != u'.') s.remove(0, 1);
+    return negativo && s != u"0" ? u'-' + s : s;
 }
 
 frmMov_CotizacionesCon::frmMov_CotizacionesCon() : Ventana(QStringLiteral("frmMov_CotizacionesCon")) {

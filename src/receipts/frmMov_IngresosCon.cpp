@@ -11,6 +11,7 @@
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
+#include "platform/ui/controls/encabezados.h"
 #include "platform/ui/controls/listview.h"
 #include "platform/ui/controls/teclado.h"
 #include "receipts/arMov_Imp.h"
@@ -166,6 +167,7 @@ void frmMov_IngresosCon::GetEnc() {
                             importacion ? rs.valor(r, "DUA").str() : QString(), rs.valor(r, "Notas").str()});
     AutoAjustarColumnas(lvCab);
     lvCab->setAnchoColumna(0, 0);
+    EnsancharEncabezados(lvCab);
     lvDet->Clear();
     if (lvCab->ListItems() > 0) GetDetalle();
 }
@@ -183,6 +185,7 @@ void frmMov_IngresosCon::GetDetalle() {
                             FormatoNumero(rs.valor(r, "CANTIDAD_D").num(), QStringLiteral("##,##0.0000"))});
     AutoAjustarColumnas(lvDet);
     lvDet->setAnchoColumna(0, 0);
+    EnsancharEncabezados(lvDet);
     lvDet->setAnchoColumna(5, 800);
     lvLotes->Clear();
     if (lvDet->ListItems() > 0) GetLot();
@@ -204,6 +207,7 @@ void frmMov_IngresosCon::GetLot() {
                               rs.valor(r, "NOMBRE").str()});
     AutoAjustarColumnas(lvLotes);
     lvLotes->setAnchoColumna(0, 0);
+    EnsancharEncabezados(lvLotes);
     lvLotes->setAnchoColumna(4, 800);
 }
 

@@ -43,7 +43,7 @@ FacturaLocal::FacturaLocal(const QString& clase, bool conDocumento)
     int y = 240;
     auto etiqueta = [this, &y](const QString& texto) {
         auto* l = new QLabel(texto, this);
-        l->setGeometry(tw(240), tw(y + 30), tw(2040), tw(285));
+        l->setGeometry(tw(120), tw(y + 30), tw(2220), tw(285));  // room for "FECHA VENCIMIENTO:" in bold
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);

@@ -49,7 +49,7 @@ frmMov_IngresosLotes::frmMov_IngresosLotes() : Ventana(QStringLiteral("frmMov_In
     Codigo = Etiqueta(this, "Codigo", QString(), 1380, 120, 2400, true);
     Etiqueta(this, nullptr, QStringLiteral("Artículo:"), 120, 420, 1200);
     Articulo = Etiqueta(this, "Articulo", QString(), 1380, 420, 9800, true);
-    Etiqueta(this, nullptr, QStringLiteral("Presentacion:"), 120, 720, 1200);
+    Etiqueta(this, nullptr, QStringLiteral("Presentacion:"), 120, 720, 1245);
     Presentacion = Etiqueta(this, "Presentacion", QString(), 1380, 720, 9800, true);
     Etiqueta(this, nullptr, QStringLiteral("Cantidad:"), 120, 1050, 1200);
     Cantidad = new QLineEdit(this);

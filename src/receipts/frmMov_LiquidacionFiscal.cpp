@@ -46,7 +46,7 @@ frmMov_LiquidacionFiscal::frmMov_LiquidacionFiscal() : Ventana(QStringLiteral("f
     QPalette pi = instruccion->palette();
     pi.setColor(QPalette::Window, vbColor(0x0080FFFF));
     instruccion->setPalette(pi);
-    instruccion->setGeometry(tw(120), tw(120), tw(8700), tw(600));
+    instruccion->setGeometry(tw(120), tw(120), tw(8700), tw(630));
 
     auto* btActualizar = new QPushButton(QStringLiteral("Grabar"), this);
     btActualizar->setObjectName(QStringLiteral("btActualizar"));

@@ -12,6 +12,7 @@
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
+#include "platform/ui/controls/encabezados.h"
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/listview.h"
 #include "platform/ui/controls/teclado.h"
@@ -92,6 +93,7 @@ ValidacionLocal::ValidacionLocal(const QString& clase, bool enDolares) : Ventana
     vsData->setColHidden(1, true);
     vsData->setColHidden(2, true);
     for (int c = 7; c <= 15; ++c) vsData->setColFormat(c, QStringLiteral("#,###.##"));
+    EnsancharEncabezados(vsData);
     vsData->setSeleccionPorFila(true);
     vsData->setOrdenarAlClic(true);
     vsData->setEditable(true);
@@ -195,19 +197,29 @@ void ValidacionLocal::Validar() {
     if (!Preguntar(QStringLiteral("El Precosteo procedera a actualizar en sistema toda la informacion aqui reflejada:"),
                    QStringLiteral("PROCEDER?")))
         return;
-    AbrirConexion();
-    try {
-        Conexion.Execute(Prorrateos("06").p(QStringLiteral("Numero"), Orden()).p(QStringLiteral("IdUsuario"), UsuarioActual));
-        if (cuentaPorPagar)
-            Conexion.Execute(Command::proc(QStringLiteral("ruxSetPagosCxP"))
-                                 .p(QStringLiteral("Opcion"), "29")
-                                 .p(QStringLiteral("Numero"), Orden())
-                                 .p(QStringLiteral("IdUsuario"), UsuarioActual));
-    } catch (...) {
+    // After a refused movement the order is already applied (and entered in
+    // the payables): a later "Validar" only posts the movements left.
+    if (!m_aplicado || (cuentaPorPagar && !m_enCuentaPorPagar)) {
+        AbrirConexion();
+        try {
+            if (!m_aplicado) {
+                Conexion.Execute(
+                    Prorrateos("06").p(QStringLiteral("Numero"), Orden()).p(QStringLiteral("IdUsuario"), UsuarioActual));
+                m_aplicado = true;
+            }
+            if (cuentaPorPagar && !m_enCuentaPorPagar) {
+                Conexion.Execute(Command::proc(QStringLiteral("ruxSetPagosCxP"))
+                                     .p(QStringLiteral("Opcion"), "29")
+                                     .p(QStringLiteral("Numero"), Orden())
+                                     .p(QStringLiteral("IdUsuario"), UsuarioActual));
+                m_enCuentaPorPagar = true;
+            }
+        } catch (...) {
+            CerrarConexion();
+            throw;
+        }
         CerrarConexion();
-        throw;
     }
-    CerrarConexion();
     // A later "Validar" goes on from the movement that was refused.
     for (int i = m_desde; i < lvIngresos->ListItems(); ++i) {
         QTreeWidgetItem* it = lvIngresos->Item(i + 1);
@@ -243,7 +255,7 @@ frmMov_OLOValidaData::frmMov_OLOValidaData() : ValidacionLocal(QStringLiteral("f
     auto* info = Negrita(this, QStringLiteral("DATOS EN MONEDA LOCAL PRECIO FINAL Y SUGERIDO INCLUYEN IMPUESTO DE VTA."),
                          6720, 870, 3165);
     info->setWordWrap(true);
-    info->resize(info->width(), tw(600));
+    info->resize(info->width(), tw(630));
     vsData->setGeometry(tw(120), tw(1560), tw(9765), tw(4380));
     Negrita(this, QStringLiteral("[F7] Dejar Articulo seleccionado con el precio actual"), 120, 6030, 6600);
     Negrita(this, QStringLiteral("[F8] Dejar Todos los Articulos con el precio actual"), 120, 6300, 6600);

@@ -55,6 +55,11 @@ protected:
     bool m_sinPrecosteo = false;
     // The first movement still to post in this activation.
     int m_desde = 0;
+    // What this window's "Validar" already sent: the apply and the payable
+    // go once per order, however often a refused movement makes the user
+    // validate again.
+    bool m_aplicado = false;
+    bool m_enCuentaPorPagar = false;
 
 private:
     void PrecioFinal(int fila, double precio);

@@ -25,7 +25,7 @@ frmRep_Arribos::frmRep_Arribos() : Ventana(QStringLiteral("frmRep_Arribos")) {
     A = Calendario(this, QStringLiteral("A"), 2850, 240);
     chkNulos = Nombrar(new QCheckBox(QStringLiteral("Mostrar solo aquellos que no tienen fecha de arribo, ignora rango."), this),
                        QStringLiteral("chkNulos"));
-    chkNulos->setGeometry(tw(240), tw(690), tw(6000), tw(300));
+    chkNulos->setGeometry(tw(120), tw(690), tw(6300), tw(300));  // the whole text at the default font
     Rotulo(this, QStringLiteral("Que arriben a la bodega seleccionada:"), 240, 1140, 4000);
     IdBodega = new DataCombo(QStringLiteral("IdBodega"), this);
     IdBodega->setSoloLista(true);

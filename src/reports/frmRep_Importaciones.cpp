@@ -34,8 +34,8 @@ frmRep_Importaciones::frmRep_Importaciones() : Ventana(QStringLiteral("frmRep_Im
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowCloseButtonHint | Qt::WindowTitleHint);
     setFixedSize(tw(6720), tw(4035));
 
-    Rotulo(this, QStringLiteral("Seleccione Proveedores:"), 240, 285, 2000);
-    cProveedores = Boton(this, QStringLiteral("cProveedores"), QStringLiteral("Proveedores"), 2280, 210, 1500);
+    Rotulo(this, QStringLiteral("Seleccione Proveedores:"), 240, 285, 2190);
+    cProveedores = Boton(this, QStringLiteral("cProveedores"), QStringLiteral("Proveedores"), 2460, 210, 1500);
     chkCFecha = Nombrar(new QCheckBox(QStringLiteral("Filtrar Ordenes por Fecha Proyectada de Despacho"), this),
                         QStringLiteral("chkCFecha"));
     chkCFecha->setGeometry(tw(240), tw(810), tw(6000), tw(300));
@@ -46,7 +46,7 @@ frmRep_Importaciones::frmRep_Importaciones() : Ventana(QStringLiteral("frmRep_Im
     chkSinFecha = Nombrar(new QCheckBox(QStringLiteral("Incluir Ordenes sin Fecha Proyectada de Despacho"), this),
                           QStringLiteral("chkSinFecha"));
     chkSinFecha->setGeometry(tw(240), tw(1620), tw(6000), tw(300));
-    Rotulo(this, QStringLiteral("Agencia Destino:"), 240, 2115, 1500);
+    Rotulo(this, QStringLiteral("Agencia Destino:"), 240, 2115, 1545);
     Agencia = Nombrar(new QComboBox(this), QStringLiteral("Agencia"));
     Agencia->setGeometry(tw(1800), tw(2085), tw(4200), tw(315));
     Rotulo(this, QStringLiteral("Tipo de Reporte:"), 240, 2580, 1500);

@@ -15,6 +15,7 @@
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/consulta.h"
+#include "platform/ui/controls/encabezados.h"
 #include "platform/ui/controls/datacombo.h"
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/listview.h"
@@ -462,6 +463,7 @@ void frmMov_ReqData::GetDetalleRequisicion() {
                              FormatoNumero(rs.valor(r, "CANTIDAD").num(), QStringLiteral("##,##0.00"))});
     AutoAjustarColumnas(lvData);
     lvData->setAnchoColumna(0, 0);
+    EnsancharEncabezados(lvData);  // short codes and quantities would cut "CODIGO" and "CANTIDAD"
 }
 
 void frmMov_ReqData::AlCerrar() {
@@ -600,6 +602,7 @@ void frmMov_ReqArtCon::BuscarArticulos() {
                                   rs.valor(r, "Presentacion").str(), rs.valor(r, "Proveedor").str()});
     AutoAjustarColumnas(lvArticulos);
     lvArticulos->setAnchoColumna(0, 0);
+    EnsancharEncabezados(lvArticulos);
 }
 
 void frmMov_ReqArtCon::AbrirLinea() {

@@ -224,8 +224,10 @@ frmMov_ReqDataFG::frmMov_ReqDataFG() : Ventana(kEditor) {
     const char* const pistas[] = {" [Ins] o [Insert]  Agregar un artículo", " [Del] o [Supr]  Eliminar artículo",
                                   " [Enter]  Modificar Linea", " [Esc] o [Escape]  Salir", " [F10] Imprimir",
                                   " [F12] Actualizar Inventario"};
+    // Two columns of three: three hints side by side do not fit the window
+    // at the default font.
     for (int i = 0; i < 6; ++i) {
-        auto* l = Leyenda(this, QString::fromUtf8(pistas[i]), 120 + (i % 3) * 2900, 5340 + (i / 3) * 300, 2850);
+        auto* l = Leyenda(this, QString::fromUtf8(pistas[i]), 120 + (i / 3) * 4380, 5340 + (i % 3) * 300, 4320);
         l->setObjectName(QStringLiteral("KeyMenu%1").arg(i));
         l->setCursor(Qt::PointingHandCursor);
         new Pulsable(l, [this, i] { Pista(i); });

@@ -92,7 +92,7 @@ private slots:
         const QString tomado = QStringLiteral("ALMACENADORA DEL PAIS (ALPASA)");
         f.tabla(QStringLiteral("DELETE FROM AFiscal WHERE AlmacenFiscal = ?"), {tomado});
         Recordset local;
-        QVERIFY(!EscribirCentralPrimero(alta(tomado), local));
+        QVERIFY(!EscribirCentralPrimero(alta(tomado), local, QStringLiteral("El almacen")));
         QCOMPARE(f.seam.mensajes.size(), 1);
         QCOMPARE(f.seam.mensajes[0].texto, QStringLiteral("Ya existe un almacen fiscal con ese nombre"));
         QCOMPARE(f.seam.mensajes[0].titulo, QStringLiteral("Error"));
@@ -103,7 +103,7 @@ private slots:
         f.olvidarComandos();
         f.seam.limpiar();
         const QString nuevo = QStringLiteral("ALMACEN DE SUCURSAL");
-        QVERIFY(EscribirCentralPrimero(alta(nuevo), local));
+        QVERIFY(EscribirCentralPrimero(alta(nuevo), local, QStringLiteral("El almacen")));
         QCOMPARE(local[QStringLiteral("Error")].str(), QString());
         QCOMPARE(f.enviados.size(), 2);
         QVERIFY(f.enviados[0].servidor.contains(QStringLiteral("Agencia02")));
@@ -114,10 +114,21 @@ private slots:
         QVERIFY(PedirIdCentral(Command::proc(QStringLiteral("ruxGetAFiscal")).p(QStringLiteral("Opcion"), "01")).RecordCount() > 0);
         QVERIFY(f.enviados.last().servidor.contains(QStringLiteral("Agencia02")));
 
+        // Taken centrally, refused here: false, and the message says so.
+        const QString soloCentral = QStringLiteral("SOLO EN LA CENTRAL");
+        f.tabla(QStringLiteral("INSERT INTO AFiscal (AlmacenFiscal) VALUES (?)"), {soloCentral});
+        f.seam.limpiar();
+        QVERIFY(!EscribirCentralPrimero(alta(soloCentral), local, QStringLiteral("El almacen SOLO EN LA CENTRAL")));
+        QCOMPARE(f.seam.textos(),
+                 QStringList{"Ya existe un almacen fiscal con ese nombre\n\nEl almacen SOLO EN LA CENTRAL quedo grabado solo en "
+                             "el servidor central; el servidor de esta agencia no lo tiene. Presione \"Grabar\" otra vez para "
+                             "completar la grabacion."});
+        QCOMPARE(f.tabla(cuenta, {soloCentral}, QStringLiteral("Agencia02")).valor(0, 0).i(), 1);
+
         // The central installation writes only its own server.
         IdAgencia = QStringLiteral("01");
         f.olvidarComandos();
-        QVERIFY(EscribirCentralPrimero(alta(QStringLiteral("ALMACEN CENTRAL NUEVO")), local));
+        QVERIFY(EscribirCentralPrimero(alta(QStringLiteral("ALMACEN CENTRAL NUEVO")), local, QStringLiteral("El almacen")));
         PedirIdCentral(Command::proc(QStringLiteral("ruxGetAFiscal")).p(QStringLiteral("Opcion"), "01"));
         QCOMPARE(f.enviados.size(), 2);
         for (const ComandoEnviado& c : f.enviados) QVERIFY(c.servidor.contains(QStringLiteral("OrvantaOne")));

@@ -199,7 +199,10 @@ private slots:
         Escribir(ed->NUMERO_LOTE, QStringLiteral("norte-1"));
         f.olvidarComandos();
         Clic(ed->btActualizar);
-        QCOMPARE(f.seam.textos(), QStringList{"El articulo ya tiene un lote con ese numero"});
+        QCOMPARE(f.seam.mensajes.size(), 1);
+        QVERIFY(f.seam.mensajes[0].texto.startsWith(QStringLiteral("El articulo ya tiene un lote con ese numero\n\nEl lote ")));
+        QVERIFY(f.seam.mensajes[0].texto.contains(QStringLiteral("solo en el servidor central")));
+        QVERIFY(Ventanas::cargada(QStringLiteral("frmCat_ArticulosLotesData")));
         QStringList ruta;
         for (const ComandoEnviado& c : f.enviados) ruta << Lado(c.servidor) + QLatin1Char(' ') + c.texto.section(QLatin1Char(','), 0, 0);
         QCOMPARE(ruta, (QStringList{"central Exec ruxSetLotes @Opcion='01'", "central Exec ruxSetLotes @Opcion='02'",

@@ -52,6 +52,13 @@ void Requeridos(frmCat_ProveedoresNData* ed, const QString& nombre) {
     Caja(ed, "PAIS", 0)->setText(QStringLiteral("GUATEMALA"));
 }
 
+// The message of a supplier that only the central server holds.
+QString SoloEnCentral(const QString& motivo, const QString& codigo) {
+    return (motivo.isEmpty() ? QString() : motivo + QStringLiteral("\n\n")) + QStringLiteral("El proveedor ") + codigo +
+           QStringLiteral(" quedo grabado solo en el servidor central; el servidor de esta agencia no lo tiene. "
+                          "Presione \"Grabar\" otra vez para completar la grabacion.");
+}
+
 QStringList Escrituras(Fixture& f) { return f.comandosCon(QStringLiteral("ruxSetProveedores")); }
 
 int Cuenta(Fixture& f, const QString& sql, const QVariantList& binds, const QString& servidor = QStringLiteral("OrvantaOne")) {
@@ -296,7 +303,9 @@ private slots:
         Requeridos(ed, QStringLiteral("IMPORTADORA DEL NORTE"));
         f.olvidarComandos();
         Clic(ed->btActualizar);
-        QCOMPARE(f.seam.textos(), QStringList{"El codigo de proveedor ya existe"});
+        // The user learns that the central server holds it and what completes it.
+        QCOMPARE(f.seam.textos(), QStringList{SoloEnCentral("El codigo de proveedor ya existe", "P0033")});
+        QVERIFY(Ventanas::cargada(kEditor));
         ruta.clear();
         for (const ComandoEnviado& c : f.enviados) ruta << Lado(c.servidor) + QLatin1Char(' ') + c.texto.section(QLatin1Char(','), 0, 0);
         QCOMPARE(ruta, (QStringList{"central Exec ruxSetProveedores @Opcion='06'",
@@ -320,6 +329,37 @@ private slots:
         const QString porNombre = QStringLiteral("SELECT COUNT(*) FROM Proveedores WHERE IDPROVEEDOR = 'P0033' AND NOMBRE = ?");
         QCOMPARE(Cuenta(f, porNombre, {QStringLiteral("IMPORTADORA DEL NORTE")}), 1);
         QCOMPARE(Cuenta(f, porNombre, {QStringLiteral("IMPORTADORA DEL NORTE")}, QStringLiteral("Agencia02")), 1);
+        QVERIFY(!Ventanas::cargada(kEditor));
+    }
+
+    // At a branch a change that the central server took and the branch's
+    // server failed to write (a database error, not a refusal) keeps the
+    // editor open and says where the supplier stands; "Grabar" again
+    // completes it.
+    void sucursalFallaLocal() {
+        Fixture f;
+        SesionEnSucursal();
+        auto* w = Lista(f);
+        Buscar(w, QStringLiteral("popular"));
+        f.tabla(QStringLiteral("CREATE TRIGGER falla BEFORE UPDATE ON Proveedores BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"),
+                {}, QStringLiteral("Agencia02"));
+        auto* ed = Editor(w, QStringLiteral("M"), QStringLiteral("P0002"));
+        Escribir(Caja(ed, "CIUDAD", 0), QStringLiteral("VILLA NUEVA"));
+        f.seam.limpiar();
+        Clic(ed->btActualizar);
+        QCOMPARE(f.seam.mensajes.size(), 1);
+        QVERIFY(f.seam.mensajes[0].texto.contains(QStringLiteral("disco lleno")));
+        QVERIFY(f.seam.mensajes[0].texto.endsWith(SoloEnCentral("", "P0002")));
+        QVERIFY(Ventanas::cargada(kEditor));
+        const QString ciudad = QStringLiteral("SELECT COUNT(*) FROM Proveedores WHERE IDPROVEEDOR = 'P0002' AND CIUDAD = ?");
+        QCOMPARE(Cuenta(f, ciudad, {QStringLiteral("VILLA NUEVA")}), 1);
+        QCOMPARE(Cuenta(f, ciudad, {QStringLiteral("VILLA NUEVA")}, QStringLiteral("Agencia02")), 0);
+
+        f.tabla(QStringLiteral("DROP TRIGGER falla"), {}, QStringLiteral("Agencia02"));
+        f.seam.limpiar();
+        Clic(ed->btActualizar);
+        QVERIFY(f.seam.mensajes.isEmpty());
+        QCOMPARE(Cuenta(f, ciudad, {QStringLiteral("VILLA NUEVA")}, QStringLiteral("Agencia02")), 1);
         QVERIFY(!Ventanas::cargada(kEditor));
     }
 

@@ -109,20 +109,40 @@ private slots:
         QTest::addColumn<QVector<double>>("alterno");
         QTest::addColumn<QVector<qint64>>("partes");
         QTest::newRow("proportional") << qint64(1000) << QVector<double>{1, 3} << QVector<double>{} << QVector<qint64>{250, 750};
-        QTest::newRow("thirds: the cent left goes to the largest base")
+        QTest::newRow("thirds: the cent left goes to the largest remainder")
             << qint64(10000) << QVector<double>{1, 1, 1.0001} << QVector<double>{} << QVector<qint64>{3333, 3333, 3334};
-        QTest::newRow("equal bases: the first line takes the rest")
+        QTest::newRow("equal bases: the earlier line takes the cent")
             << qint64(100) << QVector<double>{2, 2, 2} << QVector<double>{} << QVector<qint64>{34, 33, 33};
-        QTest::newRow("rounding up overshoots, the largest gives back")
-            << qint64(5) << QVector<double>{1, 1, 1, 1} << QVector<double>{} << QVector<qint64>{2, 1, 1, 1};
+        // 0.02 over four equal lines: 0.005 each, cut to 0.00; the two cents
+        // left go to the first two (no line below zero).
+        QTest::newRow("two cents over four equal lines")
+            << qint64(2) << QVector<double>{1, 1, 1, 1} << QVector<double>{} << QVector<qint64>{1, 1, 0, 0};
+        QTest::newRow("minus two cents mirror it")
+            << qint64(-2) << QVector<double>{1, 1, 1, 1} << QVector<double>{} << QVector<qint64>{-1, -1, 0, 0};
+        // 1,000.50 over 100 equal lines: 10.005 each; 50 lines take 10.01 and
+        // 50 take 10.00 (the rest is not heaped on one line).
+        QVector<qint64> cien(100, 1000);
+        for (int i = 0; i < 50; ++i) cien[i] = 1001;
+        QTest::newRow("1,000.50 over 100 equal lines") << qint64(100050) << QVector<double>(100, 7.5) << QVector<double>{}
+                                                       << cien;
+        // 2.00 over bases 1, 1, 1 and 3: 0.3333 three times and 1.00, cut to
+        // 0.33 and 1.00; the cent left goes to the first remainder of .33,
+        // not to the largest line.
+        QTest::newRow("largest remainder, not largest line")
+            << qint64(200) << QVector<double>{1, 1, 1, 3} << QVector<double>{} << QVector<qint64>{34, 33, 33, 100};
+        QTest::newRow("a negative base takes no part")
+            << qint64(300) << QVector<double>{1, -5, 2} << QVector<double>{} << QVector<qint64>{100, 0, 200};
         QTest::newRow("zero weights fall back to value")
             << qint64(900) << QVector<double>{0, 0} << QVector<double>{200, 100} << QVector<qint64>{600, 300};
         QTest::newRow("zero weights and values: equal parts")
-            << qint64(1001) << QVector<double>{0, 0, 0} << QVector<double>{0, 0, 0} << QVector<qint64>{335, 333, 333};
+            << qint64(1001) << QVector<double>{0, 0, 0} << QVector<double>{0, 0, 0} << QVector<qint64>{334, 334, 333};
         QTest::newRow("a negative expense") << qint64(-1001) << QVector<double>{1, 2} << QVector<double>{}
                                             << QVector<qint64>{-334, -667};
         QTest::newRow("one line takes it all") << qint64(12345) << QVector<double>{7} << QVector<double>{}
                                                << QVector<qint64>{12345};
+        // Amounts and bases too large for the products to be exact in a double.
+        QTest::newRow("large amounts") << qint64(90000000000001) << QVector<double>{3e9, 3e9, 3e9} << QVector<double>{}
+                                       << QVector<qint64>{30000000000001, 30000000000000, 30000000000000};
     }
     void reparto() {
         QFETCH(qint64, centavos);
@@ -160,12 +180,14 @@ private slots:
     // totals and unit costs follow; a costed one keeps its figures.
     void repartoEnElServidor() {
         Fixture f;
-        // Stock of the first line's presentation, and its article's cost.
-        const Recordset l = f.tabla(QStringLiteral("SELECT IdTabla, IdPresentacion, IdArticulo FROM ProrrateosDet "
-                                                   "WHERE IdProrrateo = 2 ORDER BY IdTabla LIMIT 1"));
-        f.tabla(QStringLiteral("DELETE FROM ExistenciasLotes WHERE IdPresentacion = ?"), {l.valor(0, 1).valor()});
+        // Stock of the first line's article: 150 boxes besides the line's
+        // received boxes, which its receipt posted; and its article's cost.
+        const Recordset l = f.tabla(QStringLiteral("SELECT d.IdTabla, d.IdPresentacion, d.IdArticulo, d.Cantidad_D FROM ProrrateosDet d "
+                                                   "WHERE d.IdProrrateo = 2 ORDER BY d.IdTabla LIMIT 1"));
+        f.tabla(QStringLiteral("DELETE FROM ExistenciasLotes WHERE IdArticulo = ?"), {l.valor(0, 2).valor()});
         f.tabla(QStringLiteral("INSERT INTO ExistenciasLotes (IdBodega, IdArticulo, IdPresentacion, IdLote, Cantidad) "
-                               "VALUES ('101', ?, ?, 1, 150)"), {l.valor(0, 2).valor(), l.valor(0, 1).valor()});
+                               "VALUES ('101', ?, ?, 1, 150 + ?)"),
+                {l.valor(0, 2).valor(), l.valor(0, 1).valor(), l.valor(0, 3).valor()});
         f.tabla(QStringLiteral("UPDATE Articulos SET CostoActual = 10 WHERE IdArticulo = ?"), {l.valor(0, 2).valor()});
         // A small expense: its one cent or five land whole.
         f.tabla(QStringLiteral("INSERT INTO ProrrateosGastos (IdProrrateo, Tipo_Gasto, Tipo_Prorrateo, Valor, Factor) "
@@ -196,12 +218,14 @@ private slots:
         QCOMPARE(d, gasto("D"));
         QCOMPARE(g, gasto("G"));
         QCOMPARE(r, gasto("R"));
-        // The first line: 150 in stock at the current cost, averaged with the new.
+        // The first line: 150 in stock at the current cost, averaged with the
+        // new (the received boxes counted once); the average is worked per
+        // unit of the article, to four places.
         const double cantidad = b.valor(0, "CANTIDAD_D").num(), cc = b.valor(0, "C_C").num();
         const double ca = b.valor(0, "C_A").num();
         QCOMPARE(b.valor(0, "EXISTENCIA").num(), 150.0);
         QVERIFY(ca > 0);
-        QVERIFY(qAbs(b.valor(0, "C_P").num() - (150 * ca + cantidad * cc) / (150 + cantidad)) < 0.0001);
+        QVERIFY(qAbs(b.valor(0, "C_P").num() - (150 * ca + cantidad * cc) / (150 + cantidad)) < 0.001);
 
         // Costed: a new expense changes nothing.
         const QString antes = f.tabla(QStringLiteral("SELECT group_concat(Nuevo_Costo) FROM ProrrateosDet WHERE IdProrrateo = 1")).valor(0, 0).str();

@@ -232,9 +232,9 @@ private slots:
         f.tabla("UPDATE ProrrateosDet SET Peso = 0.004 WHERE IdProrrateo = 3");
         auto* w = abrirEditor(f, 0, QStringLiteral("3"));
         QVERIFY(w);
-        QCOMPARE(w->lvData->ListItems(), 4);
+        QCOMPARE(w->lvData->ListItems(), 5);  // three lines, the separator and the totals
         QCOMPARE(ListView::SubItem(w->lvData->Item(1), 6), QStringLiteral("0.00"));
-        QCOMPARE(ListView::SubItem(w->lvData->Item(4), 6), QStringLiteral("0.01"));
+        QCOMPARE(ListView::SubItem(w->lvData->Item(5), 6), QStringLiteral("0.01"));
         clic(w->cSalida);
         QVERIFY(descargada(kEditor));
 

@@ -13,6 +13,7 @@
 #include "platform/base/formato.h"
 #include "platform/base/ini.h"
 #include "platform/base/paths.h"
+#include "platform/db/conexion.h"
 #include "platform/report/vistaprevia.h"
 #include "support/harness.h"
 #include "support/testmain.h"
@@ -129,6 +130,23 @@ private slots:
         QFile archivo(pdf);
         QVERIFY(archivo.open(QIODevice::ReadOnly));
         QVERIFY(archivo.read(5) == "%PDF-");
+    }
+
+    // The footer's date and time are those of the printing, not the
+    // apportionment's date (18-oct-2024 for apportionment 2).
+    void fechaDeImpresion() {
+        Fixture f;
+        arMov_ProrrateosNormal r;
+        LlenarProrrateo(r, 2, QString());
+        const QDateTime ahora = QDateTime::currentDateTime();
+        const Document& doc = r.run();
+        const QStringList fechas = doc.texts(QStringLiteral("Field17"));
+        QCOMPARE(fechas.size(), doc.pageCount());
+        for (const QString& t : fechas)
+            QVERIFY2(t.startsWith(FormatoFecha(ahora, QStringLiteral("dd-MMM-yyyy"))), qPrintable(t));
+        const QDateTime leida = Ejecutar(Command::proc(QStringLiteral("ruxGetProrrateos")).p(QStringLiteral("OPCION"), "B")
+                                             .p(QStringLiteral("NUMERO"), 2)).valor(0, "REPORTDATE").fechaHora();
+        QVERIFY(qAbs(leida.secsTo(ahora)) < 60);
     }
 
     // Many lines: every band keeps together and the counters go on over the

@@ -16,6 +16,7 @@
 #include "lookup/zfiltro.h"
 #include "orders/arreglo.h"
 #include "orders/frmMov_OrdenesCon.h"
+#include "platform/base/formato.h"
 #include "platform/office/lector.h"
 #include "platform/ui/consulta.h"
 #include "platform/ui/controls/datacombo.h"
@@ -390,6 +391,55 @@ private slots:
                                                .arg(o.first).arg(g->ColKey(columna), d.toString(Qt::ISODate))});
         QCOMPARE(seguimiento(f, o.first, columna == 25 ? "PGO" : g->ColKey(columna)), d.toString(Qt::ISODate));
         QVERIFY(ultimoLog(f, o.first).startsWith("SEGUIMIENTO: "));
+        // The stored date shows as the loaded ones do.
+        QCOMPARE(g->TextMatrix(1, columna), FormatoFecha(QDateTime(d, QTime(0, 0)), QStringLiteral("dd-MMM-yyyy")));
+    }
+
+    // Esc leaves a cell as it was: its text comes back and nothing is sent,
+    // checked or logged, whatever was typed before it.
+    void escAbandonsTheEdit_data() {
+        QTest::addColumn<int>("columna");
+        QTest::addColumn<QString>("antes");
+        QTest::addColumn<QString>("tecleado");
+        QTest::newRow("milestone date") << 6 << "05-mar-2024" << "07032024";
+        QTest::newRow("milestone date untouched") << 6 << "05-mar-2024" << QString();
+        QTest::newRow("empty date") << 24 << "" << "";
+        QTest::newRow("empty date typed into") << 24 << "" << "0103";
+        QTest::newRow("text") << 15 << "MSKU1" << "OTRO";
+        QTest::newRow("percentage") << 27 << "50" << "abc";
+        QTest::newRow("lead time") << 30 << "12" << "45";
+    }
+    void escAbandonsTheEdit() {
+        QFETCH(int, columna);
+        QFETCH(QString, antes);
+        QFETCH(QString, tecleado);
+        Fixture f;
+        const auto o = orden(f, "NUMERO % 4 = 2");
+        auto* w = tableroDe(f, o.second);
+        Grid* g = w->vsData;
+        g->setTextMatrix(1, columna, antes);
+        const int logs = f.tabla("SELECT COUNT(*) FROM ORDEN_COMPRA_LOG WHERE NUMERO = ?", {o.first}).valor(0, 0).i();
+        f.olvidarComandos();
+        g->setFocus();
+        g->setCurrentCell(1, columna);
+        g->EditCell();
+        QWidget* ed = nullptr;
+        QTRY_VERIFY((ed = editor(g)) != nullptr);
+        if (!tecleado.isNull()) {
+            if (auto* m = qobject_cast<MaskedEdit*>(ed))
+                m->setText(tecleado);
+            else
+                qobject_cast<QLineEdit*>(ed)->setText(tecleado);
+        }
+        QTest::keyClick(ed, Qt::Key_Escape);
+        QTRY_VERIFY(!editor(g));
+        QCOMPARE(g->TextMatrix(1, columna), antes);
+        QVERIFY(f.seam.mensajes.isEmpty());
+        QVERIFY(f.comandos().isEmpty());
+        QCOMPARE(f.tabla("SELECT COUNT(*) FROM ORDEN_COMPRA_LOG WHERE NUMERO = ?", {o.first}).valor(0, 0).i(), logs);
+        // The next edit is stored as usual.
+        teclear(g, 1, 18, QStringLiteral("F-10"));
+        QCOMPARE(f.comandos().size(), 1);
     }
 
     void theMessageNamesAFilteredHeadingAsItStands() {

@@ -2,6 +2,8 @@
 #include <climits>
 #include <ctime>
 
+#include <QDate>
+
 #include "localserver/server.h"
 #include "platform/db/conexion.h"
 #include "support/harness.h"
@@ -149,6 +151,75 @@ private slots:
         localserver::CerrarServidores();  // a second copy of the program sees the same numbers
         localserver::Instalar();
         QCOMPARE(Ejecutar(Command::proc("ruxGetCorrelativo").p("TIPO", "SGTO")).valor(0, 0).entero(), a + 2);
+    }
+
+    // On a fresh start every counter of the demo stands at or above the
+    // highest number that a document of its kind holds, on each server.
+    void demoCountersStartAboveTheirDocuments_data() {
+        QTest::addColumn<QString>("tipo");
+        QTest::addColumn<QString>("mayor");
+        const auto fila = [](const char* tipo, const char* sql) { QTest::newRow(tipo) << QString(tipo) << QString(sql); };
+        fila("REQ", "SELECT MAX(CAST(ReqNo AS INTEGER)) FROM REQUISICION_COMPRA");
+        fila("OC", "SELECT MAX(CAST(substr(OC, instr(OC, '-') + 1) AS INTEGER)) FROM ORDEN_COMPRA");
+        fila("SGTO", "SELECT MAX(IDTABLA) FROM Seguimientos_GD");
+        fila("AUTGASTO", "SELECT MAX(IdAutorizacionGasto) FROM Seguimientos_GD");
+        fila("COTI", "SELECT MAX(IdCotizacion) FROM Cotizaciones");
+        fila("DocOc", "SELECT MAX(IdDocumento) FROM ORDEN_COMPRA_DOCUMENTOS");
+        fila("TACO", "SELECT MAX(IdTareaCompra) FROM TareasCompras");
+        fila("ANT", "SELECT MAX(CAST(substr(StrAnticipo, 5) AS INTEGER)) FROM ORDEN_COMPRA_ANTICIPOS");
+        fila("PROV", "SELECT MAX(CAST(substr(IDPROVEEDOR, 2) AS INTEGER)) FROM Proveedores WHERE IDPROVEEDOR LIKE 'P____'");
+    }
+    void demoCountersStartAboveTheirDocuments() {
+        QFETCH(QString, tipo);
+        QFETCH(QString, mayor);
+        Fixture f;
+        for (const QString servidor : {"OrvantaOne", "Agencia02"}) {
+            const qint64 usado = f.tabla(mayor, {}, servidor).valor(0, 0).entero();
+            const qint64 contador =
+                f.tabla("SELECT CORRELATIVO FROM Correlativos WHERE TIPO = ?", {tipo}, servidor).valor(0, 0).entero();
+            QVERIFY2(contador >= usado, qPrintable(QString("%1 en %2: %3 < %4").arg(tipo, servidor).arg(contador).arg(usado)));
+        }
+    }
+
+    // A counter left behind its documents: the number is refused, naming the
+    // document that holds it; the refused call writes nothing (the generic
+    // counter), or keeps the counter's step so that the next try goes on (a
+    // new order).
+    void aNumberAlreadyHeldIsRefused() {
+        Fixture f;
+        // A document's number names its file in the store: a second one would
+        // overwrite the first's.
+        f.tabla("UPDATE Correlativos SET CORRELATIVO = 1402 WHERE TIPO = 'DocOc'");
+        try {
+            Ejecutar(Command::proc("ruxGetCorrelativo").p("TIPO", "DocOc"));
+            QFAIL("a number already held was handed out");
+        } catch (const DbError& e) {
+            QCOMPARE(QString::fromUtf8(e.what()),
+                     QString("EL NUMERO 1403 DEL CORRELATIVO 'DocOc' YA ESTA USADO: LO TIENE EL DOCUMENTO 1403 DE LA ORDEN "
+                             "01-2414. NO SE GRABO NADA; EL CORRELATIVO DEBE QUEDAR ARRIBA DEL MAYOR NUMERO USADO."));
+        }
+        QCOMPARE(f.tabla("SELECT CORRELATIVO FROM Correlativos WHERE TIPO = 'DocOc'").valor(0, 0).entero(), 1402);
+
+        const qint64 mayor = f.tabla("SELECT MAX(CAST(substr(OC, instr(OC, '-') + 1) AS INTEGER)) FROM ORDEN_COMPRA").valor(0, 0).entero();
+        const QString tenedor = f.tabla("SELECT OC FROM ORDEN_COMPRA WHERE substr(OC, instr(OC, '-') + 1) = ?",
+                                        {QString::number(mayor)}).valor(0, 0).str();
+        f.tabla("UPDATE Correlativos SET CORRELATIVO = ? WHERE TIPO = 'OC'", {mayor - 1});
+        const auto crear = [] {
+            return Ejecutar(Command::proc("ruxSetOrdenesCompra").p("OPCION", "O").p("IDANO", QDate::currentDate().year())
+                                .p("IDTC", 1).p("IDTP", 1).p("DESTINO", "").p("IDPROVEEDOR", "P0001").p("INVOICE", "")
+                                .p("TIPOCONTENEDOR", 0).p("IDUSUARIO", "ana").p("IDMONEDA", "USD").p("TIPO", "E")
+                                .p("IDPAIS", "GT").p("IDAGENCIA", "01").p("IVA", "N"));
+        };
+        const qint64 ordenes = f.tabla("SELECT COUNT(*) FROM ORDEN_COMPRA").valor(0, 0).entero();
+        const Recordset rechazo = crear();
+        QCOMPARE(rechazo["ERROR"].entero(), 1);
+        QCOMPARE(rechazo["ERRDESC"].str(), QString("NO SE CREO LA ORDEN: EL NUMERO %1 DEL CORRELATIVO 'OC' YA LO TIENE LA ORDEN %2. "
+                                                   "INTENTE DE NUEVO CON EL NUMERO SIGUIENTE.").arg(mayor).arg(tenedor));
+        QCOMPARE(f.tabla("SELECT COUNT(*) FROM ORDEN_COMPRA").valor(0, 0).entero(), ordenes);
+        const Recordset hecha = crear();
+        QCOMPARE(hecha["ERROR"].entero(), 0);
+        QCOMPARE(f.tabla("SELECT OC FROM ORDEN_COMPRA WHERE NUMERO = ?", {hecha["NUMERO"].entero()}).valor(0, 0).str(),
+                 QString("01-%1").arg(mayor + 1));
     }
 
     void eachAgencyHasItsOwnServer() {

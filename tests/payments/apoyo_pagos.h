@@ -83,6 +83,39 @@ private:
     orv::SeamImpresion* m_previo = nullptr;
 };
 
+// The printer dialog answered with a PDF file as the printer: a seam over the
+// fixture's that counts the dialogs. Installed while it lives.
+class DialogoPdf : public orv::Seam {
+public:
+    explicit DialogoPdf(ScriptedSeam& base) : m_base(base) { m_previo = orv::Seam::install(this); }
+    ~DialogoPdf() override { orv::Seam::install(m_previo); }
+    DialogoPdf(const DialogoPdf&) = delete;
+    int veces = 0;
+    QString pdf() const { return m_dir.filePath(QStringLiteral("elegida.pdf")); }
+
+    orv::MsgResult message(const QString& t, const QString& ti, orv::MsgIcon i, orv::MsgButtons b) override {
+        return m_base.message(t, ti, i, b);
+    }
+    QString input(const QString& p, const QString& t, const QString& d) override { return m_base.input(p, t, d); }
+    QString fileDialog(const orv::FileDialogRequest& r) override { return m_base.fileDialog(r); }
+    bool printDialog(QPrinter& printer) override {
+        ++veces;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf());
+        return true;
+    }
+    bool openDocument(const QString& d) override { return m_base.openDocument(d); }
+    bool startProgram(const QString& p, const QStringList& a, bool m) override { return m_base.startProgram(p, a, m); }
+    bool otherCopyRunning() override { return m_base.otherCopyRunning(); }
+    [[noreturn]] void endProgram(int code) override { m_base.endProgram(code); }
+    bool colorDialog(long& c) override { return m_base.colorDialog(c); }
+
+private:
+    ScriptedSeam& m_base;
+    orv::Seam* m_previo = nullptr;
+    QTemporaryDir m_dir;
+};
+
 inline void poner(orv::Ventana* w, const char* control, const QString& texto) {
     auto* e = w->control<QLineEdit>(QString::fromLatin1(control));
     QVERIFY2(e, control);

@@ -403,6 +403,13 @@ private slots:
         // An empty or cancelled number sends nothing; so does No.
         QTest::keyClick(lv, Qt::Key_Return);
         QCOMPARE(f.seam.textos(), QStringList{"Swift"});
+        // A number of blanks is said to be none; nothing is asked or sent.
+        f.seam.limpiar();
+        f.seam.entradas.enqueue(QStringLiteral("   "));
+        QTest::keyClick(lv, Qt::Key_Return);
+        QCOMPARE(f.seam.textos(), (QStringList{"Swift", "Debe ingresar el numero de Swift"}));
+        QCOMPARE(f.seam.mensajes.last().titulo, QStringLiteral("Error"));
+        QVERIFY(w->isVisible());
         f.seam.entradas.enqueue(QStringLiteral("bigt'77"));
         f.seam.respuestas.enqueue(MsgResult::No);
         QTest::keyClick(lv, Qt::Key_Return);

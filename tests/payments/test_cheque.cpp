@@ -10,7 +10,7 @@
 #include <QPointer>
 #include <QPushButton>
 
-#include "apoyo_pagos.h"
+#include "acuerdo.h"
 #include "payments/frmMov_PagosCheque.h"
 #include "platform/base/ini.h"
 #include "platform/base/paths.h"
@@ -69,6 +69,7 @@ private slots:
         QCOMPARE(Tag(w->NumeroCheque), QStringLiteral("1"));
 
         // Different currencies: value x rate + commission; an empty rate is 1.
+        // The expense's own currency pays at the rate 1, whatever was typed.
         struct Caso {
             int cuenta;
             const char* tasa;
@@ -77,7 +78,7 @@ private slots:
             const char* monto;
         };
         for (const Caso& c : {Caso{1, "", "", "1.00000", "601.00"}, Caso{1, "7.8125", "25", "7.81250", "4,720.31"},
-                              Caso{2, "7.5", "5", "7.50000", "606.00"}}) {
+                              Caso{2, "7.5", "5", "1.00000", "606.00"}}) {
             elegir(w->Cuenta, filaDeCuenta(w->Cuenta, c.cuenta));
             teclear(w->Tasa, QString::fromLatin1(c.tasa));
             teclear(w->Comision_, QString::fromLatin1(c.comision));
@@ -225,8 +226,10 @@ private slots:
         }
     }
 
-    // A payment the server refuses leaves no row in the store and prints
-    // nothing; the window stays, and a second "Emitir" takes the same number.
+    // A payment the server refuses prints nothing and voids its cheque: the
+    // number stays used, zeroed, as in the bank's cheque book, and the
+    // voucher sums to nothing; the window stays, and a second "Emitir" takes
+    // the next number.
     void rechazoDelServidor() {
         Impresoras imp;
         Fixture f;
@@ -235,15 +238,52 @@ private slots:
         emitir(w);
         QCOMPARE(f.seam.textos(), QStringList{QStringLiteral("EL GASTO YA FUE PAGADO")});
         QVERIFY(w->isVisible());
-        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM B03 WHERE Numdoc_btr = '00000000124'")), 0);
-        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM CO03")), 0);
-        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM CC06")), 0);
+        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM B03 WHERE Numdoc_btr = '00000000124' AND Anulad_Btr = 1 "
+                                           "AND Monto_btr = 0")),
+                 1);
+        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM CO03 WHERE Monto_dpc <> 0")), 0);
+        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM CC06 WHERE Monto_ccp <> 0")), 0);
+        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM PagosCompras WHERE Estado = 'A' AND Documento = '00000000124'")), 1);
         QVERIFY(imp.impresiones.isEmpty());
         f.tabla(QStringLiteral("UPDATE Seguimientos_GD SET ESTADO = 'A' WHERE IDTABLA = 13"));
         f.seam.limpiar();
         emitir(w);
         QCOMPARE(f.seam.textos(), QStringList{});
-        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM B03 WHERE Numdoc_btr = '00000000124'")), 1);
+        QCOMPARE(f.tabla(QStringLiteral("SELECT NumCheque FROM Seguimientos_GD WHERE IDTABLA = 13")).valor(0, 0).str(),
+                 QStringLiteral("00000000125"));
+        QCOMPARE(imp.impresiones.size(), 1);
+        comprobarAcuerdo(f, {13});
+    }
+
+    // With no printer chosen, a cheque of an account with a cheque form asks
+    // for one before anything is posted: cancelled, nothing is written;
+    // chosen, the cheque prints on it.
+    void sinImpresoraElegida() {
+        Impresoras imp;
+        Fixture f;
+        auto* w = preparar(f, 13);
+        w->Impresora->setCurrentIndex(-1);
+        f.seam.imprimir = false;
+        f.olvidarComandos();
+        emitir(w);
+        QVERIFY(w->isVisible());
+        QVERIFY(f.comandosCon(QStringLiteral("@Opcion='H'")).isEmpty());
+        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM B03 WHERE CodCuen_btr = 'BI01'")), 4);
+
+        DialogoPdf dialogo(f.seam);
+        QPointer<Ventana> ventana(w);
+        emitir(w);
+        QTRY_VERIFY(!ventana);
+        QCOMPARE(estado(f, 13), QStringLiteral("E"));
+        QCOMPARE(dialogo.veces, 1);
+        QVERIFY(QFileInfo(dialogo.pdf()).size() > 0);
+        QVERIFY(f.seam.textos().isEmpty());
+        // An account without a cheque form asks for nothing.
+        auto* w2 = preparar(f, 23, 6);
+        w2->Impresora->setCurrentIndex(-1);
+        emitir(w2);
+        QCOMPARE(estado(f, 23), QStringLiteral("E"));
+        QCOMPARE(dialogo.veces, 1);
     }
 
     // An account without a cheque form posts and records without printing;

@@ -80,19 +80,35 @@ private slots:
                                               "'0000000027-0325','PD',{03/07/2025},'SYSIMPORT','',{03/07/2025 09:30},{//})"));
     }
 
-    // The cheque number counts only the account's cheques: a transfer, even
-    // one with a higher all-digit number, and other accounts stay apart.
+    // The cheque number follows the account's cheques: a transfer with a
+    // higher all-digit number does not move it, one that holds the next
+    // number is passed over, and other accounts stay apart.
     void numeroDeCheque() {
         Fixture f;
         Conta c = abrir();
         QCOMPARE(SiguienteCheque(c, QStringLiteral("BI01")), QStringLiteral("00000000124"));
         QCOMPARE(SiguienteCheque(c, QStringLiteral("BI02")), QStringLiteral("00000000046"));
         QCOMPARE(SiguienteCheque(c, QStringLiteral("BA01")), QStringLiteral("00000000001"));
-        PagoBancario t = pagoDePrueba();
-        t.documento = QStringLiteral("99999999999");
-        t.poliza = QStringLiteral("BI0199999999999");
-        ContabilizarPagoBancario(c, t);
-        QCOMPARE(SiguienteCheque(c, QStringLiteral("BI01")), QStringLiteral("00000000124"));
+        for (const char* numero : {"99999999999", "124", "0000125"}) {
+            PagoBancario t = pagoDePrueba();
+            t.documento = QString::fromLatin1(numero);
+            t.poliza = QStringLiteral("BI01") + t.documento;
+            ContabilizarPagoBancario(c, t);
+        }
+        QCOMPARE(SiguienteCheque(c, QStringLiteral("BI01")), QStringLiteral("00000000126"));
+        QCOMPARE(SiguienteCheque(c, QStringLiteral("BI02")), QStringLiteral("00000000046"));
+        // A document number is used when any document of the account holds
+        // it, the same text or the same number with other zeros.
+        struct Caso {
+            const char* cuenta;
+            const char* numero;
+            bool usado;
+        };
+        for (const Caso& k : {Caso{"BI01", "00000000123", true}, Caso{"BI01", "123", true}, Caso{"BI01", "0124", true},
+                              Caso{"BI01", "TR-77", false}, Caso{"BI02", "124", false}, Caso{"BI01", "127", false},
+                              Caso{"BI01", "99100045", true}, Caso{"BI01", " 123", false}})
+            QVERIFY2(DocumentoUsado(c, QString::fromLatin1(k.cuenta), QString::fromLatin1(k.numero)) == k.usado, k.numero);
+        c.Ejecutar(QStringLiteral("DELETE FROM B03 WHERE Numdoc_btr IN ('124', '0000125')"));
         // The long name reads the same rows.
         QCOMPARE(c.Ejecutar(QStringLiteral("SELECT COUNT(*) FROM bTransacciones WHERE codcuen_btr = 'BI01'"))
                      .valor(0, 0)
@@ -131,7 +147,9 @@ private slots:
     }
 
     // A number already posted cannot be posted again: the posting's
-    // transaction then leaves nothing of it behind.
+    // transaction then leaves nothing of it behind. A statement the store
+    // refuses is told as the store tells it, and the kept statements work
+    // on afterwards.
     void numeroRepetido() {
         Fixture f;
         Conta c = abrir();
@@ -154,6 +172,23 @@ private slots:
             c.Ejecutar(QStringLiteral("INSERT INTO CoCabeceraPolizascontables (numero_cpc, grupol_cpc) VALUES ('1', 'PD')"));
             c.Ejecutar(QStringLiteral("INSERT INTO CoCabeceraPolizascontables (numero_cpc, grupol_cpc) VALUES ('1', 'PD')"));
         });
+
+        c.Ejecutar(QStringLiteral("CREATE TRIGGER lleno BEFORE INSERT ON CC06 BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+        p.documento = QStringLiteral("00000000124");
+        p.poliza = QStringLiteral("BI0100000000124");
+        try {
+            Transaccion tx(c);
+            ContabilizarPagoBancario(c, p);
+            QFAIL("a refused statement went unnoticed");
+        } catch (const DbError& e) {
+            QCOMPARE(e.texto(), QStringLiteral("Base de datos contable: disco lleno"));
+        }
+        QCOMPARE(contar(c, QStringLiteral("B03 WHERE Numdoc_btr = '00000000124'")), 0);
+        c.Ejecutar(QStringLiteral("DROP TRIGGER lleno"));
+        Transaccion tx(c);
+        ContabilizarPagoBancario(c, p);
+        tx.Confirmar();
+        QCOMPARE(contar(c, QStringLiteral("CC06 WHERE Numero_ccp = 'BI0100000000124'")), 1);
     }
 
     void anticipo() {
@@ -201,21 +236,39 @@ private slots:
     }
 
     // A store made by the first version (payables only) gets the bank and
-    // ledger tables, and its demo rows, when it is opened.
+    // ledger tables, and its demo rows, when it is opened; one of the second
+    // version gets the payments' side, and keeps working when it already
+    // holds a transfer and a cheque with one number.
     void storeAnteriorPuestoAlDia() {
         Fixture f;
         {
             Conta c = abrir();
             for (const char* v : {"bTransacciones", "CoDetallePolizasContables", "CoExplicacionPolizas"})
                 c.Ejecutar(QStringLiteral("DROP VIEW %1").arg(QLatin1String(v)));
-            for (const char* t : {"B02", "B03", "CO01", "CO03", "CO04", "CoCabeceraPolizascontables"})
+            for (const char* t : {"B02", "B03", "CO01", "CO03", "CO04", "CoCabeceraPolizascontables", "PagosCompras"})
                 c.Ejecutar(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
             c.Ejecutar(QStringLiteral("PRAGMA user_version = 0"));
         }
+        {
+            Conta c = abrir();
+            QCOMPARE(SiguienteCheque(c, QStringLiteral("BI01")), QStringLiteral("00000000124"));
+            QVERIFY(contar(c, QStringLiteral("CO01")) > 0);
+            QCOMPARE(c.Entero(QStringLiteral("PRAGMA user_version")), 3);
+            QCOMPARE(contar(c, QStringLiteral("CC02 WHERE CODIGO_PRV = 'PRV027'")), 1);
+
+            for (const char* i : {"IX_B03_OTROS", "UX_B03_NUMDOC", "IX_PagosCompras_PENDIENTES"})
+                c.Ejecutar(QStringLiteral("DROP INDEX %1").arg(QLatin1String(i)));
+            c.Ejecutar(QStringLiteral("ALTER TABLE B03 DROP COLUMN NumDoc_num"));
+            c.Ejecutar(QStringLiteral("DROP TABLE PagosCompras"));
+            c.Ejecutar(QStringLiteral("INSERT INTO B03 (CodCuen_btr, Numdoc_btr, MotChq_btr, Monto_btr) "
+                                      "VALUES ('BI01', '00000000123', '011', -10)"));
+            c.Ejecutar(QStringLiteral("PRAGMA user_version = 2"));
+        }
         Conta c = abrir();
+        QCOMPARE(c.Entero(QStringLiteral("PRAGMA user_version")), 3);
         QCOMPARE(SiguienteCheque(c, QStringLiteral("BI01")), QStringLiteral("00000000124"));
-        QVERIFY(contar(c, QStringLiteral("CO01")) > 0);
-        QCOMPARE(c.Ejecutar(QStringLiteral("PRAGMA user_version")).valor(0, 0).entero(), 2);
+        QVERIFY(DocumentoUsado(c, QStringLiteral("BI01"), QStringLiteral("123")));
+        QCOMPARE(contar(c, QStringLiteral("PagosCompras")), 0);
     }
 };
 

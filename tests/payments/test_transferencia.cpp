@@ -1,12 +1,13 @@
 // The transfer payment from the payment issue list: the amount, "Emitir"
 // with the typed number, the posting and the payment recorded ('K'), a
-// number already posted on the account refused, and the next cheque number
-// left as it was.
+// number that any document of the account holds refused, the rate 1 of the
+// account's own currency, and the cheque numbering that passes over a
+// transfer typed with its digits.
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 
-#include "apoyo_pagos.h"
+#include "acuerdo.h"
 #include "payments/frmMov_PagosTransferencia.h"
 #include "support/testmain.h"
 
@@ -77,24 +78,51 @@ private slots:
         // The cheque numbering does not see the transfer.
         QCOMPARE(conta::SiguienteCheque(c, QStringLiteral("BI01")), QStringLiteral("00000000124"));
 
-        // The same number again on that account is refused; on another account it is accepted.
+        // A number that any document of the account holds is refused before
+        // anything is written: the same transfer, or a cheque's number
+        // however many zeros it is typed with; on another account it is accepted.
         auto* w2 = preparar(f, 91, 1);
-        w2->NumeroCheque->setText(QStringLiteral("TR-77"));
-        emitir(w2);
-        QCOMPARE(f.seam.textos(), QStringList{QStringLiteral("LA TRANSFERENCIA TR-77 YA ESTA REGISTRADA EN ESTA CUENTA")});
+        for (const char* usado : {"TR-77", "123", "00000000121"}) {
+            f.seam.limpiar();
+            w2->NumeroCheque->setText(QString::fromLatin1(usado));
+            emitir(w2);
+            QCOMPARE(f.seam.textos(),
+                     QStringList{QStringLiteral("EL DOCUMENTO %1 YA ESTA REGISTRADO EN LA CUENTA BI01").arg(QLatin1String(usado))});
+        }
         QCOMPARE(f.tabla(QStringLiteral("SELECT ESTADO FROM Seguimientos_GD WHERE IDTABLA = 91")).valor(0, 0).str(),
                  QStringLiteral("A"));
+        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM PagosCompras")), 1);
         f.seam.limpiar();
-        elegir(w2->Cuenta, filaDeCuenta(w2->Cuenta, 2));  // USD and USD: the rate plays no part in the amount
+        w2->NumeroCheque->setText(QStringLiteral("TR-77"));
+        elegir(w2->Cuenta, filaDeCuenta(w2->Cuenta, 2));  // USD and USD: the rate is 1, whatever was typed
         teclear(w2->Tasa, QStringLiteral("7.8"));
         emitir(w2);
         QCOMPARE(f.seam.textos(), QStringList{});
+        const double valor91 = f.tabla(QStringLiteral("SELECT VALOR FROM Seguimientos_GD WHERE IDTABLA = 91")).valor(0, 0).num();
         const Recordset b2 = almacen().Ejecutar(QStringLiteral(
-            "SELECT Monto_btr FROM B03 WHERE CodCuen_btr = 'BI02' AND Numdoc_btr = 'TR-77'"));
-        QCOMPARE(b2.valor(0, 0).num(), -f.tabla(QStringLiteral("SELECT VALOR FROM Seguimientos_GD WHERE IDTABLA = 91")).valor(0, 0).num());
+            "SELECT Monto_btr, Tasacam_btr FROM B03 WHERE CodCuen_btr = 'BI02' AND Numdoc_btr = 'TR-77'"));
+        QCOMPARE(b2.valor(0, 0).num(), -valor91);
+        QCOMPARE(b2.valor(0, 1).num(), 1.0);
+        QCOMPARE(almacen().Ejecutar(QStringLiteral("SELECT MAX(Monto_dpc) FROM CO03 WHERE Numpol_dpc = 'BI02TR-77'")).valor(0, 0).num(),
+                 valor91);
+        QCOMPARE(f.tabla(QStringLiteral("SELECT TasaPago FROM Seguimientos_GD WHERE IDTABLA = 91")).valor(0, 0).num(), 1.0);
+        comprobarAcuerdo(f, {14, 91});
     }
 
-    // The server's refusal leaves no row in the store.
+    // A transfer typed with the digits of the next cheque takes that number
+    // from the cheque book: the next cheque passes over it.
+    void numeroDelProximoCheque() {
+        Fixture f;
+        auto* w = preparar(f, 14, 1);
+        w->NumeroCheque->setText(QStringLiteral("124"));
+        emitir(w);
+        QCOMPARE(f.seam.textos(), QStringList{});
+        auto c = almacen();
+        QCOMPARE(conta::SiguienteCheque(c, QStringLiteral("BI01")), QStringLiteral("00000000125"));
+    }
+
+    // The server's refusal leaves no row in the store: the bank's number
+    // may be typed again.
     void rechazo() {
         Fixture f;
         auto* w = preparar(f, 14, 1);
@@ -105,6 +133,11 @@ private slots:
         QVERIFY(w->isVisible());
         QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM B03 WHERE Numdoc_btr = '55501'")), 0);
         QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM CO03")), 0);
+        f.tabla(QStringLiteral("UPDATE Seguimientos_GD SET ESTADO = 'A' WHERE IDTABLA = 14"));
+        f.seam.limpiar();
+        emitir(w);
+        QCOMPARE(f.seam.textos(), QStringList{});
+        comprobarAcuerdo(f, {14});
     }
 };
 

@@ -198,6 +198,39 @@ private slots:
         QCOMPARE(editor->Tag, w->lvData->Item(1)->text(0));
     }
 
+    // The kilogram price proposed from the ton price keeps every digit, up to
+    // the stored line.
+    void theKilogramPriceKeepsEveryDigitOfTheTonPrice() {
+        Fixture f;
+        auto* lista = f.abrir<frmMov_CotizacionesCon>("frmMov_CotizacionesCon");
+        auto* editor = Ventanas::obtener<frmMov_CotizacionesData>("frmMov_CotizacionesData");
+        editor->Tag = "6";
+        lista->AbrirHija(editor);
+        QVERIFY(esperarActiva(editor));
+        QTest::keyClick(editor->lvData, Qt::Key_Insert);
+        auto* picker = dynamic_cast<frmMov_CotArtCon*>(activa("frmMov_CotArtCon"));
+        QVERIFY(picker);
+        QTest::keyClicks(picker->Articulo, "arroz");
+        QTest::keyClick(picker->Articulo, Qt::Key_Return);
+        elegirEn(picker->lvArticulos, "10001");
+        auto* linea = dynamic_cast<frmMov_CotArtData*>(activa("frmMov_CotArtData"));
+        QVERIFY(linea);
+        const QList<QPair<QString, QString>> casos = {
+            {"1.23456789", "0.00123456789"}, {"12", "0.012"}, {"98765.4321", "98.7654321"}, {"0.5", "0.0005"}};
+        for (const auto& [ton, kilo] : casos) {
+            teclear(linea->CANTIDAD, ton);
+            QCOMPARE(linea->Precio->text(), kilo);
+        }
+        teclear(linea->CANTIDAD, "1.23456789");
+        linea->Precio->setFocus();
+        QTest::keyClick(linea->Precio, Qt::Key_Return);
+        QVERIFY(esperarActiva(editor));
+        const Recordset rs = f.tabla("SELECT Cantidad, Precio FROM CotizacionesDet WHERE IdCotizacion = 6 "
+                                     "ORDER BY IdTabla DESC LIMIT 1");
+        QCOMPARE(rs.valor(0, 0).num(), 1.23);
+        QCOMPARE(rs.valor(0, 1).num(), 0.00123456789);
+    }
+
     void linesOfCatalogAndTemporaryArticles() {
         Fixture f;
         auto* lista = f.abrir<frmMov_CotizacionesCon>("frmMov_CotizacionesCon");

@@ -339,27 +339,45 @@ private slots:
     }
 
     // A refused movement stops the validation with the window open; the
-    // next "Validar" applies again harmlessly and posts what was left.
+    // next "Validar" asks again and posts what was left, without sending the
+    // apply or the payable a second time.
     void refusedMovementStopsAndResumes() {
-        Fixture f;
-        instalacion(f, 23);
-        f.tabla("UPDATE Bodegas SET CerradaIngresos = 1 WHERE IdBodega = '101'");
-        auto* l = lista(f);
-        auto* v = abrirOrden<frmMov_OLOValidaData>(l, "01-2474", "frmMov_OLOValidaData");
-        QVERIFY(v);
-        f.seam.limpiar();
-        clic(v, "btActualizar");
-        QCOMPARE(f.seam.mensajes.size(), 2);
-        QVERIFY(f.seam.mensajes[1].texto.contains("CERRADA PARA INGRESOS"));
-        QVERIFY(Ventanas::cargada("frmMov_OLOValidaData"));
-        QCOMPARE(l->vsData->Rows(), 2);
-        f.tabla("UPDATE Bodegas SET CerradaIngresos = 0 WHERE IdBodega = '101'");
-        f.seam.limpiar();
-        clic(v, "btActualizar");
-        QVERIFY(cerrada("frmMov_OLOValidaData"));
-        QCOMPARE(cuenta(f, "SELECT COUNT(*) FROM PagosCxP WHERE NUMERO = 1074"), 1);
-        QCOMPARE(cuenta(f, "SELECT COUNT(*) FROM MovInv WHERE NUMERO_OC = 1074 AND ESTADO = 'P'"), 0);
-        QCOMPARE(l->vsData->Rows(), 1);
+        for (int cliente : {23, 1}) {
+            Fixture f;
+            instalacion(f, cliente);
+            f.tabla("UPDATE Bodegas SET CerradaIngresos = 1 WHERE IdBodega = '101'");
+            auto* l = lista(f);
+            const char* clase = cliente == 23 ? "frmMov_OLOValidaData" : "frmMov_OLoValidaUSD";
+            auto* v = abrirOrden<ValidacionLocal>(l, "01-2474", clase);
+            QVERIFY(v);
+            auto validar = [&] {
+                if (auto* usd = dynamic_cast<frmMov_OLoValidaUSD*>(v))
+                    usd->Toolbar1->Pulsar("V");
+                else
+                    clic(v, "btActualizar");
+            };
+            f.seam.limpiar();
+            f.olvidarComandos();
+            validar();
+            QCOMPARE(f.seam.mensajes.size(), 2);
+            QVERIFY(f.seam.mensajes[1].texto.contains("CERRADA PARA INGRESOS"));
+            QVERIFY(Ventanas::cargada(clase));
+            QCOMPARE(l->vsData->Rows(), 2);
+            QCOMPARE(f.comandosCon("ruxSetProrrateos @Opcion='06'").size(), 1);
+            QCOMPARE(f.comandosCon("ruxSetPagosCxP").size(), cliente == 23 ? 1 : 0);
+            f.tabla("UPDATE Bodegas SET CerradaIngresos = 0 WHERE IdBodega = '101'");
+            f.seam.limpiar();
+            f.olvidarComandos();
+            validar();
+            QCOMPARE(f.seam.mensajes.size(), 2);  // the question again, then the movement's message
+            QVERIFY(f.comandosCon("ruxSetProrrateos @Opcion='06'").isEmpty());
+            QVERIFY(f.comandosCon("ruxSetPagosCxP").isEmpty());
+            QCOMPARE(f.comandosCon("ruxSetMovInvDet").size(), 1);
+            QVERIFY(cerrada(clase));
+            QCOMPARE(cuenta(f, "SELECT COUNT(*) FROM PagosCxP WHERE NUMERO = 1074"), cliente == 23 ? 1 : 0);
+            QCOMPARE(cuenta(f, "SELECT COUNT(*) FROM MovInv WHERE NUMERO_OC = 1074 AND ESTADO = 'P'"), 0);
+            QCOMPARE(l->vsData->Rows(), 1);
+        }
     }
 
     // With the order's rate at 0 nothing is pre-costed, and nothing can be

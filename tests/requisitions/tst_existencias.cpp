@@ -98,7 +98,8 @@ private slots:
         QCOMPARE(g->TextMatrix(6, 4), QString());  // one caption only
 
         // Another agency replaces rows, totals and transit.
-        const double transito = f.tabla("SELECT SUM(d.CANTIDAD) AS t FROM ORDEN_COMPRA_DET d JOIN ORDEN_COMPRA o ON "
+        const double transito = f.tabla("SELECT IFNULL(SUM(d.CANTIDAD - IFNULL(d.CANTIDAD_RECIBIDA, 0)), 0) AS t "
+                                        "FROM ORDEN_COMPRA_DET d JOIN ORDEN_COMPRA o ON "
                                         "o.NUMERO = d.NUMERO WHERE d.IDPRESENTACION = 1 AND o.TIPO = 'E' AND "
                                         "o.ESTADO IN ('P','S','A')")["t"].num();
         Elegir(w->IdAgencia, "CENTRAL");
@@ -168,6 +169,33 @@ private slots:
         QVERIFY(esperarActiva(w));
     }
 
+    // Import lines partly received count only what is still to come, in the
+    // figure and in the list; a line received in full is no longer in transit.
+    void transitIsWhatIsStillToCome() {
+        Fixture f;
+        f.tabla("DELETE FROM ORDEN_COMPRA_DET WHERE IDPRESENTACION = 1 AND NUMERO IN "
+                "(SELECT NUMERO FROM ORDEN_COMPRA WHERE TIPO = 'E' AND ESTADO IN ('P','S','A'))");
+        const qint64 orden = f.tabla("SELECT MIN(NUMERO) FROM ORDEN_COMPRA WHERE TIPO = 'E' AND ESTADO = 'A'").valor(0, 0).entero();
+        f.tabla("INSERT INTO ORDEN_COMPRA_DET (NUMERO, IDARTICULO, IDPRESENTACION, PRESENTACION, CANTIDAD, CANTIDAD_RECIBIDA) "
+                "VALUES (?1, '10001', 1, 'PARCIAL', 250, 100), (?1, '10001', 1, 'COMPLETA', 40, 40), "
+                "(?1, '10001', 1, 'PENDIENTE', 60, NULL)",
+                {orden});
+        const double kilos = f.tabla("SELECT Kilos FROM Presentaciones WHERE IdPresentacion = 1").valor(0, 0).num();
+        auto [p, w] = abrirExistencias(f);
+        Elegir(w->IdAgencia, "CENTRAL");
+        QCOMPARE(w->lTransito->text(), QString("210.00"));
+
+        QTest::mouseDClick(w->lTransito, Qt::LeftButton);
+        auto* t = dynamic_cast<frmCon_ArtTransito*>(Cargada("frmCon_ArtTransito"));
+        QVERIFY(esperarActiva(t));
+        QStringList filas;
+        for (int r = 1; r < t->vsTransito->Rows(); ++r)
+            filas << t->vsTransito->TextMatrix(r, 6) + " " + t->vsTransito->TextMatrix(r, 7) + " " + t->vsTransito->TextMatrix(r, 8);
+        filas.sort();
+        QCOMPARE(filas, (QStringList{"PARCIAL 150.00 " + FormatoNumero(150 * kilos, "##,##0.00"),
+                                     "PENDIENTE 60.00 " + FormatoNumero(60 * kilos, "##,##0.00")}));
+    }
+
     void withoutAnAgencyTheListsUseTheSessionDatabase() {
         Fixture f;
         auto [p, w] = abrirExistencias(f);
@@ -177,7 +205,8 @@ private slots:
         QVERIFY(esperarActiva(t));
         QCOMPARE(t->cString->text(), CadenaConexion);
         const qint64 enTransito = f.tabla("SELECT COUNT(*) AS n FROM ORDEN_COMPRA_DET d JOIN ORDEN_COMPRA o ON o.NUMERO = d.NUMERO "
-                                          "WHERE d.IDPRESENTACION = 1 AND o.TIPO = 'E' AND o.ESTADO IN ('P','S','A')")["n"].entero();
+                                          "WHERE d.IDPRESENTACION = 1 AND o.TIPO = 'E' AND o.ESTADO IN ('P','S','A') "
+                                          "AND d.CANTIDAD > IFNULL(d.CANTIDAD_RECIBIDA, 0)")["n"].entero();
         QCOMPARE(t->vsTransito->Rows(), int(1 + enTransito));
         for (int r = 1; r < t->vsTransito->Rows(); ++r) QVERIFY(!t->vsTransito->TextMatrix(r, 4).isEmpty());  // N/A or a date
         Tecla(t->vsTransito, Qt::Key_Escape);

@@ -155,9 +155,31 @@ private slots:
         QCOMPARE(ed->Numero->text(), rs["Numero"].str());
         QCOMPARE(ed->Tag, QString("P"));
         QCOMPARE(rs["Notas"].str(), QString("PARA O'HIGGINS"));
-        QCOMPARE(rs["ReqNo"].str(), QString("307"));
+        // A number of its own: the demo's requisitions hold numbers up to 326.
+        QCOMPARE(rs["ReqNo"].str(), QString("327"));
+        QCOMPARE(f.tabla("SELECT COUNT(*) FROM REQUISICION_COMPRA WHERE ReqNo = ?", {rs["ReqNo"].str()}).valor(0, 0).i(), 1);
         QCOMPARE(ed->Usuario->text(), QString("ANA LUCIA MORALES"));
         QCOMPARE(lista->vsData->Rows(), antes);  // the list is not refreshed
+    }
+
+    // A counter behind the numbers in use: the server refuses the number,
+    // the user reads which requisition holds it, and nothing is created.
+    void aNumberAlreadyHeldIsRefused() {
+        Fixture f;
+        f.tabla("UPDATE Correlativos SET CORRELATIVO = 306 WHERE TIPO = 'REQ'");
+        const qint64 antes = f.tabla("SELECT COUNT(*) AS n FROM REQUISICION_COMPRA")["n"].entero();
+        auto* lista = f.abrir<frmMov_RequisicionesCon>("frmMov_RequisicionesCon");
+        lista->Toolbar1->Pulsar("N");
+        auto* nueva = dynamic_cast<frmMov_ReqNew*>(Cargada("frmMov_ReqNew"));
+        QVERIFY(esperarActiva(nueva));
+        Elegir(nueva->IdComprador, "ANA LUCIA MORALES");
+        Elegir(nueva->IdPais, "AGENCIA NORTE");
+        QTest::mouseClick(nueva->btActualizar, Qt::LeftButton);
+        QCOMPARE(f.seam.textos(), QStringList{"EL NUMERO 307 DEL CORRELATIVO 'REQ' YA ESTA USADO: LO TIENE LA REQUISICION 307. "
+                                              "NO SE GRABO NADA; EL CORRELATIVO DEBE QUEDAR ARRIBA DEL MAYOR NUMERO USADO."});
+        QVERIFY(!Cargada("frmMov_ReqData"));
+        QCOMPARE(f.tabla("SELECT COUNT(*) AS n FROM REQUISICION_COMPRA")["n"].entero(), antes);
+        QCOMPARE(f.tabla("SELECT CORRELATIVO FROM Correlativos WHERE TIPO = 'REQ'").valor(0, 0).entero(), 306);
     }
 
     void newRequisitionLeftWithoutSavingStoresNothing() {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLineEdit>
 
+#include "app/carpeta.h"
 #include "app/ventanas.h"
 #include "core/session.h"
 #include "core/sistema.h"
@@ -64,7 +65,7 @@ QStringList ScriptedSeam::textos() const {
 Fixture::Fixture(const QString& usuario) {
     orv::RegistrarTodasLasVentanas();
     orv::EstablecerCarpetaPrograma(m_dir.path());
-    localserver::PrepararCarpeta();
+    orv::PrepararCarpetaDemo();
     m_previo = orv::Seam::install(&seam);
     orv::MarcarProgramaTerminado(false);
     orv::ObservarComandos([this](const QString& servidor, const orv::Command& c) {

@@ -1,6 +1,5 @@
 #include "orders/query/frmCon_OrdenesConDocs.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -19,6 +18,7 @@
 #include "platform/base/ini.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
+#include "platform/ui/controls/encabezados.h"
 #include "platform/ui/controls/listview.h"
 #include "platform/ui/seam.h"
 
@@ -68,6 +68,7 @@ frmCon_OrdenesConDocs::frmCon_OrdenesConDocs() : Ventana(QStringLiteral("frmCon_
     lvData->AgregarColumna(QStringLiteral("URL"), 2800);
     lvData->AgregarColumna(QStringLiteral("Usuario"), 900);
     lvData->AgregarColumna(QStringLiteral("Fecha"), 1200);
+    EnsancharEncabezados(lvData);
     auto* Label1 = new QLabel(QStringLiteral("** Presione doble click en el documento para visualizarlo."), this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(tw(120), tw(3360), tw(8940), tw(255));
@@ -163,7 +164,10 @@ void frmCon_OrdenesConDocs::Examinar() {
     if (!archivo.isEmpty()) tOrigen->setText(archivo);
 }
 
+bool frmCon_OrdenesConDocs::PedirCierre() { return !m_ocupada; }
+
 void frmCon_OrdenesConDocs::Cargar_Click() {
+    if (m_ocupada) return;
     if (tOrigen->text().isEmpty()) {
         MsgPlano(QStringLiteral("Debe seleccionar un archivo"));
         return;
@@ -184,46 +188,54 @@ void frmCon_OrdenesConDocs::Cargar_Click() {
 void frmCon_OrdenesConDocs::SubirDocumento() {
     const qint64 numero = qint64(ValNumero(Tag));
     const QString carpeta = QString::number(numero);
-    std::unique_ptr<AlmacenDocumentos> almacen = AbrirAlmacen(XFTP);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    struct Restaurar {
-        AlmacenDocumentos* a;
-        ~Restaurar() {
-            a->Desconectar();  // whatever happened
-            QApplication::restoreOverrideCursor();
-        }
-    } restaurar{almacen.get()};
-    if (!almacen->Conectar()) {
-        MsgPlano(almacen->UltimoError());
+    // What the user chose, as it was when "Cargar" was pressed.
+    const QString origen = tOrigen->text();
+    const QString descripcion = tDescripcion->text();
+    // The store's work runs off this window's thread: the window keeps
+    // answering, and the user may cancel, however the server behaves.
+    m_ocupada = true;
+    struct Libre {
+        bool& ocupada;
+        ~Libre() { ocupada = false; }
+    } libre{m_ocupada};
+    SesionAlmacen almacen(this, LeerAjustesAlmacen(XFTP));
+    const bool conectado = almacen.Ejecutar(QStringLiteral("Conectando con el almacen de documentos..."),
+                                            [carpeta](AlmacenDocumentos& a, const std::function<void(int)>&) {
+                                                if (!a.Conectar()) return false;
+                                                a.CrearCarpeta(carpeta);
+                                                a.CambiarCarpeta(carpeta);
+                                                return true;
+                                            });
+    if (!conectado) {
+        if (!almacen.Cancelado()) MsgPlano(almacen.UltimoError());
         return;
     }
-    almacen->CrearCarpeta(carpeta);
-    almacen->CambiarCarpeta(carpeta);
     const Recordset c = Ejecutar(Command::proc(QStringLiteral("ruxGetCorrelativo")).p(QStringLiteral("Tipo"), "DocOc"));
     const qint64 documento = c.vacio() ? 0 : c["Correlativo"].entero();
     // The number, a dot and the file's extension.
-    const QString extension = QFileInfo(tOrigen->text()).suffix();
+    const QString extension = QFileInfo(origen).suffix();
     const QString nombre = QString::number(documento) + (extension.isEmpty() ? QString() : QStringLiteral(".") + extension);
-    const Recordset permitido = Ejecutar(
-        Get("17").p(QStringLiteral("Documento"), tDescripcion->text()).p(QStringLiteral("Numero"), numero));
+    const Recordset permitido =
+        Ejecutar(Get("17").p(QStringLiteral("Documento"), descripcion).p(QStringLiteral("Numero"), numero));
     const QString error = permitido.vacio() ? QString() : permitido["Error"].str();
     if (!error.isEmpty()) {
         MsgPlano(error);
         return;
     }
-    const bool subido = almacen->Subir(tOrigen->text(), nombre, [this](int p) {
-        pbUpload->setValue(p);
-        pbUpload->repaint();
-    });
+    const bool subido = almacen.Ejecutar(
+        QStringLiteral("Cargando el documento..."),
+        [origen, nombre](AlmacenDocumentos& a, const std::function<void(int)>& progreso) {
+            return a.Subir(origen, nombre, progreso);
+        },
+        [this](int p) { pbUpload->setValue(p); });
     if (!subido) {
-        MsgPlano(almacen->UltimoError());
+        if (!almacen.Cancelado()) MsgPlano(almacen.UltimoError());
         return;
     }
-    almacen->Desconectar();
     Ejecutar(Set("04")
                  .p(QStringLiteral("Numero"), numero)
                  .p(QStringLiteral("IdDocumento"), documento)
-                 .p(QStringLiteral("Descripcion"), tDescripcion->text())
+                 .p(QStringLiteral("Descripcion"), descripcion)
                  .p(QStringLiteral("NombreArchivo"), nombre)
                  .p(QStringLiteral("IdUsuario"), UsuarioActual));
     const Recordset dir = Ejecutar(Get("19").p(QStringLiteral("Numero"), numero));

@@ -27,6 +27,8 @@ protected:
     void Cargar() override;
     void Activar() override;
     void AlCerrar() override;
+    // Not while the store is at work.
+    bool PedirCierre() override;
 
 private:
     void Examinar();
@@ -37,6 +39,7 @@ private:
     QLineEdit* tOrigen = nullptr;
     QLineEdit* tDescripcion = nullptr;
     QProgressBar* pbUpload = nullptr;
+    bool m_ocupada = false;  // an upload is under way
 };
 
 // The host label of the document web server that the window replaces by

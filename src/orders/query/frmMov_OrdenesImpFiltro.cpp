@@ -42,7 +42,7 @@ frmMov_OrdenesImpFiltro::frmMov_OrdenesImpFiltro() : Ventana(QStringLiteral("frm
     setFixedSize(tw(7335), tw(6420));
     setEnterComoTab(true);
 
-    etiqueta(this, "Label3", QStringLiteral("Seleccione Empresa"), 120, 150, 1800);
+    etiqueta(this, "Label3", QStringLiteral("Seleccione Empresa"), 120, 150, 1845);
     IdEmpresa = new DataCombo(QStringLiteral("IdEmpresa"), this);
     IdEmpresa->setGeometry(tw(1980), tw(120), tw(5175), tw(315));
     IdEmpresa->setSoloLista(true);

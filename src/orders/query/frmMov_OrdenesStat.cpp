@@ -58,7 +58,7 @@ frmMov_OrdenesStat::frmMov_OrdenesStat() : Ventana(QStringLiteral("frmMov_Ordene
     pal.setColor(QPalette::Window, vbColor(0x00C0FFC0));
     setPalette(pal);
 
-    etiqueta(this, "Label1", QStringLiteral("Orden de Compra:"), 120, 120, 1600);
+    etiqueta(this, "Label1", QStringLiteral("Orden de Compra:"), 120, 120, 1680);
     OC = etiqueta(this, "OC", QString(), 1800, 120, 2400);
     OC->setFont(QFont(QStringLiteral("Tahoma"), 9, QFont::Bold));
     etiqueta(this, "Label2", QStringLiteral("Proveedor:"), 120, 450, 1600);

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "platform/base/paths.h"
 #include "platform/base/valnumero.h"
 
 namespace orv {
@@ -129,6 +130,9 @@ void EscribirINI(const QString& archivo, const QString& seccion, const QString& 
             lines.insert(at, entry);
         }
     }
+    // A new file is the user's alone (Pelk.ini holds the connection
+    // profiles); one that is there keeps its mode.
+    if (!existe) ArchivoPrivado(archivo);
     QSaveFile f(archivo);
     if (!f.open(QIODevice::WriteOnly)) return;
     f.write(aCp1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));

@@ -2,6 +2,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace orv {
 
@@ -29,5 +35,43 @@ QString CarpetaPrograma() {
 void EstablecerCarpetaPrograma(const QString& folder) { carpeta() = QDir(folder).absolutePath(); }
 
 QString ArchivoPrograma(const QString& name) { return QDir(CarpetaPrograma()).filePath(name); }
+
+namespace {
+// Takes group and others' rights off a file or folder of the user.
+void cerrar(const QByteArray& ruta, mode_t modo) {
+    struct stat st {};
+    if (::lstat(ruta.constData(), &st) != 0 || st.st_uid != ::geteuid() || S_ISLNK(st.st_mode)) return;
+    if ((st.st_mode & 07777) != modo) ::chmod(ruta.constData(), modo);
+}
+}  // namespace
+
+bool CarpetaPrivada(const QString& carpeta, Existente existente) {
+    const QString absoluta = QDir(carpeta).absolutePath();
+    const QByteArray ruta = QFile::encodeName(absoluta);
+    if (QFileInfo(absoluta).isDir()) {
+        if (existente == Existente::Cerrar) cerrar(ruta, 0700);
+        return true;
+    }
+    const QString padre = QFileInfo(absoluta).absolutePath();
+    if (padre != absoluta && !QDir().mkpath(padre)) return false;
+    if (::mkdir(ruta.constData(), 0700) != 0 && errno != EEXIST) return false;
+    cerrar(ruta, 0700);  // whatever the umask left
+    return QFileInfo(absoluta).isDir();
+}
+
+bool ArchivoPrivado(const QString& archivo, Existente existente) {
+    const QByteArray ruta = QFile::encodeName(archivo);
+    int fd;
+    do fd = ::open(ruta.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0600);
+    while (fd < 0 && errno == EINTR);
+    if (fd >= 0) {
+        ::fchmod(fd, 0600);
+        ::close(fd);
+        return true;
+    }
+    if (errno != EEXIST) return false;
+    if (existente == Existente::Cerrar) cerrar(ruta, 0600);
+    return true;
+}
 
 }  // namespace orv

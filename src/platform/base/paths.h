@@ -11,4 +11,18 @@ void EstablecerCarpetaPrograma(const QString& folder);
 // A file in the program folder.
 QString ArchivoPrograma(const QString& name);
 
+// The company's data and the files that hold connection settings are the
+// running user's alone. `existente` says what happens to a file or folder
+// that is already there: left as it is, or (when it belongs to the user)
+// closed to everyone else.
+enum class Existente { Dejar, Cerrar };
+// Makes the folder (and its parents) when missing; the folder itself
+// readable by its owner only (0700). False when it cannot be made.
+bool CarpetaPrivada(const QString& carpeta, Existente existente = Existente::Dejar);
+// Makes the file, empty, when missing, readable by its owner only (0600),
+// so that what is written into it later never shows to others (SQLite gives
+// a database's -wal and -shm files the database's own mode). False when it
+// cannot be made.
+bool ArchivoPrivado(const QString& archivo, Existente existente = Existente::Dejar);
+
 }  // namespace orv

@@ -1,6 +1,19 @@
 #include "platform/db/backend.h"
 
 #include <QAtomicInt>
+#include <QList>
+#include <QPair>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <QSet>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <optional>
+#include <thread>
 #include <QRegularExpression>
 #include <QFile>
 #include <QHash>
@@ -63,142 +76,363 @@ QString sinSecretos(QString text) {
     return text;
 }
 
+// The thread of one ODBC connection. Every call of the driver on that
+// connection runs here, so that a caller can stop waiting for a driver that
+// does not keep its own time-outs: it asks the driver to cancel and, when
+// that does not help either, gives the connection up and leaves the thread
+// to finish the call on its own.
+class HiloOdbc {
+public:
+    HiloOdbc() : m_e(std::make_shared<Estado>()) {
+        m_hilo = std::thread([e = m_e] {
+            for (;;) {
+                std::function<void()> tarea;
+                {
+                    std::unique_lock<std::mutex> l(e->m);
+                    e->cv.wait(l, [&] { return e->fin || !e->cola.empty(); });
+                    if (e->cola.empty()) return;
+                    tarea = std::move(e->cola.front());
+                    e->cola.pop_front();
+                }
+                tarea();
+            }
+        });
+    }
+    void poner(std::function<void()> tarea) {
+        {
+            std::lock_guard<std::mutex> l(m_e->m);
+            m_e->cola.push_back(std::move(tarea));
+        }
+        m_e->cv.notify_all();
+    }
+    ~HiloOdbc() {
+        if (m_hilo.joinable()) terminar(true);
+    }
+    // Ends the thread once its queued calls are done: waits for it, or,
+    // for a thread still held by a driver, lets it end by itself.
+    void terminar(bool esperar) {
+        {
+            std::lock_guard<std::mutex> l(m_e->m);
+            m_e->fin = true;
+        }
+        m_e->cv.notify_all();
+        if (esperar)
+            m_hilo.join();
+        else
+            m_hilo.detach();
+    }
+
+private:
+    struct Estado {
+        std::mutex m;
+        std::condition_variable cv;
+        std::deque<std::function<void()>> cola;
+        bool fin = false;
+    };
+    std::shared_ptr<Estado> m_e;
+    std::thread m_hilo;
+};
+
+// One call handed to the connection's thread and waited for.
+struct Llamada {
+    std::mutex m;
+    std::condition_variable cv;
+    bool hecha = false;
+    Recordset resultado;
+    std::optional<QString> error;
+    SQLHANDLE sentencia = nullptr;  // while the driver runs it: what a cancel names
+
+    void terminar() {
+        {
+            std::lock_guard<std::mutex> l(m);
+            hecha = true;
+            sentencia = nullptr;
+        }
+        cv.notify_all();
+    }
+};
+
+// How long past its own time-out a driver is given to answer, and then to
+// answer a cancel, before the connection is given up.
+constexpr int kGraciaMs = 2000;
+constexpr int kGraciaCancelMs = 1000;
+
+class OdbcBackend;
+std::mutex& mutexVivas() {
+    static std::mutex m;
+    return m;
+}
+QSet<OdbcBackend*>& vivas() {
+    static QSet<OdbcBackend*> v;
+    return v;
+}
+
+SQLHANDLE manejador(const QVariant& v) {
+    if (!v.isValid() || v.metaType().sizeOf() != sizeof(SQLHANDLE)) return nullptr;
+    return *static_cast<const SQLHANDLE*>(v.constData());
+}
+
+std::atomic<int> g_preparaciones{0};
+
+// The statements of one connection's command texts, used on the
+// connection's thread alone. A text sent again (one call per row of a list,
+// as some windows must make) is kept prepared from its second run on, and
+// later runs only bind and run it; the last few such texts are kept, the one
+// in use last. A text met once is prepared for that run alone (`deUnaVez`
+// holds it).
+class Preparadas {
+public:
+    QSqlQuery* de(const QString& conexion, const QString& text, std::shared_ptr<QSqlQuery>& deUnaVez,
+                  std::optional<QString>& error) {
+        for (qsizetype i = 0; i < m_kept.size(); ++i)
+            if (m_kept[i].first == text) {
+                if (i != m_kept.size() - 1) m_kept.move(i, m_kept.size() - 1);
+                return m_kept.last().second.get();
+            }
+        auto q = std::make_shared<QSqlQuery>(QSqlDatabase::database(conexion, false));
+        q->setForwardOnly(true);
+        if (!q->prepare(text)) {
+            error = sinSecretos(q->lastError().text());
+            return nullptr;
+        }
+        g_preparaciones.fetch_add(1, std::memory_order_relaxed);
+        if (!m_vistos.removeOne(text)) {
+            m_vistos.append(text);
+            if (m_vistos.size() > kVistos) m_vistos.removeFirst();
+            deUnaVez = std::move(q);
+            return deUnaVez.get();
+        }
+        if (m_kept.size() >= kKept) m_kept.removeFirst();
+        m_kept.append({text, std::move(q)});
+        return m_kept.last().second.get();
+    }
+    // A statement that failed is prepared afresh next time.
+    void olvidar(const QString& text) {
+        for (qsizetype i = 0; i < m_kept.size(); ++i)
+            if (m_kept[i].first == text) {
+                m_kept.removeAt(i);
+                return;
+            }
+    }
+    // Before the connection closes.
+    void vaciar() {
+        m_kept.clear();
+        m_vistos.clear();
+    }
+
+private:
+    static constexpr qsizetype kKept = 8;
+    static constexpr qsizetype kVistos = 16;
+    QList<QPair<QString, std::shared_ptr<QSqlQuery>>> m_kept;
+    QStringList m_vistos;  // texts run once lately
+};
+
 class OdbcBackend : public Backend {
 public:
     OdbcBackend(const QString& connectionString, int tiempoConexion) {
         static QAtomicInt counter;
         m_name = QStringLiteral("orv-odbc-%1").arg(counter.fetchAndAddRelaxed(1));
-        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), m_name);
-        db.setDatabaseName(connectionString);
         // Opening never waits without a limit: a silent server would freeze
-        // the program. The caller's time-out also bounds the link's other
-        // requests; with none, they keep no limit.
-        QString opciones = QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1")
-                               .arg(tiempoConexion > 0 ? tiempoConexion : EsperaConexion());
+        // the program.
+        const int espera = tiempoConexion > 0 ? tiempoConexion : EsperaConexion();
+        QString opciones = QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=%1").arg(espera);
         if (tiempoConexion > 0) opciones += QStringLiteral(";SQL_ATTR_CONNECTION_TIMEOUT=%1").arg(tiempoConexion);
-        db.setConnectOptions(opciones);
         m_tiempo = tiempoConexion;
-        if (!db.open()) {
-            const QString msg = sinSecretos(db.lastError().text());
-            db = QSqlDatabase();
-            QSqlDatabase::removeDatabase(m_name);
-            throw DbError(QStringLiteral("No se pudo conectar con el servidor: ") + msg);
+        const QString nombre = m_name;
+        try {
+            llamar(espera, [nombre, connectionString, opciones](Llamada& ll) {
+                QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QODBC"), nombre);
+                db.setDatabaseName(connectionString);
+                db.setConnectOptions(opciones);
+                if (!db.open()) {
+                    ll.error = sinSecretos(db.lastError().text());
+                    db = QSqlDatabase();
+                    QSqlDatabase::removeDatabase(nombre);
+                }
+            });
+        } catch (const DbError& e) {
+            cerrarEnHilo();
+            throw DbError(QStringLiteral("No se pudo conectar con el servidor: ") + e.texto());
         }
+        std::lock_guard<std::mutex> l(mutexVivas());
+        vivas().insert(this);
     }
     ~OdbcBackend() override {
-        m_preparadas.clear();
         {
-            QSqlDatabase db = QSqlDatabase::database(m_name, false);
-            db.close();
+            std::lock_guard<std::mutex> l(mutexVivas());
+            vivas().remove(this);
         }
-        QSqlDatabase::removeDatabase(m_name);
+        cerrarEnHilo();
     }
 
     Recordset execute(const Command& command) override {
-        QString text;
-        QVariantList binds;
-        if (command.esProcedimiento()) {
-            text = QStringLiteral("EXEC ") + command.nombre();
-            const auto& ps = command.parametros();
-            for (int i = 0; i < ps.size(); ++i) {
-                text += (i == 0 ? QStringLiteral(" @") : QStringLiteral(", @")) + ps[i].nombre +
-                        QStringLiteral("=?");
-                binds << ps[i].valor;
+        if (m_abandonada) throw DbError(QStringLiteral("Se perdio la conexion con el servidor."));
+        const int segundos = m_tiempo > 0 ? m_tiempo : EsperaComando();
+        const QString nombre = m_name;
+        return llamar(segundos, [nombre, command, segundos, preparadas = m_preparadas](Llamada& ll) {
+            QString text;
+            QVariantList binds;
+            if (command.esProcedimiento()) {
+                text = QStringLiteral("EXEC ") + command.nombre();
+                const auto& ps = command.parametros();
+                for (int i = 0; i < ps.size(); ++i) {
+                    text += (i == 0 ? QStringLiteral(" @") : QStringLiteral(", @")) + ps[i].nombre +
+                            QStringLiteral("=?");
+                    binds << ps[i].valor;
+                }
+            } else {
+                text = command.sentencia();
+                binds = command.valores();
             }
-        } else {
-            text = command.sentencia();
-            binds = command.valores();
-        }
-        std::shared_ptr<QSqlQuery> deUnaVez;
-        QSqlQuery& q = preparada(text, deUnaVez);
-        if (SQLHANDLE st = manejador(q.result()->handle()))
-            SQLSetStmtAttr(st, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(m_tiempo)), 0);
-        for (int i = 0; i < binds.size(); ++i) {
-            const QVariant& v = binds[i];
-            if (!v.isValid() || v.isNull())
-                q.bindValue(i, QVariant(QMetaType(QMetaType::QString)));
-            else if (v.typeId() == QMetaType::QDate)
-                q.bindValue(i, v.toDate().toString(QStringLiteral("yyyy-MM-dd")));
-            else
-                q.bindValue(i, v);
-        }
-        if (!q.exec()) {
-            const QString msg = sinSecretos(q.lastError().text());
-            if (!deUnaVez) m_preparadas.removeLast();
-            throw DbError(msg);
-        }
-        // The first result set that has columns is the result.
-        while (!q.isSelect()) {
-            if (!q.nextResult()) {
+            std::shared_ptr<QSqlQuery> deUnaVez;
+            QSqlQuery* pq = preparadas->de(nombre, text, deUnaVez, ll.error);
+            if (!pq) return;
+            QSqlQuery& q = *pq;
+            // A cancel may name the statement while it runs, never after.
+            struct Liberar {
+                Llamada& ll;
+                ~Liberar() {
+                    std::lock_guard<std::mutex> l(ll.m);
+                    ll.sentencia = nullptr;
+                }
+            } liberar{ll};
+            if (SQLHANDLE st = manejador(q.result()->handle())) {
+                SQLSetStmtAttr(st, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(SQLULEN(segundos)), 0);
+                std::lock_guard<std::mutex> l(ll.m);
+                ll.sentencia = st;
+            }
+            for (int i = 0; i < binds.size(); ++i) {
+                const QVariant& v = binds[i];
+                if (!v.isValid() || v.isNull())
+                    q.bindValue(i, QVariant(QMetaType(QMetaType::QString)));
+                else if (v.typeId() == QMetaType::QDate)
+                    q.bindValue(i, v.toDate().toString(QStringLiteral("yyyy-MM-dd")));
+                else
+                    q.bindValue(i, v);
+            }
+            // A statement that failed (or was cancelled) is not kept.
+            auto fallo = [&] {
+                ll.error = sinSecretos(q.lastError().text());
                 q.finish();
-                return Recordset();
+                if (!deUnaVez) preparadas->olvidar(text);
+            };
+            if (!q.exec()) return fallo();
+            // The first result set that has columns is the result.
+            while (!q.isSelect()) {
+                if (!q.nextResult()) {
+                    q.finish();
+                    return;
+                }
             }
-        }
-        const QSqlRecord rec = q.record();
-        QStringList cols;
-        for (int i = 0; i < rec.count(); ++i) cols << rec.fieldName(i);
-        QVector<QVector<QVariant>> rows;
-        while (q.next()) {
-            QVector<QVariant> row(rec.count());
-            for (int i = 0; i < rec.count(); ++i) {
-                const QVariant v = q.value(i);
-                row[i] = v.isNull() ? QVariant() : v;
+            const QSqlRecord rec = q.record();
+            QStringList cols;
+            for (int i = 0; i < rec.count(); ++i) cols << rec.fieldName(i);
+            QVector<QVector<QVariant>> rows;
+            while (q.next()) {
+                QVector<QVariant> row(rec.count());
+                for (int i = 0; i < rec.count(); ++i) {
+                    const QVariant v = q.value(i);
+                    row[i] = v.isNull() ? QVariant() : v;
+                }
+                rows.append(std::move(row));
             }
-            rows.append(std::move(row));
-        }
-        q.finish();
-        return Recordset(cols, std::move(rows));
+            if (q.lastError().isValid()) return fallo();
+            q.finish();
+            ll.resultado = Recordset(cols, std::move(rows));
+        });
     }
 
     void tiempoComando(int segundos) override { m_tiempo = qMax(0, segundos); }
 
     bool enlacePerdido() override {
-        QSqlDatabase db = QSqlDatabase::database(m_name, false);
-        if (!db.isOpen()) return true;
-        SQLHANDLE dbc = manejador(db.driver()->handle());
-        if (!dbc) return false;
-        SQLUINTEGER muerta = SQL_CD_FALSE;
-        if (!SQL_SUCCEEDED(SQLGetConnectAttr(dbc, SQL_ATTR_CONNECTION_DEAD, &muerta, 0, nullptr))) return true;
-        return muerta == SQL_CD_TRUE;
+        if (m_abandonada) return true;
+        const QString nombre = m_name;
+        auto perdido = std::make_shared<std::atomic<bool>>(true);
+        try {
+            llamar(1, [nombre, perdido](Llamada&) {
+                QSqlDatabase db = QSqlDatabase::database(nombre, false);
+                if (!db.isOpen()) return;
+                SQLHANDLE dbc = manejador(db.driver()->handle());
+                if (!dbc) {
+                    *perdido = false;
+                    return;
+                }
+                SQLUINTEGER muerta = SQL_CD_FALSE;
+                if (!SQL_SUCCEEDED(SQLGetConnectAttr(dbc, SQL_ATTR_CONNECTION_DEAD, &muerta, 0, nullptr))) return;
+                *perdido = muerta == SQL_CD_TRUE;
+            });
+        } catch (const DbError&) {
+            return true;
+        }
+        return *perdido;
+    }
+
+    // Cuts the link under the connection's feet (tests).
+    void cortar() {
+        if (m_abandonada) return;
+        const QString nombre = m_name;
+        try {
+            llamar(1, [nombre](Llamada&) {
+                const QVariant h = QSqlDatabase::database(nombre, false).driver()->handle();
+                if (SQLHANDLE dbc = manejador(h)) SQLDisconnect(dbc);
+            });
+        } catch (const DbError&) {
+        }
     }
 
 private:
-    // The statement of a command's text. A text sent again (one call per row
-    // of a list, as some windows must make) is kept prepared from its second
-    // run on, and later runs only bind and run it; the last few such texts
-    // are kept, the one in use last. A text met once is prepared for that
-    // run alone (`deUnaVez` holds it).
-    QSqlQuery& preparada(const QString& text, std::shared_ptr<QSqlQuery>& deUnaVez) {
-        for (qsizetype i = 0; i < m_preparadas.size(); ++i)
-            if (m_preparadas[i].first == text) {
-                if (i != m_preparadas.size() - 1) m_preparadas.move(i, m_preparadas.size() - 1);
-                return *m_preparadas.last().second;
+    void cerrarEnHilo() {
+        const QString nombre = m_name;
+        m_hilo.poner([nombre, preparadas = m_preparadas] {
+            preparadas->vaciar();
+            if (!QSqlDatabase::contains(nombre)) return;
+            {
+                QSqlDatabase db = QSqlDatabase::database(nombre, false);
+                db.close();
             }
-        auto q = std::make_shared<QSqlQuery>(QSqlDatabase::database(m_name, false));
-        q->setForwardOnly(true);
-        if (!q->prepare(text)) throw DbError(sinSecretos(q->lastError().text()));
-        if (!m_vistos.removeOne(text)) {
-            m_vistos.append(text);
-            if (m_vistos.size() > kVistos) m_vistos.removeFirst();
-            deUnaVez = std::move(q);
-            return *deUnaVez;
+            QSqlDatabase::removeDatabase(nombre);
+        });
+        m_hilo.terminar(!m_abandonada);
+    }
+
+    // Runs `trabajo` on the connection's thread and waits for it: up to
+    // `segundos` and a grace, then asks the driver to cancel, and past a
+    // second grace gives the connection up. Raises DbError with the driver's
+    // text, or with the time-out's.
+    Recordset llamar(int segundos, std::function<void(Llamada&)> trabajo) {
+        auto ll = std::make_shared<Llamada>();
+        m_hilo.poner([ll, trabajo = std::move(trabajo)] {
+            trabajo(*ll);
+            ll->terminar();
+        });
+        std::unique_lock<std::mutex> l(ll->m);
+        const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(segundos) +
+                            std::chrono::milliseconds(kGraciaMs);
+        bool cancelada = false;
+        if (!ll->cv.wait_until(l, limite, [&] { return ll->hecha; })) {
+            cancelada = true;
+            if (ll->sentencia) SQLCancel(ll->sentencia);
+            if (!ll->cv.wait_for(l, std::chrono::milliseconds(kGraciaCancelMs), [&] { return ll->hecha; })) {
+                // The driver keeps the call: the connection is given up, and
+                // its thread ends when the driver lets it go.
+                m_abandonada = true;
+                throw DbError(QStringLiteral("El servidor no respondio en %1 segundos.").arg(segundos));
+            }
         }
-        if (m_preparadas.size() >= kPreparadas) m_preparadas.removeFirst();
-        m_preparadas.append({text, std::move(q)});
-        return *m_preparadas.last().second;
+        if (ll->error) {
+            if (cancelada)
+                throw DbError(QStringLiteral("El servidor no respondio en %1 segundos: %2").arg(segundos).arg(*ll->error));
+            throw DbError(*ll->error);
+        }
+        return std::move(ll->resultado);
     }
 
-    static SQLHANDLE manejador(const QVariant& v) {
-        if (!v.isValid() || v.metaType().sizeOf() != sizeof(SQLHANDLE)) return nullptr;
-        return *static_cast<const SQLHANDLE*>(v.constData());
-    }
-
-    static constexpr qsizetype kPreparadas = 8;
-    static constexpr qsizetype kVistos = 16;
+    // Touched on the connection's thread alone; the calls queued there hold it.
+    std::shared_ptr<Preparadas> m_preparadas = std::make_shared<Preparadas>();
+    HiloOdbc m_hilo;
     QString m_name;
     int m_tiempo = 0;
-    QList<QPair<QString, std::shared_ptr<QSqlQuery>>> m_preparadas;
-    QStringList m_vistos;  // texts run once lately
+    bool m_abandonada = false;
 };
 
 }  // namespace
@@ -249,6 +483,23 @@ int EsperaConexion() {
     bool ok = false;
     const int s = qEnvironmentVariableIntValue("ORVANTA_ESPERA_CONEXION", &ok);
     return ok && s > 0 ? s : 15;
+}
+
+int EsperaComando() {
+    bool ok = false;
+    const int s = qEnvironmentVariableIntValue("ORVANTA_ESPERA_COMANDO", &ok);
+    return ok && s > 0 ? s : 30;
+}
+
+int PreparacionesOdbc() { return g_preparaciones.load(std::memory_order_relaxed); }
+
+void CortarEnlacesOdbc() {
+    QList<OdbcBackend*> todas;
+    {
+        std::lock_guard<std::mutex> l(mutexVivas());
+        todas = vivas().values();
+    }
+    for (OdbcBackend* b : todas) b->cortar();
 }
 
 void OlvidarConexiones() {

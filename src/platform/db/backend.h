@@ -14,7 +14,8 @@ public:
     virtual ~Backend() = default;
     // Runs one command; raises DbError on a database error.
     virtual Recordset execute(const Command& command) = 0;
-    // The time-out of the commands that follow, in seconds (0: no limit).
+    // The time-out of the commands that follow, in seconds (0: the setting
+    // EsperaComando()).
     virtual void tiempoComando(int /*segundos*/) {}
     // After a failed command: whether the link to the server is gone, so
     // that the connection must be opened again.
@@ -46,6 +47,14 @@ void OlvidarConexion(const QString& cadena);
 // How long opening a connection may take when the caller sets no limit:
 // ORVANTA_ESPERA_CONEXION seconds, 15 when not set.
 int EsperaConexion();
+// How long a command may run when the caller sets no time-out:
+// ORVANTA_ESPERA_COMANDO seconds, 30 when not set.
+int EsperaComando();
+// Cuts the link of every open ODBC connection, as a server that goes away
+// would (tests).
+void CortarEnlacesOdbc();
+// How many statements the ODBC connections have prepared so far (tests).
+int PreparacionesOdbc();
 
 // Every command run through a connection is reported here (tests record them).
 using ObservadorComandos = std::function<void(const QString& servidor, const Command& command)>;
@@ -53,7 +62,12 @@ void ObservarComandos(ObservadorComandos observador);
 
 // The ODBC backend for SQL Server (or any ODBC driver, for tests).
 // A procedure call is sent as "EXEC name @p=?, ..." with bound values; the
-// first result set that has columns is the result.
+// first result set that has columns is the result. Every command has its
+// time-out; when the driver does not give up by itself a little after it,
+// the command is cancelled, and when the driver does not answer the cancel
+// either the connection is given up (its link counts as lost). The driver
+// runs on a thread of the connection's own, so that the caller never waits
+// past the time-out.
 std::shared_ptr<Backend> AbrirOdbc(const QString& odbcConnectionString, int tiempoConexion = 0);
 // The ODBC connection string for SQL Server from a connection's parts and the
 // installation's database password. A server written "host,port" (as SQL

@@ -89,9 +89,9 @@ Recordset Ejecutar(const Command& command) {
     return Conexion.Execute(command);
 }
 
-Recordset EjecutarEn(const QString& cadena, const Command& command) {
+Recordset EjecutarEn(const QString& cadena, const Command& command, int tiempo) {
     std::shared_ptr<Backend> b = BackendPara(cadena);
-    b->tiempoComando(0);
+    b->tiempoComando(tiempo);
     try {
         return b->execute(command);
     } catch (const DbError&) {

@@ -14,7 +14,8 @@ public:
     // (the next opening makes a new one); the command is not run again.
     Recordset Execute(const Command& command);
     // Raises DbError. `tiempo`: seconds for opening and for each command
-    // (0: commands keep no limit, opening is bounded by EsperaConexion()).
+    // (0: opening is bounded by EsperaConexion(), each command by
+    // EsperaComando()).
     void abrir(const QString& cadena, int tiempo = 0);
     void cerrar() { m_backend.reset(); }
     // Forgets the kept connection too (the pool was emptied).
@@ -53,7 +54,8 @@ void AbrirConexionServidor(const QString& modoCursor, int tiempo, const QString&
 // One complete call on the session connection: open, run, close.
 Recordset Ejecutar(const Command& command);
 // One complete call on a connection string of its own (report layouts, the
-// version check, another agency's server); raises DbError.
-Recordset EjecutarEn(const QString& cadena, const Command& command);
+// version check, another agency's server); raises DbError. `tiempo`: the
+// command's time-out in seconds (a report's long query), 0 for the setting.
+Recordset EjecutarEn(const QString& cadena, const Command& command, int tiempo = 0);
 
 }  // namespace orv

@@ -1,9 +1,14 @@
 #include "platform/net/ftp.h"
 
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QHostAddress>
 #include <QRegularExpression>
 #include <QSslSocket>
+#include <QTimer>
+#include <functional>
+#include <memory>
 
 namespace orv {
 
@@ -14,6 +19,53 @@ bool NombreSeguro(const QString& s) {
     return !s.isEmpty() && !s.contains(QLatin1Char('\r')) && !s.contains(QLatin1Char('\n')) &&
            !s.contains(QLatin1Char('/')) && !s.contains(QLatin1Char('\\')) && s != QLatin1String("..") &&
            s != QLatin1String(".");
+}
+
+const char* const kNoRespondio = "El servidor FTP no respondio a tiempo.";
+const char* const kSeCerro = "La conexion con el servidor FTP se cerro.";
+
+// Processes the socket's events until `listo()` holds: false when the time
+// passes, when `cancelado()` says so, or when the link closes first, with
+// the reason in `error`.
+bool Esperar(QAbstractSocket* s, int ms, const std::function<bool()>& listo, const std::function<bool()>& cancelado,
+             QString& error) {
+    QElapsedTimer reloj;
+    reloj.start();
+    while (!listo()) {
+        if (cancelado()) {
+            error = QString::fromLatin1(kFtpCancelado);
+            return false;
+        }
+        if (s->state() == QAbstractSocket::UnconnectedState) {
+            error = QString::fromLatin1(kSeCerro);
+            return false;
+        }
+        const qint64 resta = ms - reloj.elapsed();
+        if (resta <= 0) {
+            error = QString::fromLatin1(kNoRespondio);
+            return false;
+        }
+        // Until the socket has news, or a short while to look at the
+        // cancel again.
+        QEventLoop bucle;
+        QTimer tic;
+        tic.setSingleShot(true);
+        QObject::connect(&tic, &QTimer::timeout, &bucle, &QEventLoop::quit);
+        const auto salir = [&bucle] { bucle.quit(); };
+        QList<QMetaObject::Connection> enlaces{
+            QObject::connect(s, &QAbstractSocket::readyRead, &bucle, salir),
+            QObject::connect(s, &QAbstractSocket::bytesWritten, &bucle, salir),
+            QObject::connect(s, &QAbstractSocket::stateChanged, &bucle, salir),
+            QObject::connect(s, &QAbstractSocket::errorOccurred, &bucle, salir)};
+        if (auto* ssl = qobject_cast<QSslSocket*>(s)) {
+            enlaces << QObject::connect(ssl, &QSslSocket::encrypted, &bucle, salir)
+                    << QObject::connect(ssl, &QSslSocket::encryptedBytesWritten, &bucle, salir);
+        }
+        tic.start(int(qMin<qint64>(resta, 50)));
+        if (!listo()) bucle.exec();
+        for (const auto& e : enlaces) QObject::disconnect(e);
+    }
+    return true;
 }
 
 }  // namespace
@@ -29,20 +81,20 @@ bool ClienteFtp::fallo(const QString& texto) {
     return false;
 }
 
+bool ClienteFtp::sigue() {
+    if (!m_cancelado) return true;
+    m_error = QString::fromLatin1(kFtpCancelado);
+    return false;
+}
+
 int ClienteFtp::respuesta(QString* texto) {
     QString todo;
     QString codigo;
+    const auto cancelado = [this] { return bool(m_cancelado); };
     for (;;) {
-        while (!m_control->canReadLine()) {
-            if (m_control->state() != QAbstractSocket::ConnectedState && m_control->bytesAvailable() == 0) {
-                m_error = QStringLiteral("La conexion con el servidor FTP se cerro.");
-                return -1;
-            }
-            if (!m_control->waitForReadyRead(m_timeout) && !m_control->canReadLine()) {
-                m_error = QStringLiteral("El servidor FTP no respondio a tiempo.");
-                return -1;
-            }
-        }
+        QTcpSocket* s = m_control;
+        if (!s->canReadLine() && !Esperar(s, m_timeout, [s] { return s->canReadLine(); }, cancelado, m_error))
+            return -1;
         const QString linea = QString::fromUtf8(m_control->readLine()).trimmed();
         todo += (todo.isEmpty() ? QString() : QStringLiteral("\n")) + linea;
         if (codigo.isEmpty()) {
@@ -58,18 +110,40 @@ int ClienteFtp::respuesta(QString* texto) {
 }
 
 int ClienteFtp::comando(const QString& linea, QString* texto) {
+    if (!sigue()) return -1;
     if (!IsConnected()) {
         m_error = QStringLiteral("No hay conexion con el servidor FTP.");
         return -1;
     }
     m_control->write(linea.toUtf8() + "\r\n");
-    m_control->flush();
     QString t;
     const int codigo = respuesta(&t);
     if (texto) *texto = t;
     // The password never reaches an error text.
     if (codigo >= 400) m_error = t;
     return codigo;
+}
+
+bool ClienteFtp::esperarConexion(QAbstractSocket* s) {
+    if (Esperar(s, m_timeout, [s] { return s->state() == QAbstractSocket::ConnectedState; },
+                [this] { return bool(m_cancelado); }, m_error))
+        return true;
+    if (s->error() != QAbstractSocket::SocketTimeoutError && s->error() != QAbstractSocket::UnknownSocketError &&
+        !m_cancelado)
+        m_error = s->errorString();
+    s->abort();
+    return false;
+}
+
+bool ClienteFtp::esperarCifrado(QAbstractSocket* s) {
+    auto* ssl = static_cast<QSslSocket*>(s);
+    if (Esperar(s, m_timeout, [ssl] { return ssl->isEncrypted(); }, [this] { return bool(m_cancelado); }, m_error))
+        return true;
+    QStringList razones;
+    for (const QSslError& e : ssl->sslHandshakeErrors()) razones << e.errorString();
+    if (!razones.isEmpty()) m_error = razones.join(QStringLiteral("; "));
+    s->abort();
+    return false;
 }
 
 bool ClienteFtp::Connect() {
@@ -87,29 +161,37 @@ bool ClienteFtp::Connect() {
         host = host.left(dos);
     }
     if (host.isEmpty()) return fallo(QStringLiteral("No se indico el servidor FTP."));
+    if (!sigue()) return false;
     auto* s = new QSslSocket(this);
     m_control = s;
     s->connectToHost(host, puerto);
-    if (!s->waitForConnected(m_timeout))
-        return fallo(QStringLiteral("No se pudo conectar con el servidor FTP %1: %2").arg(host, s->errorString()));
+    if (!esperarConexion(s))
+        return fallo(m_cancelado ? m_error
+                                 : QStringLiteral("No se pudo conectar con el servidor FTP %1: %2").arg(host, m_error));
     if (respuesta() != 220) return fallo(m_error.isEmpty() ? QStringLiteral("El servidor FTP rechazo la conexion.") : m_error);
-    // TLS when the server offers it; the certificate is checked.
+    // TLS, the certificate checked: whoever could strip the offer from the
+    // path would read the password otherwise.
     if (QSslSocket::supportsSsl()) {
         QString t;
-        if (comando(QStringLiteral("AUTH TLS"), &t) == 234) {
+        const int c = comando(QStringLiteral("AUTH TLS"), &t);
+        if (c < 0) return false;
+        if (c == 234) {
             s->setPeerVerifyName(host);
             s->startClientEncryption();
-            if (!s->waitForEncrypted(m_timeout))
-                return fallo(QStringLiteral("No se pudo cifrar la conexion FTP: ") + s->errorString());
+            if (!esperarCifrado(s)) return fallo(QStringLiteral("No se pudo cifrar la conexion FTP: ") + m_error);
             m_tls = true;
         }
         m_error.clear();
     }
+    if (!m_tls && !m_permitirSinTls)
+        return fallo(QStringLiteral("El servidor FTP %1 no acepta conexiones cifradas (AUTH TLS): no se le envio el "
+                                    "usuario ni la clave.")
+                         .arg(host));
     const int u = comando(QStringLiteral("USER ") + m_usuario);
     if (u == 331) {
         // The password is never logged or shown.
+        if (!sigue()) return false;
         m_control->write(QStringLiteral("PASS %1\r\n").arg(m_clave).toUtf8());
-        m_control->flush();
         QString t;
         const int p = respuesta(&t);
         if (p != 230 && p != 202) return fallo(p < 0 ? m_error : t);
@@ -150,8 +232,8 @@ QTcpSocket* ClienteFtp::abrirDatos() {
     // address the answer names.
     auto* d = new QSslSocket(this);
     d->connectToHost(m_control->peerAddress(), quint16(puerto));
-    if (!d->waitForConnected(m_timeout)) {
-        m_error = QStringLiteral("No se pudo abrir la conexion de datos FTP: ") + d->errorString();
+    if (!esperarConexion(d)) {
+        if (!m_cancelado) m_error = QStringLiteral("No se pudo abrir la conexion de datos FTP: ") + m_error;
         delete d;
         return nullptr;
     }
@@ -159,61 +241,92 @@ QTcpSocket* ClienteFtp::abrirDatos() {
 }
 
 bool ClienteFtp::PutFile(const QString& local, const QString& remoto) {
+    m_putEmpezado = false;
+    if (!sigue()) return false;
     if (!IsConnected()) return fallo(QStringLiteral("No hay conexion con el servidor FTP."));
     if (!NombreSeguro(remoto)) return fallo(QStringLiteral("Nombre de archivo no valido."));
     QFile f(local);
     if (!f.open(QIODevice::ReadOnly)) return fallo(QStringLiteral("No se pudo leer el archivo ") + local);
     QTcpSocket* datos = abrirDatos();
     if (!datos) return false;
+    std::unique_ptr<QTcpSocket> dueno(datos);
     const int c = comando(QStringLiteral("STOR ") + remoto);
-    if (c != 150 && c != 125) {
-        delete datos;
-        return false;
-    }
+    if (c != 150 && c != 125) return false;
+    m_putEmpezado = true;
     auto* ssl = static_cast<QSslSocket*>(datos);
     if (m_tls) {
         ssl->setPeerVerifyName(static_cast<QSslSocket*>(m_control)->peerVerifyName());
         ssl->startClientEncryption();
-        if (!ssl->waitForEncrypted(m_timeout)) {
-            m_error = QStringLiteral("No se pudo cifrar la conexion de datos FTP: ") + ssl->errorString();
-            delete datos;
-            return false;
-        }
+        if (!esperarCifrado(ssl)) return fallo(QStringLiteral("No se pudo cifrar la conexion de datos FTP: ") + m_error);
     }
+    const auto cancelado = [this] { return bool(m_cancelado); };
     const qint64 total = f.size();
     qint64 enviados = 0;
     int ultimo = -1;
     emit PutProgress(0);
+    bool roto = false;
     while (!f.atEnd()) {
         const QByteArray trozo = f.read(16384);
-        if (datos->write(trozo) != trozo.size()) break;
-        while (datos->bytesToWrite() > 0)
-            if (!datos->waitForBytesWritten(m_timeout)) break;
+        if (datos->write(trozo) != trozo.size()) {
+            m_error = QString::fromLatin1(kSeCerro);
+            roto = true;
+            break;
+        }
+        // A server that stops taking the data is given up after the time-out.
+        if (!Esperar(datos, m_timeout, [datos] { return datos->bytesToWrite() == 0; }, cancelado, m_error)) {
+            roto = true;
+            break;
+        }
         enviados += trozo.size();
         const int pct = total > 0 ? int(enviados * 100 / total) : 100;
         if (pct != ultimo) emit PutProgress(ultimo = pct);
     }
-    const bool completo = enviados == total;
-    if (m_tls) ssl->disconnectFromHost();
-    else datos->disconnectFromHost();
-    if (datos->state() != QAbstractSocket::UnconnectedState) datos->waitForDisconnected(m_timeout);
-    delete datos;
+    if (roto || enviados != total) {
+        datos->abort();
+        return fallo(m_error.isEmpty() ? QStringLiteral("No se pudo enviar el archivo completo.") : m_error);
+    }
+    datos->disconnectFromHost();
+    if (datos->state() != QAbstractSocket::UnconnectedState) {
+        QString ignorado;
+        Esperar(datos, m_timeout, [datos] { return datos->state() == QAbstractSocket::UnconnectedState; }, cancelado,
+                ignorado);
+        datos->abort();
+    }
+    dueno.reset();
     QString t;
     const int fin = respuesta(&t);
-    if (!completo) return fallo(QStringLiteral("No se pudo enviar el archivo completo."));
     if (fin != 226 && fin != 250) return fallo(fin < 0 ? m_error : t);
     if (total == 0) emit PutProgress(100);
     return true;
 }
 
+qint64 ClienteFtp::RemoteFileSize(const QString& remoto) {
+    if (!NombreSeguro(remoto)) return -1;
+    QString t;
+    if (comando(QStringLiteral("SIZE ") + remoto, &t) != 213) return -1;
+    bool ok = false;
+    const qint64 n = t.mid(4).trimmed().toLongLong(&ok);
+    return ok && n >= 0 ? n : -1;
+}
+
+bool ClienteFtp::DeleteRemoteFile(const QString& remoto) {
+    if (!NombreSeguro(remoto)) return fallo(QStringLiteral("Nombre de archivo no valido."));
+    return comando(QStringLiteral("DELE ") + remoto) == 250;
+}
+
 void ClienteFtp::Disconnect() {
     if (!m_control) return;
     if (IsConnected()) {
+        // A short goodbye, whatever a cancel says.
         m_control->write("QUIT\r\n");
-        m_control->flush();
-        m_control->waitForReadyRead(1000);
-        m_control->disconnectFromHost();
-        if (m_control->state() != QAbstractSocket::UnconnectedState) m_control->waitForDisconnected(1000);
+        QTcpSocket* s = m_control;
+        QString ignorado;
+        Esperar(s, 500, [s] { return s->canReadLine(); }, [] { return false; }, ignorado);
+        s->disconnectFromHost();
+        if (s->state() != QAbstractSocket::UnconnectedState)
+            Esperar(s, 500, [s] { return s->state() == QAbstractSocket::UnconnectedState; }, [] { return false; },
+                    ignorado);
+        s->abort();
     }
     delete m_control;
     m_control = nullptr;

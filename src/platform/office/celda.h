@@ -19,6 +19,8 @@ namespace orv::office {
 inline constexpr int kMaxFilas = 1048576;
 inline constexpr int kMaxColumnas = 16384;
 inline constexpr int kMaxTextoCelda = 32767;
+// The digits that a number cell keeps exactly; a longer run of digits is a code.
+inline constexpr int kDigitosNumero = 15;
 
 // One row of a sheet as read: row[col]. Only the cells that hold a value are
 // kept, so a cell far to the right costs no more than one at column A; an

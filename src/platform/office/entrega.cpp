@@ -78,6 +78,8 @@ std::optional<double> NumeroDeTexto(const QString& texto, int* decimales, bool* 
         digitos = entera.toString();
     }
     if (digitos.isEmpty()) digitos = QStringLiteral("0");
+    // More digits than the spreadsheet keeps in a number: a code, kept whole.
+    if (digitos.size() + fraccion.size() > kDigitosNumero) return std::nullopt;
     if (!fraccion.isEmpty()) digitos += u'.' + fraccion.toString();
     bool ok = false;
     const double v = digitos.toDouble(&ok);
@@ -141,9 +143,10 @@ void EscribirGrilla(const GridExport& g, const QString& ruta) {
                 int decimales = 0;
                 bool miles = false;
                 if (const std::optional<double> n = NumeroDeTexto(v.toString(), &decimales, &miles)) {
-                    if (e.formato.isEmpty() && miles)
-                        e.formato = decimales > 0 ? QStringLiteral("#,##0.") + QString(decimales, u'0')
-                                                  : QStringLiteral("#,##0");
+                    // The number looks as its text did: its thousands and decimals.
+                    if (e.formato.isEmpty() && (miles || decimales > 0))
+                        e.formato = (miles ? QStringLiteral("#,##0") : QStringLiteral("0")) +
+                                    (decimales > 0 ? u'.' + QString(decimales, u'0') : QString());
                     hoja.numero(r, c, *n, e);
                     continue;
                 }

@@ -45,9 +45,11 @@ struct GridExport {
     // Widths that fit the longest text of each column.
     bool fitColumns = false;
     // A text that reads as a number ("1,250.50", "-3", "12.5") is written as
-    // that number, as the spreadsheet does with pasted text; except in a
-    // column formatted "@", and except a text of digits with a leading zero
-    // ("00123"), which is a code and stays a text.
+    // that number, as the spreadsheet does with pasted text, in a format that
+    // shows it as the text did ("1,250.50" as #,##0.00, "12.50" as 0.00);
+    // except in a column formatted "@", and except a code: digits with a
+    // leading zero ("00123") or more digits than a number keeps (over 15),
+    // which stay texts.
     bool convertNumericText = true;
     QString sheetName;  // empty: "Hoja1"
 };

@@ -4,6 +4,7 @@
 #include <QRegularExpression>
 #include <map>
 
+#include "platform/office/celda.h"
 #include "platform/office/error.h"
 #include "platform/office/libro.h"
 
@@ -18,6 +19,10 @@ bool NumeroImpreso(const QString& texto, double* valor, QString* formato) {
     const bool grupos = digitos.contains(u',');
     digitos.remove(u',');
     const QString decimales = m.captured(3);
+    // Codes stay texts: digits with a leading zero ("0732") or more digits
+    // than a number cell keeps.
+    if (digitos.size() > 1 && digitos.front() == u'0') return false;
+    if (digitos.size() + decimales.size() > office::kDigitosNumero) return false;
     bool ok = false;
     double v = (decimales.isEmpty() ? digitos : digitos + u'.' + decimales).toDouble(&ok);
     if (!ok) return false;

@@ -1,5 +1,7 @@
 #include "platform/ui/seam.h"
 
+#include "platform/ui/idioma.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QColorDialog>
@@ -90,8 +92,10 @@ QString DesktopSeam::input(const QString& prompt, const QString& title, const QS
 }
 
 QString DesktopSeam::fileDialog(const FileDialogRequest& r) {
-    if (r.save) return QFileDialog::getSaveFileName(dialogParent(), r.title, r.defaultName, r.filter);
-    return QFileDialog::getOpenFileName(dialogParent(), r.title, r.defaultName, r.filter);
+    auto d = CrearDialogoArchivo(r, dialogParent());
+    if (d->exec() != QDialog::Accepted) return QString();
+    const QStringList elegidos = d->selectedFiles();
+    return elegidos.isEmpty() ? QString() : elegidos.first();
 }
 
 bool DesktopSeam::colorDialog(long& color) {

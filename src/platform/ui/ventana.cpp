@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHash>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
 #include <exception>
@@ -77,9 +78,10 @@ public:
         }
         m_evento = e;
         m_objeto = obj;
+        auto* ke = static_cast<QKeyEvent*>(e);
+        if (pulsarBoton(obj, ke)) return true;
         Ventana* v = ventanaDe(obj);
         if (!v || !v->isEnabled()) return false;
-        auto* ke = static_cast<QKeyEvent*>(e);
         bool consumed = false;
         if (e->type() == QEvent::KeyPress) {
             consumed = v->procesarTecla(ke, FaseTecla::Abajo);
@@ -91,8 +93,32 @@ public:
     }
 
 private:
+    // Enter on a focused push button presses it, as on every desktop, before
+    // the window's own keys (Enter as Tab) see it. The release of that Enter
+    // is swallowed too: it belongs to the press, not to the window that the
+    // button may have opened.
+    bool pulsarBoton(QObject* obj, QKeyEvent* ke) {
+        const bool enter = (ke->key() == Qt::Key_Return || ke->key() == Qt::Key_Enter) &&
+                           !(ke->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+        if (!enter) return false;
+        if (ke->type() == QEvent::KeyRelease) {
+            if (!m_enterDeBoton || ke->isAutoRepeat()) return m_enterDeBoton;
+            m_enterDeBoton = false;
+            return true;
+        }
+        if (!ke->isAutoRepeat()) m_enterDeBoton = false;
+        auto* boton = qobject_cast<QPushButton*>(obj);
+        Ventana* v = ventanaDe(obj);
+        if (!boton || !v || !v->isEnabled() || !boton->hasFocus() || !boton->isEnabled() || !boton->isVisible())
+            return false;
+        m_enterDeBoton = true;
+        if (!ke->isAutoRepeat()) boton->click();
+        return true;
+    }
+
     QEvent* m_evento = nullptr;
     QPointer<QObject> m_objeto;
+    bool m_enterDeBoton = false;
 };
 
 bool ProgramaTerminado() { return g_terminado; }
@@ -331,6 +357,12 @@ void Ventanas::registrar(const QString& clase, Fabrica fabrica) {
 }
 
 bool Ventanas::registrada(const QString& clase) { return fabricas().contains(clave(clase)); }
+
+QStringList Ventanas::clases() {
+    QStringList c = fabricas().keys();
+    c.sort();
+    return c;
+}
 
 Ventana* Ventanas::obtener(const QString& clase) {
     auto& inst = instancias();

@@ -9,6 +9,7 @@
 #include <QKeyEvent>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <optional>
@@ -147,6 +148,8 @@ public:
     using Fabrica = std::function<Ventana*()>;
     static void registrar(const QString& clase, Fabrica fabrica);
     static bool registrada(const QString& clase);
+    // Every registered class, in lower case, sorted.
+    static QStringList clases();
     // The instance, created (and loaded) on first use; nullptr when no window
     // of that class exists in the program.
     static Ventana* obtener(const QString& clase);

@@ -143,6 +143,22 @@ private slots:
         QCOMPARE(f.tabla(QStringLiteral("SELECT COUNT(*) FROM Usuarios")).valor(0, 0).i(), 3);
     }
 
+    // Enter on the focused "Ingresar" logs in, as a click does.
+    void enterEnIngresar() {
+        Fixture f{QString()};
+        auto* w = abrirLogin(f);
+        QTest::keyClicks(w->tUsuario, QStringLiteral("ana"));
+        QTest::keyClick(w->tUsuario, Qt::Key_Return);
+        QTRY_VERIFY(w->tClave->hasFocus());
+        QTest::keyClicks(w->tClave, QStringLiteral("ana123"));
+        w->cLogIn->setFocus();
+        QTRY_VERIFY(w->cLogIn->hasFocus());
+        QTest::keyClick(w->cLogIn, Qt::Key_Return);
+        QVERIFY(f.seam.mensajes.isEmpty());
+        QCOMPARE(UsuarioActual, QStringLiteral("ana"));
+        QVERIFY(Ventanas::cargada(QStringLiteral("frmMenu"))->isVisible());
+    }
+
     void usuarioInactivo() {
         Fixture f{QString()};
         f.tabla(QStringLiteral("UPDATE Usuarios SET Activo = 0 WHERE IdUsuario = 'luis'"));

@@ -217,6 +217,40 @@ private slots:
         QCOMPARE(ed->lvData->ListItems(), 1);
     }
 
+    // Each open alert keeps the line editor that stored its line, loaded and
+    // disabled, until that alert closes, in any way; then the order editor
+    // has the focus again.
+    void cadaAlertaGuardaSuEditorDeLinea() {
+        Fixture f;
+        const qint64 n = apoyo::Orden(f, QStringLiteral("E"), QStringLiteral("P"), QStringLiteral("P0003"));
+        auto* ed = EnLineas(n);
+        QPointer<frmMov_OcoArtData> lineas[2];
+        QPointer<frmMov_OCAlertaCuota> alertas[2];
+        for (int i = 0; i < 2; ++i) {
+            lineas[i] = NuevaLinea(ed, QStringLiteral("prueba"));
+            QVERIFY(lineas[i]);
+            Escribir(lineas[i]->Cantidad, QStringLiteral("1500"));
+            Escribir(lineas[i]->Precio, QStringLiteral("12"));
+            QTest::keyClick(lineas[i]->Precio, Qt::Key_Return);
+            alertas[i] = Abierta<frmMov_OCAlertaCuota>("frmMov_OCAlertaCuota");
+            QVERIFY(alertas[i]);
+            QVERIFY(ed->isEnabled());
+        }
+        QVERIFY(alertas[0] != alertas[1]);
+        for (int i = 0; i < 2; ++i) {
+            QVERIFY(alertas[i] && alertas[i]->isVisible());
+            QVERIFY(lineas[i] && lineas[i]->isVisible() && !lineas[i]->isEnabled());
+        }
+        alertas[0]->close();  // its close box
+        QTRY_VERIFY(!lineas[0] || !lineas[0]->isVisible());
+        QVERIFY(lineas[1] && lineas[1]->isVisible() && !lineas[1]->isEnabled());
+        QVERIFY(esperarActiva(ed));
+        QTest::mouseClick(alertas[1]->btRegresar, Qt::LeftButton);
+        QTRY_VERIFY(!lineas[1] || !lineas[1]->isVisible());
+        QVERIFY(esperarActiva(ed));
+        QCOMPARE(ed->lvData->ListItems(), 2);
+    }
+
     void laAlertaTomaElColorDelNivel_data() {
         QTest::addColumn<double>("consumida");
         QTest::addColumn<QString>("usado");

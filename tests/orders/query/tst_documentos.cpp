@@ -2,7 +2,10 @@
 // "Cargar", the upload to the local store of the demo and to an FTP server on
 // loopback with its notice rows, rename, delete and opening a document.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QPointer>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -10,9 +13,11 @@
 #include <QProgressBar>
 #include <QPushButton>
 
+#include "core/session.h"
 #include "core/sistema.h"
 #include "orders/query/frmCon_OrdenesCon.h"
 #include "orders/query/frmCon_OrdenesConDocs.h"
+#include "platform/base/ini.h"
 #include "platform/base/paths.h"
 #include "platform/ui/controls/listview.h"
 #include "servidor_ftp.h"
@@ -55,6 +60,43 @@ QAction* Opcion(QWidget* w, const char* nombre) { return w->findChild<QAction*>(
 qint64 Siguiente(Fixture& f) {
     return f.tabla("SELECT CORRELATIVO FROM Correlativos WHERE TIPO = 'DocOc'").valor(0, 0).entero() + 1;
 }
+
+qint64 Registrados(Fixture& f, qint64 numero) {
+    return f.tabla("SELECT COUNT(*) FROM ORDEN_COMPRA_DOCUMENTOS WHERE Numero = ?", {numero}).valor(0, 0).entero();
+}
+
+void Ajuste(const QString& clave, const QString& valor) {
+    EscribirINI(ArchivoINI, "DOCUMENTOS", clave, valor);
+}
+
+// Watches the window's thread while the user waits: the longest time it
+// went without running its events, when the progress dialog first showed,
+// and, if asked, the user's "Cancelar" as soon as the dialog shows.
+struct Vigia {
+    QTimer tic;
+    QElapsedTimer reloj, desde;
+    qint64 mayorPausa = 0, dialogo = -1, fin = -1;
+    bool cancelar = false;
+    explicit Vigia(QWidget* ventana, bool cancelarAlVer = false) : cancelar(cancelarAlVer) {
+        tic.setInterval(10);
+        QObject::connect(&tic, &QTimer::timeout, [this, ventana] {
+            mayorPausa = qMax(mayorPausa, desde.restart());
+            auto* d = ventana->findChild<QProgressDialog*>("dlgProgreso");
+            if (d && d->isVisible() && dialogo < 0) {
+                dialogo = reloj.elapsed();
+                CapturaPantalla("documentos-progreso");
+                if (cancelar) QTest::mouseClick(d->findChild<QPushButton*>(), Qt::LeftButton);
+            }
+        });
+        reloj.start();
+        desde.start();
+        tic.start();
+    }
+    void terminar() {
+        fin = reloj.elapsed();
+        tic.stop();
+    }
+};
 
 }  // namespace
 
@@ -193,6 +235,7 @@ private slots:
         QTRY_VERIFY(srv.comandos().contains("QUIT"));
         const QStringList c = srv.comandos();
         QVERIFY(c.indexOf("USER ocdocs") >= 0 && c.indexOf("PASS ***") == c.indexOf("USER ocdocs") + 1);
+        QCOMPARE(srv.enClaro(), QStringList({"AUTH TLS"}));  // the rest went over TLS
         QVERIFY(c.contains("MKD 1014") && c.contains("CWD 1014"));
         QVERIFY(c.contains("STOR " + QString::number(doc) + ".pdf"));
         QCOMPARE(f.tabla("SELECT COUNT(*) FROM ORDEN_COMPRA_DOCUMENTOS WHERE IdDocumento = ?", {doc}).valor(0, 0).entero(), 1);
@@ -212,6 +255,119 @@ private slots:
         QCOMPARE(f.seam.textos(), QStringList({"530 Login incorrect."}));
         QVERIFY(!f.seam.textos().join(' ').contains("Otra999x"));
         QVERIFY(f.comandosCon("ruxGetCorrelativo").isEmpty());
+        qunsetenv("ORVANTA_DOCS_PASSWORD");
+    }
+
+    // A server without TLS gets neither the user nor the password, unless
+    // the documents setting allows plain FTP (a server on this machine).
+    void sinTls() {
+        Fixture f;
+        QTemporaryDir raiz;
+        ServidorFtp srv(raiz.path(), "ocdocs", "Clave123", ServidorFtp::Modo::Normal, false);
+        qputenv("ORVANTA_DOCS_PASSWORD", "Clave123");
+        XFTP = srv.direccion();
+        auto* w = Documentos(f, 1014);
+        Cargar(w, f, Archivo(f, "a.pdf", 100), "PLANO");
+        QCOMPARE(f.seam.textos(), QStringList({"El servidor FTP 127.0.0.1 no acepta conexiones cifradas (AUTH TLS): no "
+                                               "se le envio el usuario ni la clave."}));
+        QCOMPARE(srv.comandos(), QStringList({"AUTH TLS", "QUIT"}));
+        QVERIFY(f.comandosCon("ruxGetCorrelativo").isEmpty());
+
+        f.seam.limpiar();
+        Ajuste("FtpSinCifrar", "1");
+        QTest::mouseClick(ctl<QPushButton>(w, "btCargar"), Qt::LeftButton);
+        QVERIFY2(f.seam.mensajes.isEmpty(), qPrintable(f.seam.textos().join("|")));
+        QCOMPARE(Registrados(f, 1014), 2);
+        QVERIFY(srv.enClaro().contains("USER ocdocs"));
+        qunsetenv("ORVANTA_DOCS_PASSWORD");
+    }
+
+    // A slow server: the window keeps running its events, the progress
+    // dialog shows after half a second, and the upload ends well.
+    void servidorLento() {
+        Fixture f;
+        QTemporaryDir raiz;
+        ServidorFtp srv(raiz.path(), "ocdocs", "Clave123", ServidorFtp::Modo::Lenta);
+        qputenv("ORVANTA_DOCS_PASSWORD", "Clave123");
+        XFTP = srv.direccion();
+        auto* w = Documentos(f, 1014);
+        Vigia v(w);
+        Cargar(w, f, Archivo(f, "scan.pdf", 300000), "LENTO");
+        v.terminar();
+        QVERIFY2(f.seam.mensajes.isEmpty(), qPrintable(f.seam.textos().join("|")));
+        QCOMPARE(Registrados(f, 1014), 2);
+        QVERIFY2(v.fin > 1000, qPrintable(QString::number(v.fin)));  // slow indeed
+        QVERIFY2(v.dialogo >= 500 && v.dialogo < 900, qPrintable(QString::number(v.dialogo)));
+        QVERIFY2(v.mayorPausa < 500, qPrintable(QString::number(v.mayorPausa)));
+        QVERIFY(!w->findChild<QProgressDialog*>("dlgProgreso"));
+    }
+
+    // A server that takes the connection and never answers: the time-out
+    // of the documents setting, or the user's "Cancelar", ends the wait;
+    // the window runs its events meanwhile and nothing is drawn.
+    void servidorMudo() {
+        Fixture f;
+        QTemporaryDir raiz;
+        ServidorFtp srv(raiz.path(), "ocdocs", "Clave123", ServidorFtp::Modo::Muda);
+        qputenv("ORVANTA_DOCS_PASSWORD", "Clave123");
+        XFTP = srv.direccion();
+        auto* w = Documentos(f, 1014);
+        Ajuste("EsperaFtp", "1");
+        {
+            Vigia v(w);
+            Cargar(w, f, Archivo(f, "a.pdf", 100), "MUDO");
+            v.terminar();
+            QCOMPARE(f.seam.textos(), QStringList({"El servidor FTP no respondio a tiempo."}));
+            QVERIFY2(v.fin >= 1000 && v.fin < 3000, qPrintable(QString::number(v.fin)));
+            QVERIFY2(v.mayorPausa < 500, qPrintable(QString::number(v.mayorPausa)));
+        }
+        f.seam.limpiar();
+        Ajuste("EsperaFtp", "60");
+        Vigia v(w, true);
+        QTest::mouseClick(ctl<QPushButton>(w, "btCargar"), Qt::LeftButton);
+        v.terminar();
+        QVERIFY(f.seam.mensajes.isEmpty());
+        QVERIFY2(v.fin < 2000, qPrintable(QString::number(v.fin)));
+        QVERIFY2(v.mayorPausa < 500, qPrintable(QString::number(v.mayorPausa)));
+        QVERIFY(f.comandosCon("ruxGetCorrelativo").isEmpty());
+        QCOMPARE(ctl<QLineEdit>(w, "tDescripcion")->text(), QString("MUDO"));  // to try again
+        qunsetenv("ORVANTA_DOCS_PASSWORD");
+    }
+
+    // The server stops in the middle of an upload. What it holds is asked
+    // for on a new session: a whole file is recorded, a part deleted; a
+    // cancelled upload leaves nothing. No file stays without its record.
+    void subidaEstancada() {
+        struct Caso {
+            const char* nombre;
+            qint64 tomar;      // bytes the server takes before it stops (-1: all)
+            bool cancelar;
+            bool registrado;
+        };
+        const Caso casos[] = {{"entero", -1, false, true}, {"parte", 100000, false, false}, {"cancelada", -1, true, false}};
+        for (const Caso& c : casos) {
+            Fixture f;
+            QTemporaryDir raiz;
+            ServidorFtp srv(raiz.path(), "ocdocs", "Clave123", ServidorFtp::Modo::Estancada);
+            srv.tomarAntes = c.tomar;
+            qputenv("ORVANTA_DOCS_PASSWORD", "Clave123");
+            XFTP = srv.direccion();
+            Ajuste("EsperaFtp", c.cancelar ? "60" : "1");
+            const qint64 doc = Siguiente(f);
+            auto* w = Documentos(f, 1014);
+            Vigia v(w, c.cancelar);
+            Cargar(w, f, Archivo(f, "scan.pdf", 300000), "ESTANCADO");
+            v.terminar();
+            const QString nombre = QString::number(doc) + ".pdf";
+            QVERIFY2(v.mayorPausa < 500, qPrintable(QString::number(v.mayorPausa)));
+            QCOMPARE(QFile::exists(QDir(raiz.path()).filePath("1014/" + nombre)), c.registrado);
+            QCOMPARE(Registrados(f, 1014), c.registrado ? 2 : 1);
+            QVERIFY2(srv.comandos().contains("SIZE " + nombre), c.nombre);
+            QCOMPARE(srv.comandos().contains("DELE " + nombre), !c.registrado);
+            const QStringList esperados = c.registrado || c.cancelar ? QStringList()
+                                                                     : QStringList({"El servidor FTP no respondio a tiempo."});
+            QCOMPARE(f.seam.textos(), esperados);
+        }
         qunsetenv("ORVANTA_DOCS_PASSWORD");
     }
 

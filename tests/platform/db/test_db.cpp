@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlDriver>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <netinet/in.h>
 #include <sql.h>
@@ -10,9 +11,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "app/carpeta.h"
+#include "localserver/server.h"
+#include "platform/base/paths.h"
 #include "platform/db/backend.h"
 #include "platform/db/conexion.h"
 #include "platform/db/recordset.h"
+#include "platform/ui/ventana.h"
 #include "support/harness.h"
 #include "support/testmain.h"
 
@@ -33,13 +38,7 @@ struct Entorno {
 };
 
 // Cuts the link of every ODBC connection of the program, under its feet.
-void cortarEnlaces() {
-    for (const QString& n : QSqlDatabase::connectionNames()) {
-        if (!n.startsWith("orv-odbc-")) continue;
-        const QVariant h = QSqlDatabase::database(n, false).driver()->handle();
-        SQLDisconnect(*static_cast<const SQLHANDLE*>(h.constData()));
-    }
-}
+void cortarEnlaces() { CortarEnlacesOdbc(); }
 }  // namespace
 
 class TestOdbc : public QObject {
@@ -95,6 +94,22 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(DbError, db->execute(Command::sql("INSERT INTO r VALUES (?, ?)", {4, QVariant()})));
         db->execute(Command::sql("INSERT INTO r VALUES (?, ?)", {4, QString("N4")}));
         QCOMPARE(leer(4), QString("N4"));
+    }
+
+    // A command sent once per row of a list is prepared twice in all (the
+    // first run for itself, the second to keep), whatever the rows; a text
+    // met once is never kept.
+    void aCommandSentPerRowIsPreparedOnce() {
+        for (const int filas : {2, 40}) {
+            const QString texto = QString("SELECT ? * %1").arg(filas);
+            const int antes = PreparacionesOdbc();
+            for (int i = 0; i < filas; ++i)
+                QCOMPARE(db->execute(Command::sql(texto, {i})).valor(0, 0).entero(), qint64(i * filas));
+            QCOMPARE(PreparacionesOdbc() - antes, 2);
+        }
+        const int antes = PreparacionesOdbc();
+        db->execute(Command::sql("SELECT 'una vez'"));
+        QCOMPARE(PreparacionesOdbc() - antes, 1);
     }
 
     void aDriverErrorIsADatabaseError() {
@@ -172,9 +187,102 @@ private slots:
             QCOMPARE(seam.mensajes[0].titulo, QString("Error"));
             QVERIFY2(ms < (tiempo ? 1 : 2) * 1000 + 2500, qPrintable(QString::number(ms)));
         }
+        // A window's command against it: the guard shows the failure in
+        // time and the program goes on.
+        seam.limpiar();
+        QElapsedTimer t;
+        t.start();
+        Ventana::guard([] { Ejecutar(Command::sql("SELECT 1")); });
+        QVERIFY2(t.elapsed() < 2000 + 2500, qPrintable(QString::number(t.elapsed())));
+        QVERIFY(!seam.mensajes.isEmpty());
+        QVERIFY(seam.mensajes.last().titulo == QString("Error"));
         Seam::install(previo);
         ::close(s);
         OlvidarConexiones();
+    }
+
+    // A command that waits on a database another connection holds locked
+    // gives up after its time-out (the setting, or the caller's own): the
+    // frame's guard shows why and the program goes on; once the lock is
+    // gone the next command runs on a new connection.
+    void aCommandThatWaitsGivesUpInTime() {
+        Entorno e;
+        e.poner("ORVANTA_ODBC_DRIVER", "SQLite3");
+        e.poner("ORVANTA_DB_PASSWORD", "x");
+        e.poner("ORVANTA_ESPERA_COMANDO", "1");
+        OlvidarConexiones();
+        const QString archivo = dir.filePath("ocupada.db");
+        CadenaConexion = ArmarCadenaConexion(archivo, "srv");
+        Ejecutar(Command::sql("CREATE TABLE o (n INTEGER)"));
+        Ejecutar(Command::sql("INSERT INTO o VALUES (1)"));
+        QSqlDatabase otra = QSqlDatabase::addDatabase("QSQLITE", "cerrojo");
+        otra.setDatabaseName(archivo);
+        QVERIFY(otra.open());
+        orvtest::ScriptedSeam seam;
+        Seam* previo = Seam::install(&seam);
+        struct Caso {
+            int tiempo;  // the caller's; 0 takes the setting
+            int segundos;
+        };
+        for (const Caso c : {Caso{0, 1}, Caso{2, 2}}) {
+            QCOMPARE(Ejecutar(Command::sql("SELECT COUNT(*) FROM o")).valor(0, 0).i(), 1);
+            QVERIFY(QSqlQuery(otra).exec("BEGIN EXCLUSIVE"));
+            QVERIFY(QSqlQuery(otra).exec("INSERT INTO o VALUES (2)"));
+            seam.limpiar();
+            QElapsedTimer t;
+            t.start();
+            Ventana::guard([&] { EjecutarEn(CadenaConexion, Command::sql("SELECT COUNT(*) FROM o"), c.tiempo); });
+            const qint64 ms = t.elapsed();
+            QVERIFY(QSqlQuery(otra).exec("ROLLBACK"));
+            QCOMPARE(seam.mensajes.size(), 1);
+            QCOMPARE(seam.mensajes[0].titulo, QString("Error"));
+            QVERIFY2(seam.mensajes[0].texto.contains(QString("no respondio en %1 segundos").arg(c.segundos)),
+                     qPrintable(seam.mensajes[0].texto));
+            QVERIFY2(ms >= c.segundos * 1000 && ms < c.segundos * 1000 + 5000, qPrintable(QString::number(ms)));
+        }
+        Seam::install(previo);
+        otra.close();
+        otra = QSqlDatabase();
+        QSqlDatabase::removeDatabase("cerrojo");
+        QCOMPARE(Ejecutar(Command::sql("SELECT COUNT(*) FROM o")).valor(0, 0).i(), 1);
+        OlvidarConexiones();
+    }
+
+    // A fresh start under a permissive umask: the data folder, the company
+    // and system databases with their -wal and -shm files, the accounting
+    // store and Pelk.ini are readable by their owner only. A data folder
+    // an earlier version left open is closed at the next start.
+    void aFreshStartsFilesAreTheOwnersOnly() {
+        const mode_t umaskPrevio = ::umask(022);
+        struct Restaurar {
+            mode_t m;
+            ~Restaurar() { ::umask(m); }
+        } restaurar{umaskPrevio};
+        auto modo = [](const QString& ruta) {
+            struct stat st {};
+            return ::stat(QFile::encodeName(ruta).constData(), &st) == 0 ? int(st.st_mode & 0777) : -1;
+        };
+        orvtest::Fixture f;
+        f.tabla("UPDATE Usuarios SET Nombre = Nombre");  // the write-ahead log is in use
+        const QString datos = ArchivoPrograma("data");
+        QCOMPARE(modo(datos), 0700);
+        QStringList vistos;
+        for (const QFileInfo& i : QDir(datos).entryInfoList(QDir::Files | QDir::Hidden)) {
+            vistos << i.fileName();
+            QVERIFY2((modo(i.filePath()) & 077) == 0, qPrintable(i.fileName() + QString::number(modo(i.filePath()), 8)));
+        }
+        for (const char* n : {"OrvantaOne.db", "OrvantaOne.db-wal", "OrvantaOne.db-shm", "SISTEMA_RUX.db", "Agencia02.db"})
+            QVERIFY2(vistos.contains(n), qPrintable(vistos.join(' ')));
+        QCOMPARE(modo(ArchivoPrograma("Pelk.ini")), 0600);
+        QCOMPARE(modo(ArchivoPrograma("conta")), 0700);
+        QCOMPARE(modo(ArchivoPrograma("conta/conta.db")), 0600);
+
+        localserver::CerrarServidores();
+        ::chmod(QFile::encodeName(datos).constData(), 0755);
+        ::chmod(QFile::encodeName(datos + "/OrvantaOne.db").constData(), 0644);
+        orv::PrepararCarpetaDemo();
+        QCOMPARE(modo(datos), 0700);
+        QCOMPARE(modo(datos + "/OrvantaOne.db"), 0600);
     }
 
     // The database password's file: another user's file, or one in a folder

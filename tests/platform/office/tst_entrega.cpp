@@ -2,6 +2,7 @@
 // the opening through the seam and the text on the clipboard.
 #include "revisor.h"
 #include <QClipboard>
+#include <QTemporaryDir>
 #include "platform/office/entrega.h"
 #include "platform/office/lector.h"
 #include "platform/ui/seam.h"
@@ -115,6 +116,22 @@ private slots:
         QVERIFY(hoja.contains("style="));
         QCOMPARE(officetest::comprobarConPython(ruta), QString());
         QDir(QFileInfo(ruta).path()).removeRecursively();
+    }
+
+    // Codes made of digits stay texts (a leading zero, more than fifteen
+    // digits); numbers become numbers that look as their text did.
+    void codigosQuedanTextoYNumerosConservanSuAspecto() {
+        QTemporaryDir dir;
+        const QString ruta = dir.filePath("codigos.xlsx");
+        GridExport g;
+        g.cells = {{"0732", "00417", "-0732", "1234567890123456", "123456789012345", "1,234.50", "12.50", "0", "0.75", "7"}};
+        EscribirGrilla(g, ruta);
+        QCOMPARE(leerHoja(ruta)[0], (QVector<QVariant>{"0732", "00417", "-0732", "1234567890123456", 123456789012345.0,
+                                                        1234.5, 12.5, 0.0, 0.75, 7.0}));
+        for (int c : {0, 1, 2, 3}) QCOMPARE(leerHoja(ruta)[0][c].typeId(), int(QMetaType::QString));
+        const QList<QPair<const char*, const char*>> formatos = {
+            {"E1", "General"}, {"F1", "#,##0.00"}, {"G1", "0.00"}, {"H1", "General"}, {"I1", "0.00"}, {"J1", "General"}};
+        for (const auto& [ref, formato] : formatos) QCOMPARE(celda(ruta, kHoja1, ref).formato, QString(formato));
     }
 
     // Only the heading row (a list without rows), and a desktop that cannot open it.

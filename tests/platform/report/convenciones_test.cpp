@@ -5,6 +5,7 @@
 #include "ayuda.h"
 #include "platform/office/lector.h"
 #include "platform/report/convenciones.h"
+#include "platform/report/excel.h"
 #include "platform/report/vistaprevia.h"
 #include "support/testmain.h"
 
@@ -143,6 +144,38 @@ private slots:
         QCOMPARE(filas[31][3].toDouble(), 1000.5 * (30 * 31 / 2));
         for (int r = 0; r < filas.size(); ++r)
             for (int c = 0; c < filas[r].size(); ++c) QVERIFY(filas[r][c].toString() != u"PAGINA:");
+    }
+
+    // Codes of digits stay texts in the saved pages; the amounts are numbers.
+    void excelGuardaLosCodigosComoTexto() {
+        SeamGuion seam;
+        QTemporaryDir dir;
+        seam.archivos.push_back(dir.filePath("codigos"));
+        ListaPrueba r;
+        const QStringList codigos = {"0732", "00417", "1234567890123456", "732"};
+        QVector<QVector<QVariant>> filas;
+        for (const QString& c : codigos) filas.push_back({QStringLiteral("A"), c, 1234.5});
+        r.dcRepo.set(Filas({"Agencia", "Codigo", "Monto"}, filas));
+        r.show();
+        QVERIFY(r.preview()->pulsar("Excel"));
+        borrarPendientes();
+        const orv::office::Filas hoja = orv::office::leerHoja(dir.filePath("codigos.xlsx"));
+        for (int i = 0; i < codigos.size(); ++i) {
+            const QVariant codigo = hoja[1 + i][0], monto = hoja[1 + i][3];
+            if (i < 3) {
+                QCOMPARE(codigo.typeId(), int(QMetaType::QString));
+                QCOMPARE(codigo.toString(), codigos[i]);
+            } else {
+                QCOMPARE(codigo.typeId(), int(QMetaType::Double));
+                QCOMPARE(codigo.toDouble(), 732.0);
+            }
+            QCOMPARE(monto.typeId(), int(QMetaType::Double));
+            QCOMPARE(monto.toDouble(), 1234.5);
+        }
+        double v = 0;
+        QString formato;
+        QVERIFY(NumeroImpreso(QStringLiteral("1,234.50"), &v, &formato));
+        QCOMPARE(formato, QStringLiteral("#,##0.00"));
     }
 
     void cancelarNoEscribeNadaYCierraLaVistaPrevia() {

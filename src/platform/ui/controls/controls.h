@@ -3,6 +3,7 @@
 // the vocabulary the screens were designed with.
 #include "platform/ui/controls/datacombo.h"
 #include "platform/ui/controls/datepicker.h"
+#include "platform/ui/controls/encabezados.h"
 #include "platform/ui/controls/fechatexto.h"
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/listview.h"

@@ -1227,7 +1227,12 @@ void Grid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint)
     const bool mover =
         hint == QAbstractItemDelegate::EditNextItem || hint == QAbstractItemDelegate::EditPreviousItem;
     QTableWidget::closeEditor(editor, mover ? QAbstractItemDelegate::NoHint : hint);
-    if (r >= 0) emit AfterEdit(r, c);
+    if (r >= 0) {
+        // Esc closes the editor with RevertModelCache: nothing was written.
+        m_edicionCancelada = hint == QAbstractItemDelegate::RevertModelCache;
+        emit AfterEdit(r, c);
+        m_edicionCancelada = false;
+    }
     if (mover) {
         const QModelIndex i = moveCursor(hint == QAbstractItemDelegate::EditNextItem ? MoveNext : MovePrevious,
                                          Qt::NoModifier);

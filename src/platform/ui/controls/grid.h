@@ -18,7 +18,8 @@
 // Editing (setEditable): typing, F2 or a double click start an edit of a
 // data cell; a click or Space toggles a check box. Before the edit
 // BeforeEdit(row, col, cancel) is sent, and setting cancel stops it; when it
-// ends AfterEdit(row, col) is sent (also when the user pressed Esc). While
+// ends AfterEdit(row, col) is sent, also when the user left it with Esc:
+// EdicionCancelada() tells the two apart while AfterEdit runs. While
 // the cell editor is open every typed character passes through
 // KeyPressEdit(row, col, key) with its Windows-1252 code (see teclado.h).
 //
@@ -145,6 +146,9 @@ public:
     void setEditable(bool on);
     // Starts an edit of the current cell, as F2 does.
     void EditCell();
+    // While AfterEdit runs: true when the user left the edit with Esc (the
+    // cell keeps the text it had), false when the edit was committed.
+    bool EdicionCancelada() const { return m_edicionCancelada; }
     // One whole row selected at a time.
     void setSeleccionPorFila(bool on);
     // The cell under the mouse at its last move or click (row 0: heading).
@@ -240,6 +244,7 @@ private:
     bool m_fila0Oculta = false;
     int m_editRow = -1;
     int m_editCol = -1;
+    bool m_edicionCancelada = false;
     int m_mouseRow = -1;
     int m_mouseCol = -1;
     int m_ordenCol = -1;

@@ -119,6 +119,26 @@ protected:
     void AlCerrar() override { ++cierres; }
 };
 
+// Data entry with a button in the tab order.
+class frmPruebaBoton : public Ventana {
+public:
+    frmPruebaBoton() : Ventana(QStringLiteral("frmPruebaBoton")) {
+        auto* l = new QVBoxLayout(this);
+        Campo = new QLineEdit(this);
+        Grabar = new QPushButton(QStringLiteral("Grabar"), this);
+        Otro = new QLineEdit(this);
+        l->addWidget(Campo);
+        l->addWidget(Grabar);
+        l->addWidget(Otro);
+        setEnterComoTab(true);
+        on(Grabar, &QPushButton::clicked, [this] { ++grabados; });
+    }
+    QLineEdit* Campo;
+    QPushButton* Grabar;
+    QLineEdit* Otro;
+    int grabados = 0;
+};
+
 // A window of a fixed size, placed where a test asks (or nowhere).
 class frmPruebaLugar : public Ventana {
 public:
@@ -136,6 +156,7 @@ private slots:
         ORV_VENTANA(frmPruebaFalla);
         ORV_VENTANA(frmPruebaFoco);
         ORV_VENTANA(frmPruebaLugar);
+        ORV_VENTANA(frmPruebaBoton);
     }
 
     void aDestroyedWindowRunsNoControlHandler() {
@@ -233,6 +254,28 @@ private slots:
         QTest::keyClick(origen->Otro, Qt::Key_Escape);
         QTRY_VERIFY(origen->IdPais->hasFocus());
         QVERIFY(origen->isVisible());  // Esc moves back in data entry, it does not close
+    }
+
+    // Enter in a text box moves on; Enter on the focused button presses it
+    // and leaves the focus there.
+    void enterPressesTheFocusedButton() {
+        Fixture f;
+        auto* v = f.abrir<frmPruebaBoton>(QStringLiteral("frmPruebaBoton"));
+        v->Campo->setFocus();
+        QTRY_VERIFY(v->Campo->hasFocus());
+        QTest::keyClick(v->Campo, Qt::Key_Return);
+        QTRY_VERIFY(v->Grabar->hasFocus());
+        QCOMPARE(v->grabados, 0);
+        QTest::keyClick(v->Grabar, Qt::Key_Return);
+        QCOMPARE(v->grabados, 1);
+        QVERIFY(v->Grabar->hasFocus());
+        QTest::keyClick(v->Grabar, Qt::Key_Enter);  // the keypad's Enter too
+        QCOMPARE(v->grabados, 2);
+        QTest::keyClick(v->Grabar, Qt::Key_Tab);
+        QTRY_VERIFY(v->Otro->hasFocus());
+        QTest::keyClick(v->Otro, Qt::Key_Return);  // a text box keeps Enter as Tab
+        QTRY_VERIFY(!v->Otro->hasFocus());
+        QCOMPARE(v->grabados, 2);
     }
 
     void databaseErrorStopsTheHandlerWithAMessage() {
