@@ -61,6 +61,13 @@ def main():
     pares = int(sys.argv[2]) if len(sys.argv) > 2 else 7
     elegidos = sys.argv[3:] or list(PARES) + list(SOLOS) + PROPIOS
     for nombre in elegidos:
+        try:
+            uno(arbol, pares, nombre)
+        except (subprocess.CalledProcessError, RuntimeError, ValueError) as e:
+            print("%s: no figure (%s)" % (nombre, e), flush=True)
+
+
+def uno(arbol, pares, nombre):
         ruta = programa(arbol, nombre)
         if nombre in PARES:
             a, b, meta, texto = PARES[nombre]
