@@ -10,6 +10,7 @@
 #include <ctime>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace orvbench {
 
@@ -37,6 +38,55 @@ double mejorCpuDe(int veces, F&& f) {
         mejor = std::min(mejor, 1000.0 * double(std::clock() - t0) / CLOCKS_PER_SEC);
     }
     return mejor;
+}
+
+// Processor time of one run of f, in milliseconds.
+template <class F>
+double cpuDe(F&& f) {
+    const std::clock_t t0 = std::clock();
+    f();
+    return 1000.0 * double(std::clock() - t0) / CLOCKS_PER_SEC;
+}
+
+inline double mediana(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// Two pieces of work timed in alternating pairs (a, then b, `pares` times,
+// in processor time), so that both meet the same load of a busy machine;
+// each side of a pair is the best of `veces` runs in a row (the first of
+// them finds the memory as the other side left it); the ratio a / b of each
+// pair.
+struct Pares {
+    std::vector<double> a, b, razon;
+    double minimo() const { return razon.empty() ? 0 : *std::min_element(razon.begin(), razon.end()); }
+    double maximo() const { return razon.empty() ? 0 : *std::max_element(razon.begin(), razon.end()); }
+    double medio() const { return mediana(razon); }
+};
+
+template <class FA, class FB>
+Pares alternar(int pares, FA&& a, FB&& b, int veces = 3) {
+    Pares p;
+    for (int i = 0; i < pares; ++i) {
+        p.a.push_back(mejorCpuDe(veces, a));
+        p.b.push_back(mejorCpuDe(veces, b));
+        p.razon.push_back(p.b.back() > 0 ? p.a.back() / p.b.back() : 0);
+    }
+    return p;
+}
+
+// Prints "<texto>: 12.3 ms / 10.1 ms (medians); ratio min 1.10x, median
+// 1.21x, max 1.35x (goal: under 1.3x) OK", judged by the median.
+inline double informarPares(const char* texto, const Pares& p, double meta) {
+    const double m = p.medio();
+    std::printf("%s: %.1f ms / %.1f ms (medians of %zu pairs, processor time); ratio min %.2fx, median %.2fx, "
+                "max %.2fx (goal: under %gx) %s\n",
+                texto, mediana(p.a), mediana(p.b), p.razon.size(), p.minimo(), m, p.maximo(), meta,
+                m > 0 && m < meta ? "OK" : "OVER GOAL");
+    return m;
 }
 
 // Prints as the console reporter does and keeps, by benchmark function name

@@ -86,16 +86,22 @@ void RegistrarPlantillasZandor() {
         ll.exec(QStringLiteral("INSERT OR IGNORE INTO Articulos (IdArticulo, Descripcion, IdTipoArticulo, IdFamilia) "
                                "SELECT IdArticulo, Descripcion, 1, FamiliaID FROM PlantillasZDet WHERE IdPlantilla = @IdPlantilla"));
     });
+    // One presentation per line, made in the lines' order by one statement;
+    // each line then takes its own: the n-th new presentation is the n-th line's.
     Paso("zandorCargaPreZapatos", "ARTICULOS", "PRESENTACIONES", [](Llamada& ll) {
-        const Recordset l = ll.query(QStringLiteral("SELECT IdLinea, IdArticulo, Empaque, EAN, IdProveedor, Codigo_Proveedor, Descripcion "
-                                                    "FROM PlantillasZDet WHERE IdPlantilla = @IdPlantilla ORDER BY IdLinea"));
-        for (int r = 0; r < l.RecordCount(); ++r) {
-            ll.exec(QStringLiteral("INSERT INTO Presentaciones (IdArticulo, Descripcion, Ean, IdProveedor, CodigoProveedor, "
-                                   "DescripcionProveedor) VALUES (?, ?, ?, ?, ?, ?)"),
-                    {l.valor(r, 1).str(), l.valor(r, 2).str(), l.valor(r, 3).str(), l.valor(r, 4).str(), l.valor(r, 5).str(),
-                     l.valor(r, 6).str()});
-            ll.exec(QStringLiteral("UPDATE PlantillasZDet SET IdPresentacion = ? WHERE IdLinea = ?"), {ll.ultimoId(), l.valor(r, 0).entero()});
-        }
+        const qint64 antes =
+            ll.query(QStringLiteral("SELECT IFNULL(MAX(IdPresentacion), 0) FROM Presentaciones")).valor(0, 0).entero();
+        ll.exec(QStringLiteral("INSERT INTO Presentaciones (IdArticulo, Descripcion, Ean, IdProveedor, CodigoProveedor, "
+                               "DescripcionProveedor) SELECT IFNULL(IdArticulo, ''), IFNULL(Empaque, ''), IFNULL(EAN, ''), "
+                               "IFNULL(IdProveedor, ''), IFNULL(Codigo_Proveedor, ''), IFNULL(Descripcion, '') "
+                               "FROM PlantillasZDet WHERE IdPlantilla = @IdPlantilla ORDER BY IdLinea"));
+        ll.exec(QStringLiteral("WITH l AS (SELECT IdLinea, ROW_NUMBER() OVER (ORDER BY IdLinea) AS k FROM PlantillasZDet "
+                               "WHERE IdPlantilla = @IdPlantilla), "
+                               "p AS (SELECT IdPresentacion, ROW_NUMBER() OVER (ORDER BY IdPresentacion) AS k "
+                               "FROM Presentaciones WHERE IdPresentacion > ?) "
+                               "UPDATE PlantillasZDet SET IdPresentacion = p.IdPresentacion FROM l JOIN p ON p.k = l.k "
+                               "WHERE PlantillasZDet.IdLinea = l.IdLinea"),
+                {antes});
     });
     Paso("zandorGeneraLotes", "PRESENTACIONES", "LOTES", [](Llamada& ll) {
         ll.exec(QStringLiteral("UPDATE PlantillasZDet SET Numero_Lote = 'LZ' || IdPlantilla || '-' || IdLinea WHERE IdPlantilla = @IdPlantilla"));

@@ -37,8 +37,8 @@ const Busqueda kBusquedas[] = {
 
 QString sentenciaBusqueda(const char* condicion) {
     return QStringLiteral(
-               "SELECT v.*, (SELECT c.Color FROM StatusCompra c WHERE c.IdStatus = v.IDSTATUS) AS COLOR "
-               "FROM VW_SEGUIMIENTO_COMPRAS v "
+               "SELECT v.*, c.Color AS COLOR "
+               "FROM VW_SEGUIMIENTO_COMPRAS v LEFT JOIN StatusCompra c ON c.IdStatus = v.IDSTATUS "
                "WHERE v.ESTADO IN ('A', 'F') "
                "AND (IFNULL(@IdStatus, 0) = 0 OR v.IDSTATUS = @IdStatus) "
                "AND (IFNULL(@Tipo, '') = '' OR v.TIPO = @Tipo) "

@@ -1,5 +1,7 @@
 #include "localserver/server.h"
 
+#include <ctime>
+
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -115,9 +117,16 @@ Catalogo& catalogo() {
 
 // ---------------------------------------------------------------- SQL functions
 
+// The local time to the second. A statement that gives it on every row (a
+// report's date) reads the local time's rules once a second, not per row.
 void fnGetDate(sqlite3_context* ctx, int, sqlite3_value**) {
-    const QByteArray now =
-        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+    thread_local std::time_t segundo = -1;
+    thread_local QByteArray now;
+    const std::time_t ahora = std::time(nullptr);
+    if (ahora != segundo) {
+        segundo = ahora;
+        now = QDateTime::fromSecsSinceEpoch(ahora).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8();
+    }
     sqlite3_result_text(ctx, now.constData(), int(now.size()), SQLITE_TRANSIENT);
 }
 

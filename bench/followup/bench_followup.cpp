@@ -1,8 +1,9 @@
-// The follow-up board's search over 5,000 followed orders: GetDataSeguimiento
-// through the window's path, and the same statement run straight on SQLite
-// with the same values bound, its texts (dates formatted as the board shows
-// them) put into a plain table model. Both sides are warmed up before they
-// are timed. Prints the ratio (goal: under 3x).
+// The follow-up board's search: GetDataSeguimiento through the window's path
+// against the same statement run straight on SQLite with the same values
+// bound, its texts (dates formatted as the board shows them) put into a plain
+// table model. At 10,000 followed orders, in alternating pairs after both are
+// warm (goal: under 2x); and the board's time per row at 1,000, 10,000 and
+// 100,000 orders (goal: from 10,000 to 100,000 within 1.3x).
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 
@@ -12,6 +13,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <cstring>
 
 #include "app/ventanas.h"
 #include "core/session.h"
@@ -28,12 +30,13 @@ using namespace orv;
 
 namespace {
 
-constexpr int kFilas = 5000;
+constexpr int kFilas = 10000;
+constexpr int kPares = 7;
 
 // The board's search by supplier, as the server runs it (every filter open).
 const char* const kSql =
-    "SELECT v.*, (SELECT c.Color FROM StatusCompra c WHERE c.IdStatus = v.IDSTATUS) AS COLOR "
-    "FROM VW_SEGUIMIENTO_COMPRAS v "
+    "SELECT v.*, c.Color AS COLOR "
+    "FROM VW_SEGUIMIENTO_COMPRAS v LEFT JOIN StatusCompra c ON c.IdStatus = v.IDSTATUS "
     "WHERE v.ESTADO IN ('A', 'F') "
     "AND (IFNULL(@IdStatus, 0) = 0 OR v.IDSTATUS = @IdStatus) "
     "AND (IFNULL(@Tipo, '') = '' OR v.TIPO = @Tipo) "
@@ -67,17 +70,81 @@ private:
     int m_columnas = 0;
 };
 
+// A date "yyyy-MM-dd..." as the board shows it ("05-mar-2024"), written
+// straight from its fields.
+QString Fecha(const char* t) {
+    static const char* const kMeses[] = {"ene", "feb", "mar", "abr", "may", "jun",
+                                         "jul", "ago", "sep", "oct", "nov", "dic"};
+    const int mes = (t[5] - '0') * 10 + (t[6] - '0');
+    char out[12] = {t[8], t[9], '-', 0, 0, 0, '-', t[0], t[1], t[2], t[3], 0};
+    if (mes >= 1 && mes <= 12) std::memcpy(out + 3, kMeses[mes - 1], 3);
+    return QString::fromLatin1(out, 11);
+}
+
+// The plain side: the statement prepared once, run and copied into the model.
+class Directo {
+public:
+    explicit Directo(const QString& archivo) {
+        sqlite3_open_v2(archivo.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
+        if (sqlite3_prepare_v2(m_db, kSql, -1, &m_st, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "%s\n", sqlite3_errmsg(m_db));
+            std::exit(1);
+        }
+        m_columnas = sqlite3_column_count(m_st);
+        m_esFecha.resize(m_columnas);
+        for (int c = 0; c < m_columnas; ++c)
+            m_esFecha[c] = kFechas.contains(QString::fromUtf8(sqlite3_column_name(m_st, c)));
+    }
+    ~Directo() {
+        sqlite3_finalize(m_st);
+        sqlite3_close(m_db);
+    }
+    int buscar() {
+        auto texto = [&](const char* nombre, const char* valor) {
+            sqlite3_bind_text(m_st, sqlite3_bind_parameter_index(m_st, nombre), valor, -1, SQLITE_STATIC);
+        };
+        auto numero = [&](const char* nombre, int valor) {
+            sqlite3_bind_int(m_st, sqlite3_bind_parameter_index(m_st, nombre), valor);
+        };
+        texto("@NOMPROV", "");
+        numero("@IdStatus", 0);
+        texto("@Tipo", "");
+        numero("@TipoVenta", 0);
+        texto("@IdAgencia", "");
+        QVector<QStringList> todas;
+        while (sqlite3_step(m_st) == SQLITE_ROW) {
+            QStringList fila;
+            fila.reserve(m_columnas);
+            for (int c = 0; c < m_columnas; ++c) {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_st, c));
+                fila << (m_esFecha[c] && t && *t ? Fecha(t) : QString::fromUtf8(t ? t : ""));
+            }
+            todas << fila;
+        }
+        sqlite3_reset(m_st);
+        m_modelo.setFilas(std::move(todas), m_columnas);
+        return m_modelo.rowCount();
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_st = nullptr;
+    int m_columnas = 0;
+    QVector<bool> m_esFecha;
+    ModeloPlano m_modelo;
+};
+
 frmMov_SeguimientoCon* g_tablero = nullptr;
-QString g_archivo;
 QTemporaryDir* g_dir = nullptr;
 
 // Copies the demo's followed orders (header, follow-up row, status history)
-// until 5,000 orders are followed.
-void Multiplicar(localserver::Servidor& srv) {
+// until `filas` orders are followed.
+void Multiplicar(localserver::Servidor& srv, int filas) {
     auto uno = [&](const QString& sql) { return srv.ejecutarSql(sql).valor(0, 0).entero(); };
     const qint64 base = uno(QStringLiteral("SELECT COUNT(*) FROM ORDEN_COMPRA WHERE ESTADO IN ('A', 'F')"));
     const qint64 maximo = uno(QStringLiteral("SELECT MAX(NUMERO) FROM ORDEN_COMPRA"));
-    const qint64 faltan = kFilas - base;
+    const qint64 faltan = filas - base;
+    if (faltan <= 0) return;
     auto columnas = [&](const QString& tabla, const QStringList& fuera) {
         QStringList out;
         const Recordset rs = srv.ejecutarSql(QStringLiteral("PRAGMA table_info(%1)").arg(tabla));
@@ -102,6 +169,17 @@ void Multiplicar(localserver::Servidor& srv) {
     srv.ejecutarSql(QStringLiteral("INSERT INTO ORDEN_COMPRA_STATUS (NUMERO, IdStatus, FECHA, IdUsuario, Observaciones) "
                                    "SELECT c.NUEVO, h.IdStatus, h.FECHA, h.IdUsuario, h.Observaciones "
                                    "FROM BM_COPIAS c JOIN ORDEN_COMPRA_STATUS h ON h.NUMERO = c.ORIGEN"));
+    srv.ejecutarSql(QStringLiteral("DROP TABLE BM_COPIAS"));
+}
+
+// A company server of its own with `filas` followed orders, made the
+// session's server; its file.
+QString Servidor_(int filas) {
+    const QString nombre = QStringLiteral("Tablero%1").arg(filas);
+    Multiplicar(localserver::ServidorLocal(nombre), filas);
+    Servidor = QStringLiteral("local:") + nombre;
+    CadenaConexion = ArmarCadenaConexion(nombre, Servidor);
+    return localserver::ArchivoServidor(nombre);
 }
 
 void Preparar() {
@@ -109,72 +187,29 @@ void Preparar() {
     EstablecerCarpetaPrograma(g_dir->path());
     RegistrarTodasLasVentanas();
     localserver::PrepararCarpeta();
-    Multiplicar(localserver::ServidorLocal(QStringLiteral("OrvantaOne")));
-    Servidor = QStringLiteral("local:OrvantaOne");
-    CadenaConexion = ArmarCadenaConexion(QStringLiteral("OrvantaOne"), Servidor);
+    Servidor_(kFilas);
     UsuarioActual = QStringLiteral("ana");
     IdAgencia = IdCentral = QStringLiteral("01");
-    g_archivo = localserver::ArchivoServidor(QStringLiteral("OrvantaOne"));
     g_tablero = Ventanas::obtener<frmMov_SeguimientoCon>(QStringLiteral("frmMov_SeguimientoCon"));
     // Every agency: no agency is listed, and the search sends ''.
     g_tablero->IdAgencia->clear();
 }
 
+int Tablero() {
+    g_tablero->GetDataSeguimiento();
+    return g_tablero->vsData->Rows() - 1;
+}
+
 void BM_Tablero(benchmark::State& state) {
-    for (auto _ : state) {
-        g_tablero->GetDataSeguimiento();
-        benchmark::DoNotOptimize(g_tablero->vsData->Rows());
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(Tablero());
     state.counters["filas"] = g_tablero->vsData->Rows() - 1;
 }
 
 void BM_SqliteDirecto(benchmark::State& state) {
-    sqlite3* db = nullptr;
-    sqlite3_open_v2(g_archivo.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr);
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, kSql, -1, &st, nullptr) != SQLITE_OK) {
-        state.SkipWithError(sqlite3_errmsg(db));
-        sqlite3_close(db);
-        return;
-    }
-    const int columnas = sqlite3_column_count(st);
-    QVector<bool> esFecha(columnas);
-    for (int c = 0; c < columnas; ++c) esFecha[c] = kFechas.contains(QString::fromUtf8(sqlite3_column_name(st, c)));
-    auto texto = [&](const char* nombre, const char* valor) {
-        sqlite3_bind_text(st, sqlite3_bind_parameter_index(st, nombre), valor, -1, SQLITE_STATIC);
-    };
-    auto numero = [&](const char* nombre, int valor) {
-        sqlite3_bind_int(st, sqlite3_bind_parameter_index(st, nombre), valor);
-    };
+    Directo d(localserver::ArchivoServidor(QStringLiteral("Tablero%1").arg(kFilas)));
     int filas = 0;
-    ModeloPlano modelo;
-    for (auto _ : state) {
-        texto("@NOMPROV", "");
-        numero("@IdStatus", 0);
-        texto("@Tipo", "");
-        numero("@TipoVenta", 0);
-        texto("@IdAgencia", "");
-        QVector<QStringList> todas;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            QStringList fila;
-            fila.reserve(columnas);
-            for (int c = 0; c < columnas; ++c) {
-                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-                QString s = QString::fromUtf8(t ? t : "");
-                if (esFecha[c] && !s.isEmpty())
-                    s = FormatoFecha(QDateTime::fromString(s.left(19), Qt::ISODate), QStringLiteral("dd-MMM-yyyy"));
-                fila << s;
-            }
-            todas << fila;
-        }
-        sqlite3_reset(st);
-        modelo.setFilas(std::move(todas), columnas);
-        filas = modelo.rowCount();
-        benchmark::DoNotOptimize(filas);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(filas = d.buscar());
     state.counters["filas"] = filas;
-    sqlite3_finalize(st);
-    sqlite3_close(db);
 }
 
 }  // namespace
@@ -191,8 +226,26 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     orvbench::Tiempos tiempos;
     benchmark::RunSpecifiedBenchmarks(&tiempos);
-    tiempos.informar("follow-up board / SQLite straight", "BM_Tablero", "BM_SqliteDirecto", 3.0);
+    tiempos.informar("follow-up board / SQLite straight (10,000 orders)", "BM_Tablero", "BM_SqliteDirecto", 2.0, true);
     benchmark::Shutdown();
+
+    // The goal's figure, in alternating pairs; then the growth.
+    double porFila[3] = {0, 0, 0};
+    const int tamanos[3] = {1000, kFilas, 100000};
+    for (int i = 0; i < 3; ++i) {
+        const QString archivo = Servidor_(tamanos[i]);
+        Directo d(archivo);
+        const int filas = Tablero();
+        d.buscar();
+        const orvbench::Pares p = orvbench::alternar(kPares, [] { Tablero(); }, [&] { d.buscar(); });
+        const QByteArray texto = QStringLiteral("follow-up board / SQLite straight, %1 orders").arg(filas).toUtf8();
+        orvbench::informarPares(texto.constData(), p, 2.0);
+        porFila[i] = orvbench::mediana(p.a) / filas;
+        std::printf("  board per row: %.1f us\n", 1000 * porFila[i]);
+    }
+    const double crece = porFila[2] / porFila[1];
+    std::printf("board per row from 10,000 to 100,000 orders: %.2fx (goal: within 1.3x) %s; from 1,000 to 10,000: %.2fx\n",
+                crece, crece < 1.3 ? "OK" : "OVER GOAL", porFila[1] / porFila[0]);
     Ventanas::descargarTodas();
     localserver::CerrarServidores();
     delete g_dir;

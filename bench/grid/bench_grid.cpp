@@ -1,11 +1,16 @@
-// The editable grid's subtotals: one total row per group of ten rows put in,
-// then cleared again, against filling the same rows into the grid. Measured
-// at 6,000 and 60,000 rows; prints the ratio to a refill of the filled grid
-// (goal: under 2x), to the first fill, and the time per row at both sizes
-// (goal: linear, within 1.5x).
+// The editable grid against a plain Qt table: filling 20,000 rows of 21
+// texts into the grid (as the windows fill it, cell by cell) against the same
+// texts into a QAbstractTableModel over QVector<QStringList> shown in a
+// QTableView, both shown and laid out; goal: under 1.3x. Then the grid's
+// subtotals put in and cleared on 6,000 and 60,000 rows against refilling the
+// same rows (goal: under 2x) and their time per row at both sizes (goal:
+// linear, within 1.5x). Every figure is taken in alternating pairs.
 #include <benchmark/benchmark.h>
 
+#include <QAbstractTableModel>
 #include <QApplication>
+#include <QHeaderView>
+#include <QTableView>
 #include <cstdio>
 
 #include "medir.h"
@@ -15,10 +20,94 @@ using namespace orv;
 
 namespace {
 
+constexpr int kFilasLlenado = 20000;
+constexpr int kColumnas = 21;
 constexpr int kPocas = 6000;
 constexpr int kMuchas = 60000;
+constexpr int kPares = 9;
 
-void Llenar(Grid& g, int filas) {
+// The text of a cell, the same on both sides: codes, names, whole and
+// decimal numbers and dates, as a window's result gives them.
+QString Texto(int r, int c) {
+    switch (c % 7) {
+    case 0: return QStringLiteral("A%1").arg(100000 + r);
+    case 1: return QStringLiteral("ARTICULO DE PRUEBA %1").arg(r);
+    case 2: return QString::number(r % 97);
+    case 3: return QString::number(10.25 + (r % 13) * 3.5 + c, 'f', 2);
+    case 4: return QStringLiteral("PROVEEDOR %1").arg(r / 10, 5, 10, QLatin1Char('0'));
+    case 5: return QStringLiteral("2024-%1-%2").arg(1 + r % 12, 2, 10, QLatin1Char('0')).arg(1 + r % 28, 2, 10, QLatin1Char('0'));
+    default: return QString::number(r * 7 + c);
+    }
+}
+
+// The plain side: rows of texts, replaced whole.
+class ModeloPlano : public QAbstractTableModel {
+public:
+    void setFilas(QVector<QStringList> filas) {
+        beginResetModel();
+        m_filas = std::move(filas);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& p = QModelIndex()) const override { return p.isValid() ? 0 : int(m_filas.size()); }
+    int columnCount(const QModelIndex& p = QModelIndex()) const override { return p.isValid() ? 0 : kColumnas; }
+    QVariant data(const QModelIndex& i, int rol) const override {
+        if ((rol != Qt::DisplayRole && rol != Qt::EditRole) || !i.isValid()) return {};
+        return m_filas[i.row()].value(i.column());
+    }
+
+private:
+    QVector<QStringList> m_filas;
+};
+
+void Mostrar(QWidget& w) {
+    w.resize(1200, 700);
+    w.show();
+    QApplication::processEvents();
+}
+
+// The grid as a window sets it up and fills it: heading row, fixed column,
+// the rows at once and then each cell.
+void NuevaGrilla(Grid& g) {
+    g.setCols(1 + kColumnas);
+    g.setFixedRows(1);
+    g.setFixedCols(1);
+    for (int c = 1; c <= kColumnas; ++c) g.setTextMatrix(0, c, QStringLiteral("Columna %1").arg(c));
+}
+
+// The plain view shows as many cells as the grid: the grid's column width
+// and row height, and no row numbers.
+void ComoGrilla(QTableView& v) {
+    Grid g;
+    NuevaGrilla(g);
+    v.horizontalHeader()->setDefaultSectionSize(g.columnWidth(1));
+    v.verticalHeader()->setMinimumSectionSize(0);
+    v.verticalHeader()->setDefaultSectionSize(g.verticalHeader()->defaultSectionSize());
+    v.verticalHeader()->hide();
+}
+
+void LlenarGrilla(Grid& g, int filas) {
+    g.setRows(1);
+    g.setRows(1 + filas);
+    for (int r = 1; r <= filas; ++r)
+        for (int c = 1; c <= kColumnas; ++c) g.setTextMatrix(r, c, Texto(r, c));
+    QApplication::processEvents();
+}
+
+void LlenarPlano(ModeloPlano& m, int filas) {
+    QVector<QStringList> todas;
+    todas.reserve(filas);
+    for (int r = 1; r <= filas; ++r) {
+        QStringList fila;
+        fila.reserve(kColumnas);
+        for (int c = 1; c <= kColumnas; ++c) fila << Texto(r, c);
+        todas << fila;
+    }
+    m.setFilas(std::move(todas));
+    QApplication::processEvents();
+}
+
+// ---- subtotals
+void LlenarParaTotales(Grid& g, int filas) {
     g.setRows(1);
     g.setRows(1 + filas);
     for (int r = 1; r <= filas; ++r) {
@@ -29,34 +118,29 @@ void Llenar(Grid& g, int filas) {
     }
 }
 
-void Nueva(Grid& g) {
-    g.setCols(5);
-    g.setFixedRows(1);
-    g.setFixedCols(1);
-}
-
 void Subtotales(Grid& g) {
     g.Subtotal(Agregado::Suma, 1, 3, QStringLiteral("#,##0"), QColor(255, 255, 192), Qt::black, true);
     g.Subtotal(Agregado::Suma, 1, 4, QStringLiteral("#,##0.00"), QColor(255, 255, 192), Qt::black, true);
     g.Subtotal(Agregado::Limpiar);
 }
 
-void BM_Llenar(benchmark::State& state) {
-    const int filas = int(state.range(0));
+void BM_LlenarGrilla(benchmark::State& state) {
     Grid g;
-    Nueva(g);
-    for (auto _ : state) Llenar(g, filas);
+    NuevaGrilla(g);
+    Mostrar(g);
+    for (auto _ : state) LlenarGrilla(g, kFilasLlenado);
 }
-BENCHMARK(BM_Llenar)->Arg(kPocas)->Arg(kMuchas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LlenarGrilla)->Unit(benchmark::kMillisecond);
 
-void BM_SubtotalYLimpiar(benchmark::State& state) {
-    const int filas = int(state.range(0));
-    Grid g;
-    Nueva(g);
-    Llenar(g, filas);
-    for (auto _ : state) Subtotales(g);
+void BM_LlenarModeloPlano(benchmark::State& state) {
+    QTableView v;
+    ModeloPlano m;
+    v.setModel(&m);
+    ComoGrilla(v);
+    Mostrar(v);
+    for (auto _ : state) LlenarPlano(m, kFilasLlenado);
 }
-BENCHMARK(BM_SubtotalYLimpiar)->Arg(kPocas)->Arg(kMuchas)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LlenarModeloPlano)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -68,28 +152,36 @@ int main(int argc, char** argv) {
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
 
-    // Best of three, in processor time (the grid works on one thread; wall
-    // time on a busy machine measures the other work too) and, for
-    // information, in wall time.
+    {
+        Grid g;
+        NuevaGrilla(g);
+        Mostrar(g);
+        QTableView v;
+        ModeloPlano m;
+        v.setModel(&m);
+        ComoGrilla(v);
+        Mostrar(v);
+        LlenarGrilla(g, kFilasLlenado);  // both warm
+        LlenarPlano(m, kFilasLlenado);
+        const orvbench::Pares p =
+            orvbench::alternar(kPares, [&] { LlenarGrilla(g, kFilasLlenado); }, [&] { LlenarPlano(m, kFilasLlenado); });
+        orvbench::informarPares("fill of 20,000 x 21 texts, grid / plain model in a QTableView", p, 1.3);
+    }
+
     double porFila[2] = {0, 0};
     const int tamanos[2] = {kPocas, kMuchas};
     for (int i = 0; i < 2; ++i) {
         Grid g;
-        Nueva(g);
-        // The first fill creates the grid's rows; a refill finds the grid
-        // full, as the subtotals do (the goal's baseline).
-        const double primera = orvbench::mejorCpuDe(1, [&] { Llenar(g, tamanos[i]); });
-        const double llenar = orvbench::mejorCpuDe(3, [&] { Llenar(g, tamanos[i]); });
-        const double subtotal = orvbench::mejorCpuDe(3, [&] { Subtotales(g); });
-        const double llenarReloj = orvbench::mejorDe(3, [&] { Llenar(g, tamanos[i]); });
-        const double subtotalReloj = orvbench::mejorDe(3, [&] { Subtotales(g); });
-        porFila[i] = subtotal / tamanos[i];
-        std::printf("%d rows, processor time: first fill %.1f ms, refill %.1f ms, subtotals put in and cleared "
-                    "%.1f ms: %.2fx the refill (goal: under 2x) %s, %.2fx the first fill\n",
-                    tamanos[i], primera, llenar, subtotal, subtotal / llenar, subtotal / llenar < 2 ? "OK" : "OVER GOAL",
-                    subtotal / primera);
-        std::printf("%d rows, wall time: refill %.1f ms, subtotals %.1f ms: %.2fx\n", tamanos[i], llenarReloj,
-                    subtotalReloj, subtotalReloj / llenarReloj);
+        g.setCols(5);
+        g.setFixedRows(1);
+        g.setFixedCols(1);
+        LlenarParaTotales(g, tamanos[i]);
+        const orvbench::Pares p = orvbench::alternar(
+            kPares, [&] { Subtotales(g); }, [&] { LlenarParaTotales(g, tamanos[i]); });
+        const QByteArray texto =
+            QStringLiteral("%1 rows, subtotals put in and cleared / refill").arg(tamanos[i]).toUtf8();
+        orvbench::informarPares(texto.constData(), p, 2.0);
+        porFila[i] = orvbench::mediana(p.a) / tamanos[i];
     }
     const double lineal = porFila[1] / porFila[0];
     std::printf("subtotals per row: %.2f us at %d rows, %.2f us at %d rows: %.2fx (goal: within 1.5x) %s\n",

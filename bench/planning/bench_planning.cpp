@@ -1,19 +1,27 @@
 // The reorder grid over a stored run of 20,000 articles: "Cargar
 // Información" (command, recordset, the grid fill with marks and fills and
-// the auto-size) against the same command's rows written into a grid with no
-// marks, fills nor auto-size; and the grid's export (the workbook with its
-// formats and fills) against writing the same cells alone. Prints both
-// ratios (goal of the load: under 1.5x).
+// the auto-size) against the same rows read straight from SQLite into a
+// plain table model shown in a QTableView (goal: under 1.5x); the grid's
+// export (the workbook with its formats and fills) against writing the same
+// cells alone (reported); and the export's time per row at 1,000, 10,000
+// and 100,000 articles (goal: from 10,000 to 100,000 within 1.3x). Every
+// ratio is taken in alternating pairs.
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <QAbstractTableModel>
 #include <QApplication>
+#include <QTableView>
 #include <QTemporaryDir>
+#include <cstdio>
 
 #include "app/ventanas.h"
 #include "core/session.h"
 #include "core/sistema.h"
 #include "localserver/server.h"
+#include "medir.h"
 #include "planning/planning.h"
+#include "platform/base/formato.h"
 #include "platform/base/paths.h"
 #include "platform/db/conexion.h"
 #include "platform/office/entrega.h"
@@ -24,6 +32,9 @@
 using namespace orv;
 
 namespace {
+
+constexpr int kArticulos = 20000;
+constexpr int kPares = 7;
 
 // A seam that opens nothing and answers nothing.
 class SeamMudo : public Seam {
@@ -38,16 +49,93 @@ public:
     [[noreturn]] void endProgram(int code) override { std::exit(code); }
 };
 
-frmRep_ReordenGrid* g_grid = nullptr;
-Grid* g_plano = nullptr;
-QString g_libro;
+// The rows of option '05' with every filter open, as the server reads them.
+const char* const kSql =
+    "SELECT TIPO_COMPRA, IDTIPOARTICULO, SUBFAMILIA, IDARTICULO, DESCRIPCION, TIPO, VENTAS, ULTIMOMES, PROMEDIO, "
+    "EXISTENCIA, RESERVADO, PROGRAMADO, DISPONIBLE, PENDIENTE, SREAL, ROTACION, TRANSITO, TRASLADOS, Codigo_Proveedor, "
+    "COTIZAR, COMPRAR FROM ReordenDet WHERE IdReorden = ?1 AND IDTIPOARTICULO <> 2 ORDER BY SUBFAMILIA, IDARTICULO";
 
-Command Filas() {
-    return Command::proc(QStringLiteral("ruxRep_Reorden"))
-        .p(QStringLiteral("Opcion"), "05")
-        .p(QStringLiteral("IdReorden"), qint64(900))
-        .p(QStringLiteral("IdFamilia"), "0")
-        .p(QStringLiteral("IdSubFamilia"), 99999);
+class ModeloPlano : public QAbstractTableModel {
+public:
+    void setFilas(QVector<QStringList> filas) {
+        beginResetModel();
+        m_filas = std::move(filas);
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& p = QModelIndex()) const override { return p.isValid() ? 0 : int(m_filas.size()); }
+    int columnCount(const QModelIndex& p = QModelIndex()) const override { return p.isValid() ? 0 : 21; }
+    QVariant data(const QModelIndex& i, int rol) const override {
+        if ((rol != Qt::DisplayRole && rol != Qt::EditRole) || !i.isValid()) return {};
+        return m_filas[i.row()].value(i.column());
+    }
+
+private:
+    QVector<QStringList> m_filas;
+};
+
+// The plain side: the statement prepared once; its texts into the model
+// (the transfers formatted as the grid shows them), shown in a table view.
+class Directo {
+public:
+    explicit Directo(const QString& archivo) {
+        sqlite3_open_v2(archivo.toUtf8().constData(), &m_db, SQLITE_OPEN_READONLY, nullptr);
+        if (sqlite3_prepare_v2(m_db, kSql, -1, &m_st, nullptr) != SQLITE_OK) {
+            std::fprintf(stderr, "%s\n", sqlite3_errmsg(m_db));
+            std::exit(1);
+        }
+        m_vista.setModel(&m_modelo);
+        m_vista.resize(1200, 700);
+        m_vista.show();
+    }
+    ~Directo() {
+        sqlite3_finalize(m_st);
+        sqlite3_close(m_db);
+    }
+    void leer(int run) {
+        sqlite3_bind_int(m_st, 1, run);
+        QVector<QStringList> todas;
+        while (sqlite3_step(m_st) == SQLITE_ROW) {
+            QStringList fila;
+            fila.reserve(21);
+            for (int c = 0; c < 21; ++c) {
+                const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(m_st, c));
+                if (c == 17)
+                    fila << FormatoNumero(sqlite3_column_double(m_st, c), QStringLiteral("##,##0.00"));
+                else
+                    fila << QString::fromUtf8(t ? t : "");
+            }
+            todas << fila;
+        }
+        sqlite3_reset(m_st);
+        m_modelo.setFilas(std::move(todas));
+        QApplication::processEvents();
+    }
+
+private:
+    sqlite3* m_db = nullptr;
+    sqlite3_stmt* m_st = nullptr;
+    ModeloPlano m_modelo;
+    QTableView m_vista;
+};
+
+frmRep_ReordenGrid* g_grid = nullptr;
+QString g_libro;
+QString g_archivo;
+
+// A stored run of `articulos` articles over 40 subfamilies, every fifth to
+// quote, every third to buy.
+void Corrida(localserver::Servidor& srv, int run, int articulos) {
+    srv.ejecutarSql(QStringLiteral("INSERT INTO Reorden (IdReorden, Descripcion, IdUsuarioCrea) VALUES (%1, 'BENCH', 'ana')").arg(run));
+    srv.ejecutarSql(QStringLiteral(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
+        "INSERT INTO ReordenDet (IdReorden, IDARTICULO, TIPO_COMPRA, IDTIPOARTICULO, IDFAMILIA, IDSUBFAMILIA, SUBFAMILIA, "
+        "DESCRIPCION, TIPO, VENTAS, ULTIMOMES, PROMEDIO, EXISTENCIA, RESERVADO, PROGRAMADO, DISPONIBLE, PENDIENTE, SREAL, "
+        "ROTACION, TRANSITO, TRASLADOS, Codigo_Proveedor, COTIZAR, COMPRAR) "
+        "SELECT %1, 'B' || (100000 + i), 'L', 1, 'ABA', i % 40, 'SUBFAMILIA ' || (i % 40), 'ARTICULO DE PRUEBA ' || i, "
+        "'PRODUCTO TERMINADO', i * 3.5, i % 97, i * 0.5, i % 500, i % 13, i % 7, i % 480, i % 11, i % 490, (i % 90) / 10.0, "
+        "i % 300, CASE WHEN i % 4 = 0 THEN NULL ELSE i % 50 END, 'PRV-' || i, i % 5 = 0, i % 3 = 0 FROM n")
+                        .arg(run)
+                        .arg(articulos));
 }
 
 void Preparar() {
@@ -59,58 +147,45 @@ void Preparar() {
     RegistrarTodasLasVentanas();
     localserver::PrepararCarpeta();
     auto& srv = localserver::ServidorLocal(QStringLiteral("OrvantaOne"));
-    // Run 900: 20,000 articles over 40 subfamilies, every fifth to quote, every third to buy.
-    srv.ejecutarSql(QStringLiteral("INSERT INTO Reorden (IdReorden, Descripcion, IdUsuarioCrea) VALUES (900, 'BENCH', 'ana')"));
-    srv.ejecutarSql(QStringLiteral(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20000) "
-        "INSERT INTO ReordenDet (IdReorden, IDARTICULO, TIPO_COMPRA, IDTIPOARTICULO, IDFAMILIA, IDSUBFAMILIA, SUBFAMILIA, "
-        "DESCRIPCION, TIPO, VENTAS, ULTIMOMES, PROMEDIO, EXISTENCIA, RESERVADO, PROGRAMADO, DISPONIBLE, PENDIENTE, SREAL, "
-        "ROTACION, TRANSITO, TRASLADOS, Codigo_Proveedor, COTIZAR, COMPRAR) "
-        "SELECT 900, 'B' || (100000 + i), 'L', 1, 'ABA', i % 40, 'SUBFAMILIA ' || (i % 40), 'ARTICULO DE PRUEBA ' || i, "
-        "'PRODUCTO TERMINADO', i * 3.5, i % 97, i * 0.5, i % 500, i % 13, i % 7, i % 480, i % 11, i % 490, (i % 90) / 10.0, "
-        "i % 300, CASE WHEN i % 4 = 0 THEN NULL ELSE i % 50 END, 'PRV-' || i, i % 5 = 0, i % 3 = 0 FROM n"));
+    Corrida(srv, 900, kArticulos);
+    Corrida(srv, 901, 1000);
+    Corrida(srv, 902, 10000);
+    Corrida(srv, 903, 100000);
     Servidor = QStringLiteral("local:OrvantaOne");
     CadenaConexion = ArmarCadenaConexion(QStringLiteral("OrvantaOne"), Servidor);
     UsuarioActual = QStringLiteral("ana");
     IdAgencia = IdCentral = QStringLiteral("01");
+    g_archivo = localserver::ArchivoServidor(QStringLiteral("OrvantaOne"));
     g_grid = Ventanas::obtener<frmRep_ReordenGrid>(QStringLiteral("frmRep_ReordenGrid"));
     g_grid->Tag = QStringLiteral("900");
     SetTag(g_grid->Familia, QStringLiteral("0"));
     SetTag(g_grid->SubFamilia, QStringLiteral("99999"));
-    g_plano = new Grid(QStringLiteral("plano"));
-    g_plano->setCols(22);
-    g_plano->setFixedRows(1);
-    g_plano->setFixedCols(1);
-    g_plano->resize(1200, 700);
+    g_grid->resize(1200, 700);
+    g_grid->show();
+}
+
+void Cargar() {
+    g_grid->CargarDatos();
+    QApplication::processEvents();
 }
 
 void BM_CargarInformacion(benchmark::State& state) {
-    for (auto _ : state) g_grid->CargarDatos();
+    for (auto _ : state) Cargar();
     state.counters["filas"] = g_grid->vsData->Rows() - 1;
 }
 
-void BM_FilasSinMarcas(benchmark::State& state) {
-    static const char* const kCampos[] = {"TIPO_COMPRA", "IDTIPOARTICULO", "SUBFAMILIA", "IDARTICULO", "DESCRIPCION", "TIPO",
-                                          "VENTAS",      "ULTIMOMES",      "PROMEDIO",   "EXISTENCIA", "RESERVADO",   "PROGRAMADO",
-                                          "DISPONIBLE",  "PENDIENTE",      "SREAL",      "ROTACION",   "TRANSITO",    "TRASLADOS",
-                                          "Codigo_Proveedor", "COTIZAR",   "COMPRAR"};
-    for (auto _ : state) {
-        g_plano->setRows(1);
-        const Recordset rs = Ejecutar(Filas());
-        g_plano->setRows(1 + rs.RecordCount());
-        for (int r = 0; r < rs.RecordCount(); ++r)
-            for (int c = 1; c <= 21; ++c) g_plano->setTextMatrix(r + 1, c, rs.valor(r, kCampos[c - 1]).str());
-    }
-    state.counters["filas"] = g_plano->Rows() - 1;
+void BM_SqliteDirecto(benchmark::State& state) {
+    Directo d(g_archivo);
+    for (auto _ : state) d.leer(900);
 }
 
 void BM_Exportar(benchmark::State& state) {
-    g_grid->CargarDatos();
+    Cargar();
     for (auto _ : state) g_grid->ExportarExcel();
 }
 
 void BM_EscribirGrilla(benchmark::State& state) {
-    g_grid->CargarDatos();
+    Cargar();
     office::GridExport g;
     g.cells = g_grid->vsData->toRows(0, 2, g_grid->vsData->Rows() - 1, 19, true);
     for (auto _ : state) office::EscribirGrilla(g, g_libro);
@@ -119,7 +194,7 @@ void BM_EscribirGrilla(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_CargarInformacion)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
-BENCHMARK(BM_FilasSinMarcas)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
+BENCHMARK(BM_SqliteDirecto)->Unit(benchmark::kMillisecond)->MinWarmUpTime(0.5);
 BENCHMARK(BM_Exportar)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_EscribirGrilla)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -128,23 +203,46 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     Preparar();
     benchmark::Initialize(&argc, argv);
-    struct Reporte : benchmark::ConsoleReporter {
-        QHash<QString, double> t;
-        void ReportRuns(const std::vector<Run>& runs) override {
-            for (const Run& r : runs) {
-                const QString n = QString::fromStdString(r.benchmark_name());
-                t[n.section(QLatin1Char('/'), 0, 0)] = r.GetAdjustedRealTime();
-            }
-            ConsoleReporter::ReportRuns(runs);
-        }
-    } reporte;
-    benchmark::RunSpecifiedBenchmarks(&reporte);
-    const double cargar = reporte.t.value(QStringLiteral("BM_CargarInformacion"));
-    const double plano = reporte.t.value(QStringLiteral("BM_FilasSinMarcas"));
-    const double exportar = reporte.t.value(QStringLiteral("BM_Exportar"));
-    const double escribir = reporte.t.value(QStringLiteral("BM_EscribirGrilla"));
-    if (plano > 0) std::printf("Cargar Informacion / filas sin marcas: %.2fx (meta: menos de 1.5x)\n", cargar / plano);
-    if (escribir > 0) std::printf("Exportar a Excel / EscribirGrilla de las mismas celdas: %.2fx\n", exportar / escribir);
+    orvbench::Tiempos tiempos;
+    benchmark::RunSpecifiedBenchmarks(&tiempos);
     benchmark::Shutdown();
+
+    {
+        Directo d(g_archivo);
+        Cargar();
+        d.leer(900);
+        const orvbench::Pares p = orvbench::alternar(kPares, [] { Cargar(); }, [&] { d.leer(900); });
+        orvbench::informarPares("Cargar Informacion (20,000 articles) / SQLite straight into a plain model", p, 1.5);
+    }
+    {
+        Cargar();
+        office::GridExport g;
+        g.cells = g_grid->vsData->toRows(0, 2, g_grid->vsData->Rows() - 1, 19, true);
+        const orvbench::Pares p = orvbench::alternar(
+            kPares, [] { g_grid->ExportarExcel(); }, [&] { office::EscribirGrilla(g, g_libro); });
+        const double x = p.medio();
+        std::printf("Exportar a Excel / EscribirGrilla of the same cells: %.1f ms / %.1f ms; ratio min %.2fx, median "
+                    "%.2fx, max %.2fx (reported)\n",
+                    orvbench::mediana(p.a), orvbench::mediana(p.b), p.minimo(), x, p.maximo());
+    }
+
+    // The export's growth: its time per row at three sizes.
+    double porFila[3] = {0, 0, 0};
+    const int corridas[3] = {901, 902, 903};
+    for (int i = 0; i < 3; ++i) {
+        g_grid->Tag = QString::number(corridas[i]);
+        Cargar();
+        const int filas = g_grid->vsData->Rows() - 1;
+        g_grid->ExportarExcel();
+        std::vector<double> t;
+        for (int k = 0; k < kPares; ++k) t.push_back(orvbench::cpuDe([] { g_grid->ExportarExcel(); }));
+        porFila[i] = orvbench::mediana(t) / filas;
+        std::printf("export of %d rows: min %.1f ms, median %.1f ms, max %.1f ms; %.2f us per row\n", filas,
+                    *std::min_element(t.begin(), t.end()), orvbench::mediana(t), *std::max_element(t.begin(), t.end()),
+                    1000 * porFila[i]);
+    }
+    const double crece = porFila[2] / porFila[1];
+    std::printf("export per row from 10,000 to 100,000 rows: %.2fx (goal: within 1.3x) %s; from 1,000 to 10,000: %.2fx\n",
+                crece, crece < 1.3 ? "OK" : "OVER GOAL", porFila[1] / porFila[0]);
     return 0;
 }

@@ -59,6 +59,7 @@ CREATE TABLE ORDEN_COMPRA (
 );
 CREATE INDEX IX_ORDEN_COMPRA_ESTADO ON ORDEN_COMPRA (ESTADO, TIPO, FECHA);
 CREATE INDEX IX_ORDEN_COMPRA_PROV ON ORDEN_COMPRA (IDPROVEEDOR);
+CREATE INDEX IX_ORDEN_COMPRA_FECHA ON ORDEN_COMPRA (FECHA);
 
 -- The lines of an order. The line keeps the article's description and
 -- presentation as ordered (ARTICULO, PRESENTACION) beside the catalog ids;
@@ -236,6 +237,9 @@ FROM ORDEN_COMPRA WHERE ESTADO = 'A';
 UPDATE ORDEN_COMPRA SET ESTADO = 'F' WHERE ESTADO = 'A';
 
 -- @proc ruxGetOrdenesCompra A
+-- The dates are a half-open range on FECHA itself, from the first day to
+-- the day after the last (an open end reaches every order), so that the
+-- index on FECHA serves a month's search.
 SELECT o.NUMERO, o.OC, p.NOMBRE, o.FECHA, o.ESTADO, o.IDUSUARIO,
   CASE WHEN o.USUARIO_AUTORIZA IS NULL THEN '' ELSE o.USUARIO_AUTORIZA || ' ' || substr(o.FECHA_AUTORIZA, 1, 10) END
     AS AUTORIZACIONES
@@ -243,8 +247,8 @@ FROM ORDEN_COMPRA o LEFT JOIN Proveedores p ON p.IDPROVEEDOR = o.IDPROVEEDOR
 WHERE (IFNULL(@NOMPROV, '') = '' OR instr(upper(IFNULL(p.NOMBRE, '')), upper(@NOMPROV)) > 0
        OR instr(upper(o.OC), upper(@NOMPROV)) > 0 OR upper(o.IDPROVEEDOR) = upper(@NOMPROV))
   AND (IFNULL(@ESTADO, 'T') IN ('T', '') OR o.ESTADO = @ESTADO)
-  AND (@FDel IS NULL OR date(o.FECHA) >= @FDel)
-  AND (@FAl IS NULL OR date(o.FECHA) <= @FAl)
+  AND o.FECHA >= IFNULL(date(@FDel), '')
+  AND o.FECHA < IFNULL(date(@FAl, '+1 day'), '~')
   AND (IFNULL(@TIPO, '') = '' OR o.TIPO = @TIPO)
 ORDER BY o.NUMERO DESC;
 

@@ -63,9 +63,11 @@ SELECT o.NUMERO, o.OC, IFNULL(p.NOMBRE, '') AS NOMBRE, o.IDPROVEEDOR, o.FECHA, o
   s.LEADTIME, o.NINTERNA, s.FAPTO, s.FABOD, IFNULL(tc.Iniciales, '') AS Incoterm,
   IFNULL(pp.Nombre, '') AS PaisProveedor, IFNULL(po.Nombre, '') AS PaisOC,
   IFNULL(tv.TipoVenta, '') AS TipoVenta, COALESCE(s.IDTV, o.IDTV, 0) AS IDTV, s.FECTE AS FechaECliente,
-  (SELECT h.IdStatus FROM ORDEN_COMPRA_STATUS h WHERE h.NUMERO = o.NUMERO
-    ORDER BY h.FECHA DESC, h.IdTabla DESC LIMIT 1) AS IDSTATUS
+  h.IdStatus AS IDSTATUS
 FROM ORDEN_COMPRA o
+-- The latest status, joined once per order (newest date, then the last given).
+LEFT JOIN ORDEN_COMPRA_STATUS h ON h.IdTabla = (SELECT u.IdTabla FROM ORDEN_COMPRA_STATUS u WHERE u.NUMERO = o.NUMERO
+  ORDER BY u.FECHA DESC, u.IdTabla DESC LIMIT 1)
 LEFT JOIN Proveedores p ON p.IDPROVEEDOR = o.IDPROVEEDOR
 LEFT JOIN ORDEN_COMPRA_SEGUIMIENTO s ON s.NUMERO = o.NUMERO
 LEFT JOIN AFiscal af ON af.IdAFiscal = s.IDAFISCAL

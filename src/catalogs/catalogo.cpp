@@ -171,11 +171,14 @@ void ListaCatalogo::Leer() {
         lvData->setSorted(true);
     }
     Recordset rs = Ejecutar(m_d.leer(Consulta ? Consulta->text() : QString()));
+    QList<ListView::Fila> filas;
+    filas.reserve(rs.RecordCount());
     for (rs.MoveFirst(); !rs.EOF_(); rs.MoveNext()) {
         QStringList sub;
         for (int i = 1; i < m_d.columnas.size(); ++i) sub << TextoColumna(m_d.columnas[i], rs);
-        lvData->AgregarItem(TextoColumna(m_d.columnas[0], rs), sub);
+        filas.append({TextoColumna(m_d.columnas[0], rs), sub, QString()});
     }
+    lvData->AgregarItems(filas);
 }
 
 void ListaCatalogo::Nuevo() { AbrirEditor(true); }

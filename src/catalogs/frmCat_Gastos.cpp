@@ -154,7 +154,7 @@ void frmCat_GastosCon::ExportarExcel() {
     // The whole grid stays selected with the heading row current: no data row
     // is chosen until the user picks one.
     vsData->selectAll();
-    vsData->setCurrentItem(nullptr);
+    vsData->setCurrentIndex(QModelIndex());
 }
 
 // =============================================================== editor

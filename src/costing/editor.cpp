@@ -287,23 +287,28 @@ void frmMov_ProrrateosData::GetDet() {
     lvData->Clear();
     double sumas[6] = {0, 0, 0, 0, 0, 0};
     const char* const totales[6] = {"PESO", "TOTAL", "GASTOS_D", "GASTOS_G", "GASTOS_R", "TOTAL_GASTOS"};
+    // The lines and the two total rows go into the list at once.
+    QList<ListView::Fila> filas;
+    filas.reserve(rs.RecordCount() + 2);
     for (int r = 0; r < rs.RecordCount(); ++r) {
         auto v = [&](const char* c) { return rs.valor(r, c); };
-        lvData->AgregarItem(v("IDTABLA").str(),
-                            {v("IDARTICULO").str(), v("ARTICULO").str(), v("PRESENTACION").str(), numero2(v("CANTIDAD")),
-                             numero2(v("CANTIDAD_D")), numero2(v("PESO")), numero4(v("PRECIO")), numero2(v("TOTAL")),
-                             numero2(v("GASTOS_D")), numero2(v("GASTOS_G")), numero2(v("GASTOS_R")),
-                             numero2(v("TOTAL_GASTOS")), numero2(v("NUEVO_COSTO")), numero2(v("EXISTENCIA")),
-                             numero4(v("C_A")), numero4(v("C_C")), numero4(v("C_P"))});
+        filas.append({v("IDTABLA").str(),
+                      {v("IDARTICULO").str(), v("ARTICULO").str(), v("PRESENTACION").str(), numero2(v("CANTIDAD")),
+                       numero2(v("CANTIDAD_D")), numero2(v("PESO")), numero4(v("PRECIO")), numero2(v("TOTAL")),
+                       numero2(v("GASTOS_D")), numero2(v("GASTOS_G")), numero2(v("GASTOS_R")),
+                       numero2(v("TOTAL_GASTOS")), numero2(v("NUEVO_COSTO")), numero2(v("EXISTENCIA")),
+                       numero4(v("C_A")), numero4(v("C_C")), numero4(v("C_P"))},
+                      QString()});
         for (int i = 0; i < 6; ++i) sumas[i] += v(totales[i]).num();
     }
     const QStringList blancos(17, QStringLiteral(" "));
-    lvData->AgregarItem(kTotales, blancos);
+    filas.append({kTotales, blancos, QString()});
     QStringList fila = blancos;
     fila[2] = QStringLiteral("TOTALES...:");
     const int columnas[6] = {6, 8, 9, 10, 11, 12};  // Peso, Total, Gastos D., G., R., Total Gastos
     for (int i = 0; i < 6; ++i) fila[columnas[i] - 1] = FormatoNumero(sumas[i], QStringLiteral("##,##0.00"));
-    lvData->AgregarItem(kTotales, fila);
+    filas.append({kTotales, fila, QString()});
+    lvData->AgregarItems(filas);
     lvData->setSelectedItem(lvData->Item(1));
 }
 

@@ -287,14 +287,19 @@ void frmMov_SeguimientoCon::GetDataSeguimiento() {
                                       .p(QStringLiteral("TipoVenta"), numero(orv::Tag(TipoVenta)))
                                       .p(QStringLiteral("IdAgencia"), IdAgencia->currentText().left(2)));
 
+    // The result's columns, looked up once.
+    int campos[kColumnas];
+    for (int c = 0; c < kColumnas; ++c) campos[c] = kCol[c].campo ? rs.indice(QString::fromLatin1(kCol[c].campo)) : -1;
+    const int colColor = rs.indice(QStringLiteral("COLOR"));
     vsData->setUpdatesEnabled(false);
     vsData->setRows(1 + rs.RecordCount());
+    bool ultimaPintada = false;
     for (int i = 0; i < rs.RecordCount(); ++i) {
         const int r = i + 1;
         for (int c = 1; c < kColumnas; ++c) {
             const ColumnaSeguimiento& k = kCol[c];
             if (!k.campo) continue;
-            const auto v = rs.valor(i, QString::fromLatin1(k.campo));
+            const auto v = campos[c] >= 0 ? rs.valor(i, campos[c]) : rs.valor(i, QString::fromLatin1(k.campo));
             switch (k.forma) {
             case 'D':
                 vsData->setTextMatrix(r, c, v.esNulo() ? QString() : FormatoFecha(v.fechaHora(), QStringLiteral("dd-MMM-yyyy")));
@@ -310,13 +315,16 @@ void frmMov_SeguimientoCon::GetDataSeguimiento() {
                 break;
             }
         }
-        // The row in its status colour; the current cell goes back to the top.
-        vsData->Select(r, 1);
-        const auto color = rs.valor(i, QStringLiteral("COLOR"));
-        if (!color.esNulo()) {
-            vsData->setCell(PropCelda::BackColor, r, 1, r, kColumnas - 1, vbColor(quint32(color.num())));
-            vsData->Select(1, 1);
-        }
+        // The row in its status colour.
+        const auto color = colColor >= 0 ? rs.valor(i, colColor) : rs.valor(i, QStringLiteral("COLOR"));
+        ultimaPintada = !color.esNulo();
+        if (ultimaPintada) vsData->setCell(PropCelda::BackColor, r, 1, r, kColumnas - 1, vbColor(quint32(color.num())));
+    }
+    // The current cell: back at the top when the last row was painted, else
+    // on the last row.
+    if (rs.RecordCount() > 0) {
+        vsData->Select(rs.RecordCount(), 1);
+        if (ultimaPintada) vsData->Select(1, 1);
     }
     vsData->AutoSize(1, kColumnas - 1);
     vsData->setUpdatesEnabled(true);

@@ -101,16 +101,25 @@ void frmMov_OrdenesData::GetRequisitos() {
     const Recordset catalogo = Ejecutar(Command::proc(QStringLiteral("ruxGetRequisitosCompra"))
                                             .p(QStringLiteral("OPCION"), QStringLiteral("A")));
     lvDocumentos->Clear();
+    // The order family answers the mark of one requirement at a time: one
+    // call per requirement, which the connection keeps prepared; the rows
+    // then go into the list at once.
+    QList<ListView::Fila> filas;
+    QVector<bool> requeridos;
+    filas.reserve(catalogo.RecordCount());
+    requeridos.reserve(catalogo.RecordCount());
     for (int i = 0; i < catalogo.RecordCount(); ++i) {
         const QString id = catalogo.valor(i, QStringLiteral("IDREQUISITO")).str();
-        QTreeWidgetItem* it = lvDocumentos->AgregarItem(catalogo.valor(i, QStringLiteral("DESCRIPCION_E")).str(),
-                                                        {catalogo.valor(i, QStringLiteral("DESCRIPCION_I")).str(), id});
+        filas.append({catalogo.valor(i, QStringLiteral("DESCRIPCION_E")).str(),
+                      {catalogo.valor(i, QStringLiteral("DESCRIPCION_I")).str(), id},
+                      QString()});
         const Recordset marca = Ejecutar(Ordenes(QStringLiteral("E"))
                                              .p(QStringLiteral("NUMERO"), numeroOrden())
                                              .p(QStringLiteral("IDREQUISITO"), id.toLongLong()));
-        const bool requerido = !marca.vacio() && marca[QStringLiteral("EXISTE")].entero() == 1;
-        lvDocumentos->setChecked(it, requerido);
+        requeridos.append(!marca.vacio() && marca[QStringLiteral("EXISTE")].entero() == 1);
     }
+    const QList<QTreeWidgetItem*> items = lvDocumentos->AgregarItems(filas);
+    for (qsizetype i = 0; i < items.size(); ++i) lvDocumentos->setChecked(items[i], requeridos[i]);
 }
 
 void frmMov_OrdenesData::marcarRequisito(QTreeWidgetItem* item) {

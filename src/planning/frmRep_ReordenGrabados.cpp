@@ -59,7 +59,7 @@ frmRep_ReordenGrabados::frmRep_ReordenGrabados() : Ventana(kGrabados) {
     vsData->setColWidth(5, 1050);
     for (int c = 5; c <= 11; ++c) vsData->setColAlignment(c, Qt::AlignCenter);
     vsData->setGeometry(tw(180), tw(960), width() - tw(390), height() - tw(1590));
-    on(vsData, &QTableWidget::cellClicked, [this](int, int col) {
+    on(vsData, &Grid::cellClicked, [this](int, int col) {
         if (col != 12 || RunActual().isEmpty()) return;
         auto* w = Ventanas::obtener(kBodegasRun);
         if (!w) return;

@@ -155,7 +155,11 @@ void frmRep_ReordenGrid::CargarDatos() {
     const Recordset rs = Ejecutar(c);
     vsData->setUpdatesEnabled(false);
     vsData->setRows(1 + rs.RecordCount());
-    for (int r = 0; r < rs.RecordCount(); ++r) AgregarFila(rs, r);
+    // The result's columns, looked up once.
+    QVector<int> campos;
+    if (rs.RecordCount() > 0)
+        for (const char* campo : kCampos) campos << rs.indice(QString::fromLatin1(campo));
+    for (int r = 0; r < rs.RecordCount(); ++r) AgregarFila(rs, r, campos);
     // The column fills, the same on every data row.
     if (vsData->Rows() > 1)
         for (const Relleno& f : kRellenos) vsData->setCell(PropCelda::BackColor, 1, f.desde, vsData->Rows() - 1, f.hasta, f.color);
@@ -163,16 +167,18 @@ void frmRep_ReordenGrid::CargarDatos() {
     vsData->AutoSize(1, vsData->Cols() - 1);
 }
 
-void frmRep_ReordenGrid::AgregarFila(const Recordset& rs, int r) {
+void frmRep_ReordenGrid::AgregarFila(const Recordset& rs, int r, const QVector<int>& campos) {
     const int fila = r + 1;
+    // A column the result lacks is the database's error, as reading it by name gives.
+    auto valor = [&](int c) { return campos[c - 1] >= 0 ? rs.valor(r, campos[c - 1]) : rs.valor(r, kCampos[c - 1]); };
     for (int c = 1; c <= 21; ++c) {
-        const Campo v = rs.valor(r, kCampos[c - 1]);
+        const Campo v = valor(c);
         QString texto = v.str();
         if (c == 5 && v.esNulo()) texto = QStringLiteral("ERROR");
         if (c == 18) texto = FormatoNumero(v.esNulo() ? 0.0 : v.num(), QStringLiteral("##,##0.00"));
         vsData->setTextMatrix(fila, c, texto);
     }
-    if (rs.valor(r, "COTIZAR").num() == 1 || rs.valor(r, "COMPRAR").num() == 1) MarcarFila(fila);
+    if (valor(20).num() == 1 || valor(21).num() == 1) MarcarFila(fila);
 }
 
 void frmRep_ReordenGrid::MarcarFila(int fila) {

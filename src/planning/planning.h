@@ -196,7 +196,7 @@ protected:
 private:
     bool materiasPrimas() const;
     QVariant run() const;  // the run number, sent bare
-    void AgregarFila(const Recordset& rs, int r);
+    void AgregarFila(const Recordset& rs, int r, const QVector<int>& campos);
     void AbrirDetalle();
     bool m_activada = false;
 };

@@ -304,6 +304,8 @@ void frmMov_IngresosCon::Grabar() {
                      .p(QStringLiteral("Opcion"), "14")
                      .p(QStringLiteral("Numero"), qint64(ValNumero(numero))));
 
+    // The state of one movement at a time: one call per movement, which the
+    // connection keeps prepared.
     for (int i = 1; i <= lvIngresos->ListItems(); ++i) {
         QTreeWidgetItem* it = lvIngresos->Item(i);
         const qint64 id = qint64(ValNumero(it->text(0)));

@@ -571,6 +571,8 @@ void frmMov_SegCotAu::GetCotizacionesRequisicion() {
         vsData->setColFormat(c, QStringLiteral("#,##0.00"));
         vsData->setColAlignment(c, Qt::AlignRight);
         vsData->setTextMatrix(0, c, QString());
+        // The family gives one line's price at a time: one call per line,
+        // which the connection keeps prepared.
         for (int r = 1; r < vsData->Rows(); ++r) {
             const Recordset p = Ejecutar(Command::proc(QStringLiteral("ruxGetReqCot"))
                                              .p(QStringLiteral("OPCION"), "B")

@@ -120,7 +120,7 @@ private slots:
         auto* l = f.abrir<frmCat_CompradoresCon>(QStringLiteral("frmCat_CompradoresCon"));
         QVERIFY(Fila(l->vsData, QStringLiteral("marta"), 1));
         QTest::mouseDClick(l->vsData->viewport(), Qt::LeftButton, {},
-                           l->vsData->visualItemRect(l->vsData->item(l->vsData->Row(), 2)).center());
+                           l->vsData->visualRect(l->vsData->model()->index(l->vsData->Row(), 2)).center());
         auto* ed = Activa<frmCat_CompradoresData>(QStringLiteral("frmCat_CompradoresData"));
         QVERIFY(ed);
         QVERIFY(!ed->chkEstado->isChecked());

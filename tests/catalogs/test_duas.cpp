@@ -209,7 +209,7 @@ private slots:
         auto* w = Lista(f);
         Buscar(w, QStringLiteral("GT-2024-0000987"));
         QTest::mouseDClick(w->vsData->viewport(), Qt::LeftButton, {},
-                           w->vsData->visualItemRect(w->vsData->item(1, 2)).center());
+                           w->vsData->visualRect(w->vsData->model()->index(1, 2)).center());
         auto* ed = Activa<frmCat_DuasData>(QStringLiteral("frmCat_DuasData"));
         QVERIFY(ed);
         QCOMPARE(ed->Tag, QStringLiteral("9"));

@@ -271,6 +271,36 @@ private slots:
         QVERIFY(f.seam.mensajes.isEmpty());
     }
 
+    // A row's colour and the status filter follow the order's latest status:
+    // the newest date, and of two on one date the one given last; an order
+    // without statuses shows uncoloured and no status finds it.
+    void theLatestStatusColoursTheRowAndFilters() {
+        Fixture f;
+        const auto o = orden(f, "NUMERO % 4 = 1");
+        f.tabla("DELETE FROM ORDEN_COMPRA_STATUS WHERE NUMERO = ?", {o.first});
+        for (const auto& [status, fecha] : {std::pair{2, "2030-01-01 10:00:00"}, std::pair{5, "2030-01-01 10:00:00"},
+                                            std::pair{3, "2020-06-01 08:00:00"}})
+            f.tabla("INSERT INTO ORDEN_COMPRA_STATUS (NUMERO, IdStatus, FECHA, IdUsuario) VALUES (?, ?, ?, 'ana')",
+                    {o.first, status, QString::fromLatin1(fecha)});
+        auto* w = tableroDe(f, o.second);
+        QCOMPARE(w->vsData->Rows(), 2);
+        QCOMPARE(w->vsData->Cell(PropCelda::BackColor, 1, 1).value<QColor>(), vbColor(8438015));  // EN ADUANA
+        auto filtrar = [&](const QString& status) {
+            for (int i = 0; i < w->cbStatus->ListCount(); ++i)
+                if (w->cbStatus->Columns(i, 1) == status) elegir(w->cbStatus, i);
+            QTest::keyClick(w->Consulta, Qt::Key_Return);
+            return w->vsData->Rows() - 1;
+        };
+        QCOMPARE(filtrar("5"), 1);
+        QCOMPARE(filtrar("2"), 0);
+        QCOMPARE(filtrar("3"), 0);
+        f.tabla("DELETE FROM ORDEN_COMPRA_STATUS WHERE NUMERO = ?", {o.first});
+        QCOMPARE(filtrar("5"), 0);
+        QCOMPARE(filtrar("0"), 1);
+        QVERIFY(!w->vsData->Cell(PropCelda::BackColor, 1, 1).isValid());
+        QCOMPARE(w->vsData->TextMatrix(1, 2), o.second);
+    }
+
     void nullsShowEmptyAndMarksComeFromOne() {
         Fixture f;
         const auto o = orden(f, "NUMERO % 4 = 0");  // projected only

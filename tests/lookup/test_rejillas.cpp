@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(g->Rows(), 16);
         const int r = g->FindRow(QStringLiteral("SEGURO DE TRANSPORTE"), 2);
         QVERIFY(r > 0);
-        const QRect celda = g->visualItemRect(g->item(r, 2));
+        const QRect celda = g->visualRect(g->model()->index(r, 2));
         QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, celda.center());
         QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, celda.center());
         QVERIFY(descargada("zConsultas2"));

@@ -77,19 +77,19 @@ void elegirMoneda(QComboBox* c, const QString& id) {
 
 // A double click: the first press makes the cell current, as a user's does.
 void dobleClic(Grid* g, int fila, int col) {
-    g->scrollToItem(g->item(fila, col));
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(fila, col)).center());
-    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(fila, col)).center());
+    g->scrollTo(g->model()->index(fila, col));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(fila, col)).center());
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(fila, col)).center());
 }
 
 void clicCelda(Grid* g, int fila, int col) {
-    g->scrollToItem(g->item(fila, col));
-    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(fila, col)).center());
+    g->scrollTo(g->model()->index(fila, col));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(fila, col)).center());
 }
 
 void clicEncabezado(Grid* g, int col) {
     QHeaderView* h = g->horizontalHeader();
-    g->scrollToItem(g->item(0, col));
+    g->scrollTo(g->model()->index(0, col));
     QTest::mouseClick(h->viewport(), Qt::LeftButton, {},
                       QPoint(h->sectionViewportPosition(col) + h->sectionSize(col) / 2, h->height() / 2));
 }

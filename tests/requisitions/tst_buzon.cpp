@@ -33,7 +33,7 @@ bool Negrita(Grid* g, int r) { return g->Cell(PropCelda::FontBold, r, 4).toBool(
 
 void DobleClic(Grid* g, int fila) {
     g->Select(fila, 1);
-    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualItemRect(g->item(fila, 3)).center());
+    QTest::mouseDClick(g->viewport(), Qt::LeftButton, {}, g->visualRect(g->model()->index(fila, 3)).center());
 }
 
 template <class T>

@@ -1,6 +1,11 @@
 #include "platform/db/backend.h"
 
 #include <QAtomicInt>
+#include <QList>
+#include <QPair>
+#include <QStringList>
+#include <functional>
+#include <memory>
 #include <QSet>
 #include <atomic>
 #include <chrono>
@@ -167,6 +172,61 @@ SQLHANDLE manejador(const QVariant& v) {
     return *static_cast<const SQLHANDLE*>(v.constData());
 }
 
+std::atomic<int> g_preparaciones{0};
+
+// The statements of one connection's command texts, used on the
+// connection's thread alone. A text sent again (one call per row of a list,
+// as some windows must make) is kept prepared from its second run on, and
+// later runs only bind and run it; the last few such texts are kept, the one
+// in use last. A text met once is prepared for that run alone (`deUnaVez`
+// holds it).
+class Preparadas {
+public:
+    QSqlQuery* de(const QString& conexion, const QString& text, std::shared_ptr<QSqlQuery>& deUnaVez,
+                  std::optional<QString>& error) {
+        for (qsizetype i = 0; i < m_kept.size(); ++i)
+            if (m_kept[i].first == text) {
+                if (i != m_kept.size() - 1) m_kept.move(i, m_kept.size() - 1);
+                return m_kept.last().second.get();
+            }
+        auto q = std::make_shared<QSqlQuery>(QSqlDatabase::database(conexion, false));
+        q->setForwardOnly(true);
+        if (!q->prepare(text)) {
+            error = sinSecretos(q->lastError().text());
+            return nullptr;
+        }
+        g_preparaciones.fetch_add(1, std::memory_order_relaxed);
+        if (!m_vistos.removeOne(text)) {
+            m_vistos.append(text);
+            if (m_vistos.size() > kVistos) m_vistos.removeFirst();
+            deUnaVez = std::move(q);
+            return deUnaVez.get();
+        }
+        if (m_kept.size() >= kKept) m_kept.removeFirst();
+        m_kept.append({text, std::move(q)});
+        return m_kept.last().second.get();
+    }
+    // A statement that failed is prepared afresh next time.
+    void olvidar(const QString& text) {
+        for (qsizetype i = 0; i < m_kept.size(); ++i)
+            if (m_kept[i].first == text) {
+                m_kept.removeAt(i);
+                return;
+            }
+    }
+    // Before the connection closes.
+    void vaciar() {
+        m_kept.clear();
+        m_vistos.clear();
+    }
+
+private:
+    static constexpr qsizetype kKept = 8;
+    static constexpr qsizetype kVistos = 16;
+    QList<QPair<QString, std::shared_ptr<QSqlQuery>>> m_kept;
+    QStringList m_vistos;  // texts run once lately
+};
+
 class OdbcBackend : public Backend {
 public:
     OdbcBackend(const QString& connectionString, int tiempoConexion) {
@@ -209,10 +269,7 @@ public:
         if (m_abandonada) throw DbError(QStringLiteral("Se perdio la conexion con el servidor."));
         const int segundos = m_tiempo > 0 ? m_tiempo : EsperaComando();
         const QString nombre = m_name;
-        return llamar(segundos, [nombre, command, segundos](Llamada& ll) {
-            QSqlDatabase db = QSqlDatabase::database(nombre, false);
-            QSqlQuery q(db);
-            q.setForwardOnly(true);
+        return llamar(segundos, [nombre, command, segundos, preparadas = m_preparadas](Llamada& ll) {
             QString text;
             QVariantList binds;
             if (command.esProcedimiento()) {
@@ -227,10 +284,10 @@ public:
                 text = command.sentencia();
                 binds = command.valores();
             }
-            if (!q.prepare(text)) {
-                ll.error = sinSecretos(q.lastError().text());
-                return;
-            }
+            std::shared_ptr<QSqlQuery> deUnaVez;
+            QSqlQuery* pq = preparadas->de(nombre, text, deUnaVez, ll.error);
+            if (!pq) return;
+            QSqlQuery& q = *pq;
             // A cancel may name the statement while it runs, never after.
             struct Liberar {
                 Llamada& ll;
@@ -244,21 +301,28 @@ public:
                 std::lock_guard<std::mutex> l(ll.m);
                 ll.sentencia = st;
             }
-            for (const QVariant& v : binds) {
+            for (int i = 0; i < binds.size(); ++i) {
+                const QVariant& v = binds[i];
                 if (!v.isValid() || v.isNull())
-                    q.addBindValue(QVariant(QMetaType(QMetaType::QString)));
+                    q.bindValue(i, QVariant(QMetaType(QMetaType::QString)));
                 else if (v.typeId() == QMetaType::QDate)
-                    q.addBindValue(v.toDate().toString(QStringLiteral("yyyy-MM-dd")));
+                    q.bindValue(i, v.toDate().toString(QStringLiteral("yyyy-MM-dd")));
                 else
-                    q.addBindValue(v);
+                    q.bindValue(i, v);
             }
-            if (!q.exec()) {
+            // A statement that failed (or was cancelled) is not kept.
+            auto fallo = [&] {
                 ll.error = sinSecretos(q.lastError().text());
-                return;
-            }
+                q.finish();
+                if (!deUnaVez) preparadas->olvidar(text);
+            };
+            if (!q.exec()) return fallo();
             // The first result set that has columns is the result.
             while (!q.isSelect()) {
-                if (!q.nextResult()) return;
+                if (!q.nextResult()) {
+                    q.finish();
+                    return;
+                }
             }
             const QSqlRecord rec = q.record();
             QStringList cols;
@@ -272,10 +336,8 @@ public:
                 }
                 rows.append(std::move(row));
             }
-            if (q.lastError().isValid()) {
-                ll.error = sinSecretos(q.lastError().text());
-                return;
-            }
+            if (q.lastError().isValid()) return fallo();
+            q.finish();
             ll.resultado = Recordset(cols, std::move(rows));
         });
     }
@@ -321,7 +383,8 @@ public:
 private:
     void cerrarEnHilo() {
         const QString nombre = m_name;
-        m_hilo.poner([nombre] {
+        m_hilo.poner([nombre, preparadas = m_preparadas] {
+            preparadas->vaciar();
             if (!QSqlDatabase::contains(nombre)) return;
             {
                 QSqlDatabase db = QSqlDatabase::database(nombre, false);
@@ -364,6 +427,8 @@ private:
         return std::move(ll->resultado);
     }
 
+    // Touched on the connection's thread alone; the calls queued there hold it.
+    std::shared_ptr<Preparadas> m_preparadas = std::make_shared<Preparadas>();
     HiloOdbc m_hilo;
     QString m_name;
     int m_tiempo = 0;
@@ -425,6 +490,8 @@ int EsperaComando() {
     const int s = qEnvironmentVariableIntValue("ORVANTA_ESPERA_COMANDO", &ok);
     return ok && s > 0 ? s : 30;
 }
+
+int PreparacionesOdbc() { return g_preparaciones.load(std::memory_order_relaxed); }
 
 void CortarEnlacesOdbc() {
     QList<OdbcBackend*> todas;

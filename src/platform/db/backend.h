@@ -53,6 +53,8 @@ int EsperaComando();
 // Cuts the link of every open ODBC connection, as a server that goes away
 // would (tests).
 void CortarEnlacesOdbc();
+// How many statements the ODBC connections have prepared so far (tests).
+int PreparacionesOdbc();
 
 // Every command run through a connection is reported here (tests record them).
 using ObservadorComandos = std::function<void(const QString& servidor, const Command& command)>;

@@ -44,8 +44,11 @@ public:
     double num() const;
     bool boolean() const { return entero() != 0; }
     // Date and time from a date value or an ISO text; invalid when null.
+    // A text without a zone ("yyyy-MM-dd", "yyyy-MM-dd HH:mm:ss.zzz", also
+    // with 'T') is a local date and time, read from its fields.
     QDateTime fechaHora() const;
-    QDate fecha() const { return fechaHora().date(); }
+    // The date alone, read without the local time's rules.
+    QDate fecha() const;
     operator QString() const { return str(); }
 
 private:

@@ -173,6 +173,15 @@ private slots:
                                             "Exec zandorPrecios @IdPlantilla=1", "Exec ruxSetPlantillaZ @Opcion=3"}));
         QCOMPARE(f.seam.mensajes.last().texto, QStringLiteral("Proceso operado exitosamente"));
         QCOMPARE(f.seam.mensajes.last().titulo, QStringLiteral("Exito"));
+        // Each line has a presentation of its own, made from that line.
+        const qint64 lineas = f.tabla("SELECT COUNT(*) FROM PlantillasZDet WHERE IdPlantilla = 1").valor(0, 0).entero();
+        QVERIFY(lineas > 1);
+        QCOMPARE(f.tabla("SELECT COUNT(DISTINCT d.IdPresentacion) FROM PlantillasZDet d JOIN Presentaciones p "
+                         "ON p.IdPresentacion = d.IdPresentacion WHERE d.IdPlantilla = 1 AND p.IdArticulo = d.IdArticulo "
+                         "AND p.Descripcion = d.Empaque AND p.Ean = IFNULL(d.EAN, '') "
+                         "AND p.CodigoProveedor = IFNULL(d.Codigo_Proveedor, '') AND p.DescripcionProveedor = d.Descripcion")
+                     .valor(0, 0).entero(),
+                 lineas);
         w->grilla()->Select(w->grilla()->FindRow("1", 1), 2);
         tb->Pulsar("I");
         QCOMPARE(f.tabla("SELECT Estado FROM PlantillasZ WHERE IdPlantilla = 1").valor(0, 0).str(), QStringLiteral("INGRESADA"));

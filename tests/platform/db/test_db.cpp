@@ -71,6 +71,47 @@ private slots:
         QCOMPARE(rs.valor(1, "monto").num(), 0.0);
     }
 
+    // A command sent again with other values (the connection keeps it
+    // prepared) runs with those values: one after another, between other
+    // commands, after more texts than are kept, and after a failing run.
+    void aRepeatedCommandRunsWithItsNewValues() {
+        db->execute(Command::sql("CREATE TABLE r (id INTEGER PRIMARY KEY, nombre TEXT NOT NULL)"));
+        for (int i = 1; i <= 3; ++i) db->execute(Command::sql("INSERT INTO r VALUES (?, ?)", {i, QString("N%1").arg(i)}));
+        auto leer = [&](const QVariant& id) {
+            const Recordset rs = db->execute(Command::sql("SELECT nombre FROM r WHERE id = ?", {id}));
+            return rs.vacio() ? QString("-") : rs.valor(0, 0).str();
+        };
+        QCOMPARE(leer(2), QString("N2"));
+        QCOMPARE(leer(3), QString("N3"));
+        QCOMPARE(leer(QVariant()), QString("-"));
+        QCOMPARE(db->execute(Command::sql("SELECT COUNT(*) FROM r")).valor(0, 0).entero(), 3);
+        QCOMPARE(leer(1), QString("N1"));
+        for (int vuelta = 0; vuelta < 3; ++vuelta)
+            for (int k = 0; k < 12; ++k)
+                QCOMPARE(db->execute(Command::sql(QString("SELECT ? + %1").arg(k), {vuelta})).valor(0, 0).entero(),
+                         qint64(vuelta + k));
+        QCOMPARE(leer(2), QString("N2"));
+        QVERIFY_THROWS_EXCEPTION(DbError, db->execute(Command::sql("INSERT INTO r VALUES (?, ?)", {4, QVariant()})));
+        db->execute(Command::sql("INSERT INTO r VALUES (?, ?)", {4, QString("N4")}));
+        QCOMPARE(leer(4), QString("N4"));
+    }
+
+    // A command sent once per row of a list is prepared twice in all (the
+    // first run for itself, the second to keep), whatever the rows; a text
+    // met once is never kept.
+    void aCommandSentPerRowIsPreparedOnce() {
+        for (const int filas : {2, 40}) {
+            const QString texto = QString("SELECT ? * %1").arg(filas);
+            const int antes = PreparacionesOdbc();
+            for (int i = 0; i < filas; ++i)
+                QCOMPARE(db->execute(Command::sql(texto, {i})).valor(0, 0).entero(), qint64(i * filas));
+            QCOMPARE(PreparacionesOdbc() - antes, 2);
+        }
+        const int antes = PreparacionesOdbc();
+        db->execute(Command::sql("SELECT 'una vez'"));
+        QCOMPARE(PreparacionesOdbc() - antes, 1);
+    }
+
     void aDriverErrorIsADatabaseError() {
         QVERIFY_THROWS_EXCEPTION(DbError, db->execute(Command::sql("SELECT * FROM no_existe")));
     }
@@ -281,6 +322,43 @@ private slots:
         rs.MoveNext();
         QVERIFY(rs.EOF_());
         QVERIFY_THROWS_EXCEPTION(DbError, rs["Timer"]);
+    }
+
+    // A text without a zone is a local date and time read from its fields;
+    // other forms keep what the ISO reading gives.
+    void datesAreReadFromTheirFields_data() {
+        QTest::addColumn<QVariant>("valor");
+        QTest::addColumn<QDateTime>("esperada");
+        const QDate d(2024, 3, 5);
+        QTest::newRow("date") << QVariant("2024-03-05") << QDateTime(d, QTime(0, 0));
+        QTest::newRow("blank") << QVariant("2024-03-05 10:20:30") << QDateTime(d, QTime(10, 20, 30));
+        QTest::newRow("T and tenths") << QVariant("2024-03-05T10:20:30.5") << QDateTime(d, QTime(10, 20, 30, 500));
+        QTest::newRow("milliseconds") << QVariant("2024-03-05 10:20:30.123") << QDateTime(d, QTime(10, 20, 30, 123));
+        QTest::newRow("minutes") << QVariant("2024-03-05 10:20") << QDateTime(d, QTime(10, 20));
+        QTest::newRow("blanks around") << QVariant("  2024-03-05 ") << QDateTime(d, QTime(0, 0));
+        QTest::newRow("last of february") << QVariant("2024-02-29 23:59:59") << QDateTime(QDate(2024, 2, 29), QTime(23, 59, 59));
+        QTest::newRow("utc") << QVariant("2024-03-05T10:20:30Z") << QDateTime(d, QTime(10, 20, 30), Qt::UTC);
+        QTest::newRow("longer fraction") << QVariant("2024-03-05T10:20:30.1234567") << QDateTime(d, QTime(10, 20, 30, 123));
+        QTest::newRow("no such day") << QVariant("2024-02-30") << QDateTime();
+        QTest::newRow("no such hour: the date") << QVariant("2024-03-05 25:00:00") << QDateTime(d, QTime(0, 0));
+        QTest::newRow("not a date") << QVariant("5/3/2024") << QDateTime();
+        QTest::newRow("a date value") << QVariant(d) << QDateTime(d, QTime(0, 0));
+        QTest::newRow("null") << QVariant() << QDateTime();
+    }
+    void datesAreReadFromTheirFields() {
+        QFETCH(QVariant, valor);
+        QFETCH(QDateTime, esperada);
+        const Campo c(valor);
+        for (int vez = 0; vez < 2; ++vez) {  // a value read again reads the same
+            const QDateTime dt = c.fechaHora();
+            QCOMPARE(dt.isValid(), esperada.isValid());
+            if (!esperada.isValid()) continue;
+            QCOMPARE(dt, esperada);
+            QCOMPARE(dt.timeSpec(), esperada.timeSpec());
+            QCOMPARE(dt.date(), esperada.date());
+            QCOMPARE(dt.time(), esperada.time());
+        }
+        QCOMPARE(c.fecha(), esperada.date());
     }
 };
 

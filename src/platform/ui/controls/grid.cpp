@@ -1,16 +1,21 @@
 #include "platform/ui/controls/grid.h"
 
 #include <QApplication>
+#include <QBrush>
+#include <QFont>
 #include <QFontMetrics>
 #include <QHash>
 #include <QHeaderView>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <numeric>
 #include <cmath>
 #include <array>
 #include <memory>
@@ -27,12 +32,6 @@
 namespace orv {
 
 namespace {
-
-// Row settings live in the (hidden) vertical header item, so that they move
-// with the row when rows are inserted, removed or sorted.
-constexpr int kRolDatoFila = Qt::UserRole + 10;
-constexpr int kRolNivel = Qt::UserRole + 11;  // 0: data row; n > 0: total row
-constexpr int kRolGrupo = Qt::UserRole + 12;
 
 constexpr int kAnchoNuevaColumna = 960;  // twips
 
@@ -87,6 +86,9 @@ protected:
     }
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& i) const override {
+        // The view hears of the changes made so far before the editor takes
+        // its cell's text, so that none of them reaches the open editor.
+        vaciarCambios();
         const int r = i.row(), c = i.column();
         const QString mascara = m_g->ColEditMask(c);
         QLineEdit* ed = nullptr;
@@ -121,6 +123,7 @@ protected:
     }
 
 private:
+    void vaciarCambios() const;
     Grid* m_g;
 };
 
@@ -138,52 +141,376 @@ QString conFormato(const QString& t, const QString& formato, bool fecha) {
     return n ? FormatoNumero(*n, formato) : t;
 }
 
-// A cell of the grid. Its roles (text, colours, font, alignment, check) are
-// kept inline, so that filling a large grid costs one allocation per cell
-// and no growing list per role; the view hears of each change as it would
-// from a plain item.
-class CeldaGrid final : public QTableWidgetItem {
-public:
-    CeldaGrid() : QTableWidgetItem(QTableWidgetItem::UserType + 1) {}
-    CeldaGrid(const CeldaGrid&) = default;
-    CeldaGrid& operator=(const CeldaGrid&) = delete;
-    QTableWidgetItem* clone() const override { return new CeldaGrid(*this); }
-
-    QVariant data(int role) const override {
-        if (role == Qt::EditRole) role = Qt::DisplayRole;
-        for (const auto& v : m_valores)
-            if (v.first == role) return v.second;
-        return {};
+// The roles of a cell's settings, by their place in EstiloCelda.
+int ranuraDe(int rol) {
+    switch (rol) {
+    case Qt::BackgroundRole: return 0;
+    case Qt::ForegroundRole: return 1;
+    case Qt::FontRole: return 2;
+    case Qt::TextAlignmentRole: return 3;
+    default: return -1;
     }
+}
 
-    void setData(int role, const QVariant& valor) override {
-        if (role == Qt::EditRole) role = Qt::DisplayRole;
-        bool hallado = false;
-        for (auto& v : m_valores)
-            if (v.first == role) {
-                if (v.second == valor) return;
-                v.second = valor;
-                hallado = true;
-                break;
-            }
-        if (!hallado) m_valores.append({role, valor});
-        QTableWidget* tabla = tableWidget();
-        if (!tabla) return;
-        const int r = tabla->row(this);
-        if (r < 0) return;
-        const QModelIndex i = tabla->model()->index(r, tabla->column(this));
-        const QList<int> roles = role == Qt::DisplayRole ? QList<int>{Qt::DisplayRole, Qt::EditRole} : QList<int>{role};
-        emit tabla->model()->dataChanged(i, i, roles);
-    }
+const QList<int> kRolesTexto{Qt::DisplayRole, Qt::EditRole};
 
-private:
-    QVarLengthArray<std::pair<int, QVariant>, 3> m_valores;
-};
+bool mismosRoles(const QList<int>& a, const QList<int>& b) {
+    if (a.size() != b.size()) return false;
+    return a.isEmpty() || a.constData() == b.constData() || std::equal(a.cbegin(), a.cend(), b.cbegin());
+}
+const QList<int> kRolesMarca{Qt::CheckStateRole};
 
 }  // namespace
 
-Grid::Grid(const QString& nombre, QWidget* parent) : QTableWidget(parent) {
+// The settings of a cell besides its text and check mark (background,
+// foreground, font, alignment): one entry per distinct combination, shared
+// by every cell that has it.
+struct EstiloCelda {
+    std::array<QVariant, 4> roles;
+    bool operator==(const EstiloCelda& o) const { return roles == o.roles; }
+};
+
+size_t qHash(const EstiloCelda& e, size_t semilla = 0) {
+    size_t h = semilla;
+    for (const QVariant& v : e.roles) {
+        size_t k = size_t(v.typeId());
+        switch (v.typeId()) {
+        case QMetaType::UnknownType: break;
+        case QMetaType::QBrush: {
+            const QBrush b = v.value<QBrush>();
+            k ^= ::qHash(b.color().rgba()) ^ size_t(b.style());
+            break;
+        }
+        case QMetaType::QFont: {
+            const QFont f = v.value<QFont>();
+            k ^= ::qHash(f.family()) ^ ::qHash(f.pointSizeF()) ^ size_t(f.weight()) ^ (f.italic() ? 0x9e37u : 0u);
+            break;
+        }
+        default: k ^= ::qHash(v.toLongLong()); break;
+        }
+        h = h * 31 + k;
+    }
+    return h;
+}
+
+// The grid's cells, column by column: a column's texts in one vector; its
+// check marks and settings only when any of its cells has one.
+class ModeloGrid final : public QAbstractTableModel {
+public:
+    struct Columna {
+        QVector<QString> textos;
+        QVector<qint8> marcas;  // none, or per row: -1 no box, else the Qt::CheckState
+        QVector<int> estilos;   // none, or per row: an entry of m_estilos (0: no settings)
+    };
+    struct InfoFila {
+        QVariant dato;
+        int nivel = 0;  // 0: data row; n > 0: total row
+        QString grupo;
+    };
+
+    explicit ModeloGrid(Grid* g) : QAbstractTableModel(g), m_g(g) { internar(EstiloCelda()); }
+
+    int rowCount(const QModelIndex& p = QModelIndex()) const override { return p.isValid() ? 0 : m_filas; }
+    int columnCount(const QModelIndex& p = QModelIndex()) const override { return p.isValid() ? 0 : int(m_cols.size()); }
+
+    QVariant data(const QModelIndex& i, int rol) const override {
+        return i.isValid() ? dato(i.row(), i.column(), rol) : QVariant();
+    }
+
+    QVariant dato(int r, int c, int rol) const {
+        const Columna& col = m_cols[c];
+        switch (rol) {
+        case Qt::DisplayRole:
+        case Qt::EditRole: {
+            const QString& t = col.textos[r];
+            return t.isNull() ? QVariant() : QVariant(t);
+        }
+        case Qt::CheckStateRole: {
+            const int m = marca(r, c);
+            return m < 0 ? QVariant() : QVariant(m);
+        }
+        default: {
+            const int k = ranuraDe(rol);
+            if (k < 0 || col.estilos.isEmpty()) return QVariant();
+            return m_estilos[col.estilos[r]].roles[k];
+        }
+        }
+    }
+
+    // The column header shows the heading row.
+    QVariant headerData(int s, Qt::Orientation o, int rol) const override {
+        if (o != Qt::Horizontal || s < 0 || s >= int(m_cols.size())) return QVariant();
+        if (rol != Qt::DisplayRole && ranuraDe(rol) < 0) return QVariant();
+        const QVariant v = m_g->m_fixedRows > 0 && m_filas > 0 ? dato(0, s, rol) : QVariant();
+        return rol == Qt::DisplayRole && !v.isValid() ? QVariant(QString()) : v;
+    }
+
+    // Fixed cells take no focus or selection.
+    Qt::ItemFlags flags(const QModelIndex& i) const override {
+        if (!i.isValid() || m_g->esFija(i.row(), i.column())) return Qt::NoItemFlags;
+        return Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable;
+    }
+
+    bool setData(const QModelIndex& i, const QVariant& v, int rol) override {
+        if (!i.isValid()) return false;
+        if (rol == Qt::EditRole || rol == Qt::DisplayRole) {
+            m_g->setTextMatrix(i.row(), i.column(), v.toString());
+            return true;
+        }
+        if (rol == Qt::CheckStateRole) {
+            m_g->setCellChecked(i.row(), i.column(), v.toInt() == Qt::Checked);
+            return true;
+        }
+        return false;
+    }
+
+    // ---- the shape
+    void insertarFilas(int antes, int n) {
+        if (n <= 0) return;
+        vaciar();
+        beginInsertRows(QModelIndex(), antes, antes + n - 1);
+        for (Columna& col : m_cols) {
+            col.textos.insert(antes, n, QString());
+            if (!col.marcas.isEmpty()) col.marcas.insert(antes, n, qint8(-1));
+            if (!col.estilos.isEmpty()) col.estilos.insert(antes, n, 0);
+        }
+        if (!m_info.isEmpty()) m_info.insert(antes, n, InfoFila());
+        m_filas += n;
+        endInsertRows();
+    }
+    void quitarFilas(int desde, int n) {
+        if (n <= 0) return;
+        vaciar();
+        beginRemoveRows(QModelIndex(), desde, desde + n - 1);
+        // The texts are let go when the program next waits for events (or
+        // at the next removal, whichever comes first): a refill that follows
+        // (rows emptied, then filled) makes its texts while the old ones
+        // still stand, as a new table would. They go row by row, the last
+        // made first, so that the memory they free is handed out again in the
+        // order the next fill asks for it.
+        {
+            m_sueltos.clear();
+            QVarLengthArray<QString*, 64> textos;
+            for (Columna& col : m_cols) textos.append(col.textos.data());
+            m_sueltos.reserve(qsizetype(n) * textos.size());
+            for (int r = desde + n - 1; r >= desde; --r)
+                for (qsizetype c = textos.size() - 1; c >= 0; --c)
+                    if (!textos[c][r].isNull()) m_sueltos.append(std::move(textos[c][r]));
+            programar();
+        }
+        for (Columna& col : m_cols) {
+            col.textos.remove(desde, n);
+            if (!col.marcas.isEmpty()) col.marcas.remove(desde, n);
+            if (!col.estilos.isEmpty()) col.estilos.remove(desde, n);
+        }
+        if (!m_info.isEmpty()) m_info.remove(desde, n);
+        m_filas -= n;
+        endRemoveRows();
+    }
+    void insertarColumnas(int antes, int n) {
+        if (n <= 0) return;
+        vaciar();
+        beginInsertColumns(QModelIndex(), antes, antes + n - 1);
+        Columna nueva;
+        nueva.textos.resize(m_filas);
+        m_cols.insert(m_cols.begin() + antes, std::size_t(n), nueva);
+        endInsertColumns();
+    }
+    void quitarColumnas(int desde, int n) {
+        if (n <= 0) return;
+        vaciar();
+        beginRemoveColumns(QModelIndex(), desde, desde + n - 1);
+        m_cols.erase(m_cols.begin() + desde, m_cols.begin() + desde + n);
+        endRemoveColumns();
+    }
+    // The rows from `desde` laid out again: row desde + i takes the old row
+    // desde + orden[i], or is a new empty row for -1 (with the settings of
+    // nuevas[i] when given). The row count changes at the end of the grid.
+    void reordenar(int desde, const QVector<int>& orden, const QVector<InfoFila>& nuevas) {
+        vaciar();
+        const int viejas = m_filas - desde;
+        const int n = int(orden.size());
+        auto pasar = [&](auto& v, const auto& vacio) {
+            if (v.isEmpty()) return;
+            std::remove_reference_t<decltype(v)> out;
+            out.reserve(desde + n);
+            for (int i = 0; i < desde; ++i) out.append(std::move(v[i]));
+            for (int k : orden) out.append(k >= 0 ? std::move(v[desde + k]) : vacio);
+            v = std::move(out);
+        };
+        auto cambiar = [&] {
+            for (Columna& col : m_cols) {
+                pasar(col.textos, QString());
+                pasar(col.marcas, qint8(-1));
+                pasar(col.estilos, 0);
+            }
+            if (m_info.isEmpty() && !nuevas.isEmpty()) m_info.resize(m_filas);
+            if (!m_info.isEmpty()) {
+                QVector<InfoFila> out;
+                out.reserve(desde + n);
+                for (int i = 0; i < desde; ++i) out.append(std::move(m_info[i]));
+                for (int i = 0; i < n; ++i)
+                    out.append(orden[i] >= 0 ? std::move(m_info[desde + orden[i]])
+                                             : (i < nuevas.size() ? nuevas[i] : InfoFila()));
+                m_info = std::move(out);
+            }
+            m_filas = desde + n;
+        };
+        if (n > viejas) {
+            beginInsertRows(QModelIndex(), desde + viejas, desde + n - 1);
+            cambiar();
+            endInsertRows();
+        } else if (n < viejas) {
+            beginRemoveRows(QModelIndex(), desde + n, desde + viejas - 1);
+            cambiar();
+            endRemoveRows();
+        } else {
+            cambiar();
+        }
+    }
+
+    // ---- cells
+    int marca(int r, int c) const {
+        const Columna& col = m_cols[c];
+        return col.marcas.isEmpty() ? -1 : col.marcas[r];
+    }
+    void ponerMarca(int r, int c, int m) {
+        Columna& col = m_cols[c];
+        if (col.marcas.isEmpty()) {
+            if (m < 0) return;
+            col.marcas.fill(qint8(-1), m_filas);
+        }
+        col.marcas[r] = qint8(m);
+    }
+    int estilo(int r, int c) const {
+        const Columna& col = m_cols[c];
+        return col.estilos.isEmpty() ? 0 : col.estilos[r];
+    }
+    const EstiloCelda& estiloDe(int r, int c) const { return m_estilos[estilo(r, c)]; }
+    void ponerEstilo(int r, int c, int k) {
+        Columna& col = m_cols[c];
+        if (col.estilos.isEmpty()) {
+            if (k == 0) return;
+            col.estilos.fill(0, m_filas);
+        }
+        col.estilos[r] = k;
+    }
+    int internar(const EstiloCelda& e) {
+        const auto it = m_indice.constFind(e);
+        if (it != m_indice.cend()) return it.value();
+        m_estilos.append(e);
+        m_indice.insert(e, int(m_estilos.size()) - 1);
+        return int(m_estilos.size()) - 1;
+    }
+    // The entry like `desde` with one role changed.
+    int conRol(int desde, int ranura, const QVariant& v) {
+        if (m_estilos[desde].roles[ranura] == v) return desde;
+        EstiloCelda e = m_estilos[desde];
+        e.roles[ranura] = v;
+        return internar(e);
+    }
+
+    const InfoFila* info(int r) const { return m_info.isEmpty() || r < 0 || r >= m_filas ? nullptr : &m_info[r]; }
+    InfoFila& infoPara(int r) {
+        if (m_info.isEmpty()) m_info.resize(m_filas);
+        return m_info[r];
+    }
+
+    // The grid's listeners hear of a change in a block at once, the column
+    // header of a change in the heading row too. The view hears of the
+    // changes made one after another (a fill, cell by cell) as one block,
+    // when the program next waits for events: it only draws them then. An
+    // open cell editor hears of its cell's change at once.
+    void avisar(int r1, int c1, int r2, int c2, const QList<int>& roles = QList<int>()) {
+        if (m_callado > 0 || r1 > r2 || c1 > c2) return;
+        if (m_pendiente && m_g->m_editRow < 0 && r1 > 0) {
+            Bloque& b = *m_pendiente;
+            if (r1 < b.r1) b.r1 = r1;
+            if (c1 < b.c1) b.c1 = c1;
+            if (r2 > b.r2) b.r2 = r2;
+            if (c2 > b.c2) b.c2 = c2;
+            if (!mismosRoles(b.roles, roles)) b.roles.clear();
+        } else {
+            avisarAparte(r1, c1, r2, c2, roles);
+        }
+        if (m_g->m_oyentesCelda > 0) emit m_g->cellChanged(r1, c1);
+    }
+    void avisarAparte(int r1, int c1, int r2, int c2, const QList<int>& roles) {
+        if (r1 == 0 && m_g->m_fixedRows > 0) emit headerDataChanged(Qt::Horizontal, c1, c2);
+        if (m_g->m_editRow >= 0 || m_g->state() == QAbstractItemView::EditingState) {
+            vaciar();
+            emit dataChanged(index(r1, c1), index(r2, c2), roles);
+            return;
+        }
+        if (m_pendiente) {
+            Bloque& b = *m_pendiente;
+            b.r1 = qMin(b.r1, r1);
+            b.c1 = qMin(b.c1, c1);
+            b.r2 = qMax(b.r2, r2);
+            b.c2 = qMax(b.c2, c2);
+            if (!mismosRoles(b.roles, roles)) b.roles.clear();
+            return;
+        }
+        m_pendiente = Bloque{r1, c1, r2, c2, roles};
+        programar();
+    }
+    // What waits for the program to wait for events: the view hears of the
+    // changes, the texts of removed rows are let go.
+    void programar() {
+        if (m_programado) return;
+        m_programado = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_programado = false;
+                vaciar();
+                m_sueltos.clear();
+            },
+            Qt::QueuedConnection);
+    }
+    // Tells the view of the changes it has not heard of yet.
+    void vaciar() {
+        if (!m_pendiente) return;
+        Bloque b = *m_pendiente;
+        m_pendiente.reset();
+        b.r2 = qMin(b.r2, m_filas - 1);
+        b.c2 = qMin(b.c2, int(m_cols.size()) - 1);
+        if (b.r1 <= b.r2 && b.c1 <= b.c2) emit dataChanged(index(b.r1, b.c1), index(b.r2, b.c2), b.roles);
+    }
+    void encabezadoCambiado() {
+        if (!m_cols.empty()) emit headerDataChanged(Qt::Horizontal, 0, int(m_cols.size()) - 1);
+    }
+
+    // Changes made while one is alive tell nobody; the caller tells once.
+    struct Callado {
+        explicit Callado(ModeloGrid& m) : m_m(m) { ++m_m.m_callado; }
+        ~Callado() { --m_m.m_callado; }
+        ModeloGrid& m_m;
+    };
+
+    struct Bloque {
+        int r1, c1, r2, c2;
+        QList<int> roles;
+    };
+
+    Grid* m_g;
+    std::optional<Bloque> m_pendiente;  // changes the view has not heard of
+    QVector<QString> m_sueltos;         // texts of removed rows, let go later
+    bool m_programado = false;
+    int m_filas = 0;
+    std::vector<Columna> m_cols;
+    QVector<InfoFila> m_info;  // none, or one per row
+    QVector<EstiloCelda> m_estilos;
+    QHash<EstiloCelda, int> m_indice;
+    int m_callado = 0;
+};
+
+void DelegadoGrid::vaciarCambios() const { m_g->m_modelo->vaciar(); }
+
+Grid::Grid(const QString& nombre, QWidget* parent) : QTableView(parent) {
     setObjectName(nombre);
+    m_modelo = new ModeloGrid(this);
+    setModel(m_modelo);
     setItemDelegate(new DelegadoGrid(this));
     verticalHeader()->hide();
     verticalHeader()->setMinimumSectionSize(0);
@@ -199,97 +526,80 @@ Grid::Grid(const QString& nombre, QWidget* parent) : QTableWidget(parent) {
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setWordWrap(false);
     setMouseTracking(true);
-    setItemPrototype(new CeldaGrid());
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &Grid::clicEncabezado);
-    connect(this, &QTableWidget::currentCellChanged, this, [this] { emit RowColChange(); });
-    connect(model(), &QAbstractItemModel::dataChanged, this, [this](const QModelIndex& a, const QModelIndex& b) {
-        if (m_fixedRows > 0 && a.row() == 0) sincronizarEncabezado(a.column(), b.column());
-    });
+    connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { emit cellClicked(i.row(), i.column()); });
+    connect(this, &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex& i) { emit cellDoubleClicked(i.row(), i.column()); });
+    connect(selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& actual, const QModelIndex& antes) {
+                emit currentCellChanged(actual.row(), actual.column(), antes.row(), antes.column());
+                emit RowColChange();
+            });
     setCols(2);
     setRows(1);
 }
 
-QTableWidgetItem* Grid::celda(int r, int c) {
-    QTableWidgetItem* it = item(r, c);
-    if (it) return it;
-    it = new CeldaGrid();
-    ajustarFlags(it, r, c);
-    if (!esFija(r, c) && c < m_columnas.size() && m_columnas[c].tipo == TipoDato::Booleano && !EsSubtotal(r))
-        it->setData(Qt::CheckStateRole, Qt::Unchecked);
-    setItem(r, c, it);
-    return it;
+Grid::~Grid() = default;
+
+// Who listens to cellChanged, so that a fill with nobody listening pays
+// nothing for it.
+void Grid::connectNotify(const QMetaMethod& senal) {
+    if (senal == QMetaMethod::fromSignal(&Grid::cellChanged)) ++m_oyentesCelda;
+    QTableView::connectNotify(senal);
 }
 
-void Grid::ajustarFlags(QTableWidgetItem* it, int r, int c) const {
-    if (esFija(r, c))
-        it->setFlags(Qt::NoItemFlags);
-    else
-        it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsEditable);
+void Grid::disconnectNotify(const QMetaMethod& senal) {
+    // A disconnection of every signal at once names none.
+    if (!senal.isValid() || senal == QMetaMethod::fromSignal(&Grid::cellChanged))
+        m_oyentesCelda = isSignalConnected(QMetaMethod::fromSignal(&Grid::cellChanged)) ? qMax(1, m_oyentesCelda - 1) : 0;
+    QTableView::disconnectNotify(senal);
 }
 
-// Gives the cells of rows [desde, hasta) what their place asks for: fixed
-// cells exist and take no focus; cells of check-box columns hold a box.
-// Columns below colsHasta are revisited in every row (after FixedCols
-// changes).
+int Grid::Rows() const { return m_modelo->m_filas; }
+int Grid::Cols() const { return int(m_modelo->m_cols.size()); }
+
+// Gives the cells of rows [desde, hasta) what their place asks for: cells of
+// check-box columns hold a box (not in total rows); fixed cells hold none.
 void Grid::marcarFijas(int desde, int hasta) {
-    QVector<int> checks;
-    for (int c = 0; c < m_columnas.size(); ++c)
-        if (m_columnas[c].tipo == TipoDato::Booleano) checks << c;
-    for (int r = desde; r < hasta && r < rowCount(); ++r) {
-        if (r < m_fixedRows) {
-            for (int c = 0; c < columnCount(); ++c) {
-                QTableWidgetItem* it = celda(r, c);
-                ajustarFlags(it, r, c);
-                if (it->data(Qt::CheckStateRole).isValid()) it->setData(Qt::CheckStateRole, QVariant());
-            }
-            continue;
-        }
-        for (int c = 0; c < columnCount(); ++c) {
-            const bool fija = c < m_fixedCols;
-            QTableWidgetItem* it = fija ? celda(r, c) : item(r, c);
-            if (it) ajustarFlags(it, r, c);
-            if (fija && it->data(Qt::CheckStateRole).isValid()) it->setData(Qt::CheckStateRole, QVariant());
-        }
-        if (!EsSubtotal(r))
-            for (int c : checks)
-                if (c >= m_fixedCols) {
-                    QTableWidgetItem* it = celda(r, c);
-                    if (!it->data(Qt::CheckStateRole).isValid()) it->setData(Qt::CheckStateRole, Qt::Unchecked);
+    ModeloGrid& m = *m_modelo;
+    desde = qMax(0, desde);
+    hasta = qMin(hasta, Rows());
+    if (desde >= hasta) return;
+    bool cambio = false;
+    for (int c = 0; c < Cols(); ++c) {
+        const bool checks = c >= m_fixedCols && c < m_columnas.size() && m_columnas[c].tipo == TipoDato::Booleano;
+        if (!checks && m.m_cols[c].marcas.isEmpty()) continue;
+        for (int r = desde; r < hasta; ++r) {
+            if (esFija(r, c)) {
+                if (m.marca(r, c) >= 0) {
+                    m.ponerMarca(r, c, -1);
+                    cambio = true;
                 }
+            } else if (checks && m.marca(r, c) < 0 && !EsSubtotal(r)) {
+                m.ponerMarca(r, c, Qt::Unchecked);
+                cambio = true;
+            }
+        }
     }
+    if (cambio) m.avisar(desde, 0, hasta - 1, Cols() - 1, kRolesMarca);
 }
 
 void Grid::actualizarEncabezado() {
-    const bool conEncabezado = m_fixedRows > 0 && rowCount() > 0;
-    if (rowCount() > 0) QTableWidget::setRowHidden(0, conEncabezado);
+    const bool conEncabezado = m_fixedRows > 0 && Rows() > 0;
+    if (Rows() > 0) QTableView::setRowHidden(0, conEncabezado);
     horizontalHeader()->setVisible(conEncabezado && !m_fila0Oculta);
-    if (conEncabezado) sincronizarEncabezado(0, columnCount() - 1);
-}
-
-// The heading row is shown by the column header: it copies row 0.
-void Grid::sincronizarEncabezado(int c1, int c2) {
-    if (m_fixedRows <= 0 || rowCount() == 0) return;
-    for (int c = qMax(0, c1); c <= c2 && c < columnCount(); ++c) {
-        QTableWidgetItem* h = horizontalHeaderItem(c);
-        if (!h) {
-            h = new QTableWidgetItem();
-            setHorizontalHeaderItem(c, h);
-        }
-        const QTableWidgetItem* src = item(0, c);
-        for (int rol : {int(Qt::DisplayRole), int(Qt::FontRole), int(Qt::ForegroundRole), int(Qt::BackgroundRole),
-                        int(Qt::TextAlignmentRole)}) {
-            const QVariant v = src ? src->data(rol) : QVariant();
-            if (h->data(rol) != v) h->setData(rol, rol == Qt::DisplayRole && !v.isValid() ? QString() : v);
-        }
-    }
+    m_modelo->encabezadoCambiado();
 }
 
 // ------------------------------------------------------------ shape
 
 void Grid::setRows(int n) {
     n = qMax(0, n);
-    const int antes = rowCount();
-    setRowCount(n);
+    const int antes = Rows();
+    if (n > antes)
+        m_modelo->insertarFilas(antes, n - antes);
+    else if (n < antes)
+        m_modelo->quitarFilas(n, antes - n);
     if (n > antes) marcarFijas(antes, n);
     actualizarEncabezado();
     if (Row() < 0 && n > m_fixedRows) setRow(m_fixedRows);
@@ -297,19 +607,13 @@ void Grid::setRows(int n) {
 
 void Grid::setCols(int n) {
     n = qMax(0, n);
-    const int antes = columnCount();
-    setColumnCount(n);
+    const int antes = Cols();
+    if (n > antes)
+        m_modelo->insertarColumnas(antes, n - antes);
+    else if (n < antes)
+        m_modelo->quitarColumnas(n, antes - n);
     m_columnas.resize(n);
-    for (int c = antes; c < n; ++c) {
-        setHorizontalHeaderItem(c, new QTableWidgetItem());
-        setColumnWidth(c, tw(kAnchoNuevaColumna));
-    }
-    if (n > antes) {
-        for (int r = 0; r < rowCount(); ++r) {
-            for (int c = antes; c < n; ++c)
-                if (esFija(r, c)) ajustarFlags(celda(r, c), r, c);
-        }
-    }
+    for (int c = antes; c < n; ++c) setColumnWidth(c, tw(kAnchoNuevaColumna));
     actualizarEncabezado();
 }
 
@@ -318,35 +622,51 @@ void Grid::setFixedRows(int n) {
     m_fixedRows = qMax(0, n);
     marcarFijas(0, qMax(antes, m_fixedRows));
     actualizarEncabezado();
+    if (antes != m_fixedRows)
+        m_modelo->avisar(qMin(antes, m_fixedRows), 0, qMin(Rows(), qMax(antes, m_fixedRows)) - 1, Cols() - 1);
 }
 
 void Grid::setFixedCols(int n) {
+    const int antes = m_fixedCols;
     m_fixedCols = qMax(0, n);
-    marcarFijas(0, rowCount());
+    marcarFijas(0, Rows());
+    if (antes != m_fixedCols)
+        m_modelo->avisar(0, qMin(antes, m_fixedCols), Rows() - 1, qMin(Cols(), qMax(antes, m_fixedCols)) - 1);
 }
 
 // ------------------------------------------------------------ cells
 
 bool Grid::esCheck(int r, int c) const {
-    const QTableWidgetItem* it = item(r, c);
-    return it && it->data(Qt::CheckStateRole).isValid();
+    return r >= 0 && c >= 0 && r < Rows() && c < Cols() && m_modelo->marca(r, c) >= 0;
 }
 
 QString Grid::TextMatrix(int r, int c) const {
-    const QTableWidgetItem* it = item(r, c);
-    if (!it) return QString();
-    const QVariant chk = it->data(Qt::CheckStateRole);
-    if (chk.isValid()) return chk.toInt() == Qt::Checked ? QStringLiteral("-1") : QStringLiteral("0");
-    return it->text();
+    if (r < 0 || c < 0 || r >= Rows() || c >= Cols()) return QString();
+    const int m = m_modelo->marca(r, c);
+    if (m >= 0) return m == Qt::Checked ? QStringLiteral("-1") : QStringLiteral("0");
+    return m_modelo->m_cols[c].textos[r];
 }
 
 void Grid::setTextMatrix(int r, int c, const QString& texto) {
-    if (r < 0 || c < 0 || r >= rowCount() || c >= columnCount()) return;
-    QTableWidgetItem* it = celda(r, c);
-    if (it->data(Qt::CheckStateRole).isValid())
-        it->setData(Qt::CheckStateRole, textoMarcado(texto) ? Qt::Checked : Qt::Unchecked);
-    else
-        it->setText(texto);
+    ModeloGrid& m = *m_modelo;
+    if (uint(r) >= uint(m.m_filas) || uint(c) >= uint(m.m_cols.size())) return;
+    ModeloGrid::Columna& col = m.m_cols[std::size_t(c)];
+    if (!col.marcas.isEmpty() && col.marcas.at(r) >= 0) {
+        const qint8 nueva = textoMarcado(texto) ? Qt::Checked : Qt::Unchecked;
+        if (col.marcas.at(r) == nueva) return;
+        col.marcas[r] = nueva;
+        m.avisar(r, c, r, c, kRolesMarca);
+        return;
+    }
+    QString* textos = col.textos.data();
+    // A fill goes down every column at once: the cells a few rows below are
+    // fetched ahead.
+    if (r + 8 < m.m_filas) __builtin_prefetch(textos + r + 8, 1);
+    QString& t = textos[r];
+    // The same text again tells nobody.
+    if (t.size() == texto.size() && (t.constData() == texto.constData() || t == texto)) return;
+    t = texto;
+    m.avisar(r, c, r, c, kRolesTexto);
 }
 
 double Grid::ValueMatrix(int r, int c) const {
@@ -354,34 +674,35 @@ double Grid::ValueMatrix(int r, int c) const {
     return ValNumero(TextMatrix(r, c));
 }
 
-bool Grid::CellChecked(int r, int c) const {
-    const QTableWidgetItem* it = item(r, c);
-    return it && it->data(Qt::CheckStateRole).toInt() == Qt::Checked;
-}
+bool Grid::CellChecked(int r, int c) const { return esCheck(r, c) && m_modelo->marca(r, c) == Qt::Checked; }
 
 void Grid::setCellChecked(int r, int c, bool on) {
-    if (r < 0 || c < 0 || r >= rowCount() || c >= columnCount()) return;
-    celda(r, c)->setData(Qt::CheckStateRole, on ? Qt::Checked : Qt::Unchecked);
+    if (r < 0 || c < 0 || r >= Rows() || c >= Cols()) return;
+    const int nueva = on ? Qt::Checked : Qt::Unchecked;
+    if (m_modelo->marca(r, c) == nueva) return;
+    m_modelo->ponerMarca(r, c, nueva);
+    m_modelo->avisar(r, c, r, c, kRolesMarca);
 }
 
 QString Grid::TextoMostrado(int r, int c) const {
-    const QString t = TextMatrix(r, c);
     if (esCheck(r, c)) return QString();
-    const QString f = ColFormat(c);
-    if (f.isEmpty() || t.isEmpty() || r < m_fixedRows) return t;
+    const QString t = TextMatrix(r, c);
+    if (t.isEmpty() || r < m_fixedRows || c < 0 || c >= m_columnas.size()) return t;
+    const QString& f = m_columnas[c].formato;
+    if (f.isEmpty()) return t;
     return conFormato(t, f, EsPatronFecha(f));
 }
 
-
 QVariant Grid::Cell(PropCelda p, int r, int c) const {
-    const QTableWidgetItem* it = item(r, c);
+    const bool hay = r >= 0 && c >= 0 && r < Rows() && c < Cols();
+    const EstiloCelda* e = hay ? &m_modelo->estiloDe(r, c) : nullptr;
     switch (p) {
     case PropCelda::Texto: return TextMatrix(r, c);
-    case PropCelda::BackColor: return it ? it->data(Qt::BackgroundRole) : QVariant();
-    case PropCelda::ForeColor: return it ? it->data(Qt::ForegroundRole) : QVariant();
-    case PropCelda::FontBold: return it && it->data(Qt::FontRole).isValid() && it->font().bold();
-    case PropCelda::FontItalic: return it && it->data(Qt::FontRole).isValid() && it->font().italic();
-    case PropCelda::Alineacion: return it ? it->data(Qt::TextAlignmentRole) : QVariant();
+    case PropCelda::BackColor: return e ? e->roles[0] : QVariant();
+    case PropCelda::ForeColor: return e ? e->roles[1] : QVariant();
+    case PropCelda::FontBold: return e && e->roles[2].isValid() && e->roles[2].value<QFont>().bold();
+    case PropCelda::FontItalic: return e && e->roles[2].isValid() && e->roles[2].value<QFont>().italic();
+    case PropCelda::Alineacion: return e ? e->roles[3] : QVariant();
     case PropCelda::Marcada: return CellChecked(r, c);
     }
     return QVariant();
@@ -392,67 +713,86 @@ void Grid::setCell(PropCelda p, int r1, int c1, int r2, int c2, const QVariant& 
     if (c1 > c2) std::swap(c1, c2);
     r1 = qMax(0, r1);
     c1 = qMax(0, c1);
-    r2 = qMin(rowCount() - 1, r2);
-    c2 = qMin(columnCount() - 1, c2);
-    // A colour becomes one brush for every cell of the block.
-    QVariant pincel;
-    if (p == PropCelda::BackColor || p == PropCelda::ForeColor) {
-        const QColor col = valor.value<QColor>();
-        if (col.isValid()) pincel = QVariant(QBrush(col));
-    }
+    r2 = qMin(Rows() - 1, r2);
+    c2 = qMin(Cols() - 1, c2);
     if (r1 > r2 || c1 > c2) return;
-    // A block (a row's colour) tells the view once, not cell by cell.
-    std::optional<QSignalBlocker> callado;
-    if (r1 != r2 || c1 != c2) callado.emplace(model());
-    std::optional<std::pair<QFont, QVariant>> fuenteHecha;
-    for (int r = r1; r <= r2; ++r) {
-        for (int c = c1; c <= c2; ++c) {
-            if (p == PropCelda::Texto) {
-                setTextMatrix(r, c, valor.toString());
-                continue;
+    ModeloGrid& m = *m_modelo;
+    const bool uno = r1 == r2 && c1 == c2;
+    if (p == PropCelda::Texto || p == PropCelda::Marcada) {
+        // A block tells the view once, not cell by cell.
+        std::optional<ModeloGrid::Callado> callado;
+        if (!uno) callado.emplace(m);
+        for (int r = r1; r <= r2; ++r)
+            for (int c = c1; c <= c2; ++c) {
+                if (p == PropCelda::Texto)
+                    setTextMatrix(r, c, valor.toString());
+                else
+                    setCellChecked(r, c, valor.toBool());
             }
-            if (p == PropCelda::Marcada) {
-                setCellChecked(r, c, valor.toBool());
-                continue;
-            }
-            QTableWidgetItem* it = celda(r, c);
-            switch (p) {
-            case PropCelda::BackColor:
-            case PropCelda::ForeColor: {
-                it->setData(p == PropCelda::BackColor ? Qt::BackgroundRole : Qt::ForegroundRole, pincel);
-                break;
-            }
-            case PropCelda::FontBold:
-            case PropCelda::FontItalic: {
-                const QVariant propia = it->data(Qt::FontRole);
-                // A cell on the grid's font that already looks so keeps no font
-                // of its own: measuring and drawing it stay on the shared font.
-                if (!propia.isValid() && (p == PropCelda::FontBold ? font().bold() : font().italic()) == valor.toBool())
-                    break;
-                const QFont antes = propia.isValid() ? propia.value<QFont>() : font();
-                // The cells of a block mostly share one font: it is changed once.
-                if (!fuenteHecha || fuenteHecha->first != antes) {
-                    QFont f = antes;
-                    if (p == PropCelda::FontBold)
-                        f.setBold(valor.toBool());
-                    else
-                        f.setItalic(valor.toBool());
-                    fuenteHecha.emplace(antes, QVariant(f));
-                }
-                it->setData(Qt::FontRole, fuenteHecha->second);
-                break;
-            }
-            case PropCelda::Alineacion:
-                it->setData(Qt::TextAlignmentRole, valor.isValid() ? QVariant(valor.toInt() | Qt::AlignVCenter) : QVariant());
-                break;
-            default: break;
+        callado.reset();
+        if (!uno) m.avisar(r1, c1, r2, c2);
+        return;
+    }
+    // The new setting as its role holds it: a colour as one brush for every
+    // cell of the block.
+    int ranura = 0;
+    QVariant nuevo;
+    switch (p) {
+    case PropCelda::BackColor:
+    case PropCelda::ForeColor: {
+        ranura = p == PropCelda::BackColor ? 0 : 1;
+        const QColor col = valor.value<QColor>();
+        if (col.isValid()) nuevo = QVariant(QBrush(col));
+        break;
+    }
+    case PropCelda::FontBold:
+    case PropCelda::FontItalic: ranura = 2; break;
+    case PropCelda::Alineacion:
+        ranura = 3;
+        if (valor.isValid()) nuevo = QVariant(valor.toInt() | Qt::AlignVCenter);
+        break;
+    default: return;
+    }
+    // The cells of a block mostly share a few settings: each is changed once.
+    QVarLengthArray<std::pair<int, int>, 8> hechos;
+    auto cambiado = [&](int viejo) {
+        for (const auto& h : hechos)
+            if (h.first == viejo) return h.second;
+        int nuevoEstilo = viejo;
+        if (ranura != 2) {
+            nuevoEstilo = m.conRol(viejo, ranura, nuevo);
+        } else {
+            const QVariant propia = m.m_estilos[viejo].roles[2];
+            const bool negrita = p == PropCelda::FontBold;
+            // A cell on the grid's font that already looks so keeps no font
+            // of its own: measuring and drawing it stay on the shared font.
+            if (propia.isValid() || (negrita ? font().bold() : font().italic()) != valor.toBool()) {
+                QFont f = propia.isValid() ? propia.value<QFont>() : font();
+                if (negrita)
+                    f.setBold(valor.toBool());
+                else
+                    f.setItalic(valor.toBool());
+                nuevoEstilo = m.conRol(viejo, 2, QVariant(f));
             }
         }
-    }
-    if (callado) {
-        callado.reset();
-        emit model()->dataChanged(model()->index(r1, c1), model()->index(r2, c2));
-    }
+        hechos.append({viejo, nuevoEstilo});
+        return nuevoEstilo;
+    };
+    bool cambio = false;
+    for (int c = c1; c <= c2; ++c)
+        for (int r = r1; r <= r2; ++r) {
+            const int viejo = m.estilo(r, c);
+            const int k = cambiado(viejo);
+            if (k == viejo) continue;
+            m.ponerEstilo(r, c, k);
+            cambio = true;
+        }
+    if (!cambio) return;
+    static const int kRoles[4] = {Qt::BackgroundRole, Qt::ForegroundRole, Qt::FontRole, Qt::TextAlignmentRole};
+    if (uno)
+        m.avisar(r1, c1, r2, c2, QList<int>{kRoles[ranura]});
+    else
+        m.avisar(r1, c1, r2, c2);
 }
 
 // ------------------------------------------------------------ columns
@@ -467,19 +807,25 @@ void Grid::setColDataType(int c, TipoDato tipo) {
     m_columnas[c].tipo = tipo;
     const bool esCheckAhora = tipo == TipoDato::Booleano;
     if (eraCheck == esCheckAhora) return;
-    for (int r = m_fixedRows; r < rowCount(); ++r) {
-        if (c < m_fixedCols || EsSubtotal(r)) continue;
+    if (c < m_fixedCols) return;
+    ModeloGrid& m = *m_modelo;
+    ModeloGrid::Columna& col = m.m_cols[c];
+    bool cambio = false;
+    for (int r = m_fixedRows; r < Rows(); ++r) {
+        if (EsSubtotal(r)) continue;
         if (esCheckAhora) {
-            QTableWidgetItem* it = celda(r, c);
-            const bool on = !it->text().isEmpty() && textoMarcado(it->text());
-            it->setText(QString());
-            it->setData(Qt::CheckStateRole, on ? Qt::Checked : Qt::Unchecked);
-        } else if (QTableWidgetItem* it = item(r, c)) {
-            const bool on = it->data(Qt::CheckStateRole).toInt() == Qt::Checked;
-            it->setData(Qt::CheckStateRole, QVariant());
-            it->setText(on ? QStringLiteral("-1") : QStringLiteral("0"));
+            const bool on = !col.textos[r].isEmpty() && textoMarcado(col.textos[r]);
+            col.textos[r] = QString();
+            m.ponerMarca(r, c, on ? Qt::Checked : Qt::Unchecked);
+            cambio = true;
+        } else if (m.marca(r, c) >= 0) {
+            const bool on = m.marca(r, c) == Qt::Checked;
+            m.ponerMarca(r, c, -1);
+            col.textos[r] = on ? QStringLiteral("-1") : QStringLiteral("0");
+            cambio = true;
         }
     }
+    if (cambio) m.avisar(m_fixedRows, c, Rows() - 1, c);
 }
 
 QString Grid::ColFormat(int c) const { return c >= 0 && c < m_columnas.size() ? m_columnas[c].formato : QString(); }
@@ -678,12 +1024,13 @@ private:
 void Grid::AutoSize(int primera, int ultima) {
     if (ultima < 0) ultima = primera;
     if (primera > ultima) std::swap(primera, ultima);
+    const ModeloGrid& modelo = *m_modelo;
     const int margen = 2 * (style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, this) + 1) + 6;
     const int ancholCheck = style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + 4;
     const QFontMetrics medidaEncabezado(horizontalHeader()->font());
-    QVector<char> oculta(rowCount());
-    for (int r = 0; r < rowCount(); ++r) oculta[r] = r == 0 && m_fixedRows > 0 ? m_fila0Oculta : isRowHidden(r);
-    for (int c = qMax(0, primera); c <= ultima && c < columnCount(); ++c) {
+    QVector<char> oculta(Rows());
+    for (int r = 0; r < Rows(); ++r) oculta[r] = r == 0 && m_fixedRows > 0 ? m_fila0Oculta : isRowHidden(r);
+    for (int c = qMax(0, primera); c <= ultima && c < Cols(); ++c) {
         // The grid's font serves every cell without a font of its own; cells
         // with one (a bold or italic row) share a measurer per distinct font.
         std::vector<std::unique_ptr<Medidor>> medidores;
@@ -697,36 +1044,42 @@ void Grid::AutoSize(int primera, int ultima) {
         const QString formato = ColFormat(c);
         const bool fecha = !formato.isEmpty() && EsPatronFecha(formato);
         const std::optional<CotaNumero> cota = formato.isEmpty() || fecha ? std::nullopt : CotaNumero::De(formato);
+        const ModeloGrid::Columna& columna = modelo.m_cols[c];
+        // The measurer of each cell setting met, found once per setting.
+        std::vector<Medidor*> porEstilo(modelo.m_estilos.size(), nullptr);
         int ancho = 0;
-        for (int r = 0; r < rowCount(); ++r) {
+        for (int r = 0; r < Rows(); ++r) {
             if (oculta[r]) continue;
-            const QTableWidgetItem* it = item(r, c);
-            if (!it) continue;
-            if (it->data(Qt::CheckStateRole).isValid()) {
+            if (!columna.marcas.isEmpty() && columna.marcas[r] >= 0) {
                 ancho = qMax(ancho, ancholCheck);
                 continue;
             }
-            QString t = it->text();
+            const QString& t = columna.textos[r];
             if (t.isEmpty()) continue;
+            const int estilo = columna.estilos.isEmpty() ? 0 : columna.estilos[r];
+            const QVariant& fuente = modelo.m_estilos[estilo].roles[2];
             if (r == 0 && m_fixedRows > 0) {
-                const QVariant propia = it->data(Qt::FontRole);
-                const int medido = propia.isValid() ? QFontMetrics(propia.value<QFont>()).horizontalAdvance(t)
+                const int medido = fuente.isValid() ? QFontMetrics(fuente.value<QFont>()).horizontalAdvance(t)
                                                     : medidaEncabezado.horizontalAdvance(t);
                 ancho = qMax(ancho, medido + 8);
                 continue;
             }
-            const QVariant fuente = it->data(Qt::FontRole);
-            Medidor& m = fuente.isValid() ? medidorDe(fuente.value<QFont>()) : *medidores.front();
+            Medidor* m = medidores.front().get();
+            if (fuente.isValid()) {
+                if (!porEstilo[std::size_t(estilo)]) porEstilo[std::size_t(estilo)] = &medidorDe(fuente.value<QFont>());
+                m = porEstilo[std::size_t(estilo)];
+            }
             if (!formato.isEmpty() && r >= m_fixedRows) {
                 // A number that cannot print wider than the column is so far
                 // is passed over unprinted.
                 if (cota) {
-                    const int w = m.cota(t, *cota);
+                    const int w = m->cota(t, *cota);
                     if (w >= 0 && w <= ancho) continue;
                 }
-                t = conFormato(t, formato, fecha);
+                ancho = qMax(ancho, m->medir(conFormato(t, formato, fecha), ancho));
+                continue;
             }
-            ancho = qMax(ancho, m.medir(t, ancho));
+            ancho = qMax(ancho, m->medir(t, ancho));
         }
         const int px = ancho + margen;
         if (isColumnHidden(c)) m_columnas[c].anchoOculta = px;
@@ -742,68 +1095,67 @@ bool Grid::RowHidden(int r) const {
 }
 
 void Grid::setRowHidden(int r, bool oculta) {
-    if (r < 0 || r >= rowCount()) return;
+    if (r < 0 || r >= Rows()) return;
     if (r == 0 && m_fixedRows > 0) {
         m_fila0Oculta = oculta;
         actualizarEncabezado();
         return;
     }
-    QTableWidget::setRowHidden(r, oculta);
-}
-
-QTableWidgetItem* Grid::infoFila(int r) {
-    QTableWidgetItem* it = verticalHeaderItem(r);
-    if (!it) {
-        it = new QTableWidgetItem();
-        setVerticalHeaderItem(r, it);
-    }
-    return it;
+    QTableView::setRowHidden(r, oculta);
 }
 
 QVariant Grid::RowData(int r) const {
-    const QTableWidgetItem* it = verticalHeaderItem(r);
-    return it ? it->data(kRolDatoFila) : QVariant();
+    const ModeloGrid::InfoFila* i = m_modelo->info(r);
+    return i ? i->dato : QVariant();
 }
 
 void Grid::setRowData(int r, const QVariant& valor) {
-    if (r >= 0 && r < rowCount()) infoFila(r)->setData(kRolDatoFila, valor);
+    if (r >= 0 && r < Rows()) m_modelo->infoPara(r).dato = valor;
 }
 
 int Grid::nivelSubtotal(int r) const {
-    const QTableWidgetItem* it = verticalHeaderItem(r);
-    return it ? it->data(kRolNivel).toInt() : 0;
+    const ModeloGrid::InfoFila* i = m_modelo->info(r);
+    return i ? i->nivel : 0;
 }
 
 bool Grid::EsSubtotal(int r) const { return nivelSubtotal(r) > 0; }
 
 void Grid::AddItem(const QString& texto, int antes) {
-    const int r = antes < 0 || antes > rowCount() ? rowCount() : antes;
-    insertRow(r);
+    const int r = antes < 0 || antes > Rows() ? Rows() : antes;
+    m_modelo->insertarFilas(r, 1);
     marcarFijas(r, r + 1);
     if (r == 0) actualizarEncabezado();
     const QStringList partes = texto.split(QLatin1Char('\t'));
-    for (int c = 0; c < partes.size() && c < columnCount(); ++c)
+    for (int c = 0; c < partes.size() && c < Cols(); ++c)
         if (!partes[c].isEmpty() || c < m_fixedCols) setTextMatrix(r, c, partes[c]);
-    if (Row() < 0 && rowCount() > m_fixedRows) setRow(m_fixedRows);
+    if (Row() < 0 && Rows() > m_fixedRows) setRow(m_fixedRows);
 }
 
 void Grid::RemoveItem(int r) {
-    if (r < 0 || r >= rowCount()) return;
-    removeRow(r);
+    if (r < 0 || r >= Rows()) return;
+    m_modelo->quitarFilas(r, 1);
     if (r == 0) actualizarEncabezado();
 }
 
 void Grid::Clear() {
-    for (int r = m_fixedRows; r < rowCount(); ++r)
-        for (int c = m_fixedCols; c < columnCount(); ++c) {
-            if (!item(r, c)) continue;
-            delete takeItem(r, c);
+    ModeloGrid& m = *m_modelo;
+    const int desde = qMin(m_fixedRows, Rows());
+    if (desde >= Rows() || m_fixedCols >= Cols()) return;
+    {
+        ModeloGrid::Callado callado(m);
+        for (int c = m_fixedCols; c < Cols(); ++c) {
+            ModeloGrid::Columna& col = m.m_cols[c];
+            std::fill(col.textos.begin() + desde, col.textos.end(), QString());
+            if (!col.marcas.isEmpty()) std::fill(col.marcas.begin() + desde, col.marcas.end(), qint8(-1));
+            if (!col.estilos.isEmpty()) std::fill(col.estilos.begin() + desde, col.estilos.end(), 0);
         }
-    marcarFijas(m_fixedRows, rowCount());
+        marcarFijas(desde, Rows());
+    }
+    m.avisar(desde, m_fixedCols, Rows() - 1, Cols() - 1);
 }
 
 int Grid::FindRow(const QString& texto, int columna, int desde) const {
-    for (int r = desde < 0 ? m_fixedRows : desde; r < rowCount(); ++r)
+    for (int r = desde < 0 ? m_fixedRows : desde; r < Rows(); ++r)
         if (TextMatrix(r, columna) == texto) return r;
     return -1;
 }
@@ -812,7 +1164,7 @@ int Grid::FindRow(const QString& texto, int columna, int desde) const {
 
 int Grid::Row() const {
     const int r = currentRow();
-    return r >= m_fixedRows && r < rowCount() ? r : -1;
+    return r >= m_fixedRows && r < Rows() ? r : -1;
 }
 
 void Grid::setRow(int r) {
@@ -862,7 +1214,6 @@ bool Grid::edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) {
     bool cancel = false;
     emit BeforeEdit(r, c, cancel);
     if (cancel) return false;
-    celda(r, c);
     m_editRow = r;
     m_editCol = c;
     const bool ok = QTableWidget::edit(index, trigger, event);
@@ -962,59 +1313,42 @@ int comparar(const ClaveOrden& a, const ClaveOrden& b) {
 }  // namespace
 
 void Grid::Sort(int columna, Qt::SortOrder sentido) {
-    if (columna < 0 || columna >= columnCount()) return;
+    if (columna < 0 || columna >= Cols()) return;
     const int desde = m_fixedRows;
-    const int n = rowCount() - desde;
+    const int n = Rows() - desde;
     m_ordenCol = columna;
     m_ordenSentido = sentido;
     if (m_fixedRows > 0) horizontalHeader()->setSortIndicator(columna, sentido);
     if (n < 2) return;
     const TipoDato tipo = ColDataType(columna);
-    struct Fila {
-        QVector<QTableWidgetItem*> celdas;
-        QTableWidgetItem* info = nullptr;
-        bool oculta = false;
-        ClaveOrden clave;
-    };
-    const int actualFila = currentRow(), actualCol = currentColumn();
-    QVector<Fila> filas(n);
+    QVector<ClaveOrden> claves(n);
     for (int i = 0; i < n; ++i) {
         const int r = desde + i;
-        Fila& f = filas[i];
         const QString t = TextMatrix(r, columna);
+        ClaveOrden& k = claves[i];
         if (esCheck(r, columna)) {
-            f.clave = {1, CellChecked(r, columna) ? 1.0 : 0.0, QString()};
+            k = {1, CellChecked(r, columna) ? 1.0 : 0.0, QString()};
         } else if (t.trimmed().isEmpty()) {
-            f.clave = {0, 0, QString()};
+            k = {0, 0, QString()};
         } else if (tipo == TipoDato::Fecha) {
             const QDateTime d = LeerFechaHora(t);
-            f.clave = d.isValid() ? ClaveOrden{1, double(d.toMSecsSinceEpoch()), QString()}
-                                  : ClaveOrden{2, 0, t.toCaseFolded()};
+            k = d.isValid() ? ClaveOrden{1, double(d.toMSecsSinceEpoch()), QString()} : ClaveOrden{2, 0, t.toCaseFolded()};
         } else if (esNumerico(tipo)) {
-            f.clave = {1, ValNumero(t), QString()};
+            k = {1, ValNumero(t), QString()};
         } else if (auto num = numeroEstricto(t); num && tipo != TipoDato::Texto) {
-            f.clave = {1, *num, QString()};
+            k = {1, *num, QString()};
         } else {
-            f.clave = {2, 0, t.toCaseFolded()};
+            k = {2, 0, t.toCaseFolded()};
         }
-        f.oculta = isRowHidden(r);
-        f.info = takeVerticalHeaderItem(r);
-        f.celdas.resize(columnCount());
-        for (int c = 0; c < columnCount(); ++c) f.celdas[c] = takeItem(r, c);
     }
-    std::stable_sort(filas.begin(), filas.end(), [sentido](const Fila& a, const Fila& b) {
-        const int k = comparar(a.clave, b.clave);
+    QVector<int> orden(n);
+    std::iota(orden.begin(), orden.end(), 0);
+    std::stable_sort(orden.begin(), orden.end(), [&claves, sentido](int a, int b) {
+        const int k = comparar(claves[a], claves[b]);
         return sentido == Qt::AscendingOrder ? k < 0 : k > 0;
     });
-    for (int i = 0; i < n; ++i) {
-        const int r = desde + i;
-        Fila& f = filas[i];
-        for (int c = 0; c < columnCount(); ++c)
-            if (f.celdas[c]) setItem(r, c, f.celdas[c]);
-        if (f.info) setVerticalHeaderItem(r, f.info);
-        QTableWidget::setRowHidden(r, f.oculta);
-    }
-    if (actualFila >= 0 && actualCol >= 0) setCurrentCell(actualFila, actualCol);
+    // The rows move with their settings; the current cell stays in place.
+    reordenarFilas(orden, {}, {}, false);
 }
 
 void Grid::clicEncabezado(int c) {
@@ -1029,79 +1363,54 @@ void Grid::clicEncabezado(int c) {
 
 // ------------------------------------------------------------ totals
 
-namespace {
-
 // Lays the rows below the fixed ones out again in one pass: row i takes the
 // cells of the old row orden[i] (counted from the first movable row), or is a
-// new empty row for -1, whose row settings are nuevas[i] when given (nuevas
-// is empty or as long as orden). Old rows left out are deleted.
-// The cells only change places: the model's signal for each cell taken out
-// and put back (which makes the view work out every cell's rectangle) is held
-// back, and the view hears once of the whole block afterwards. The change of
-// the row count itself is signalled as usual.
-void reordenarFilas(QTableWidget& t, int desde, const QVector<int>& orden,
-                    const QVector<QTableWidgetItem*>& nuevas = {}) {
-    const int viejas = t.rowCount() - desde;
-    const int columnas = t.columnCount();
-    QAbstractItemModel* modelo = t.model();
-    struct Fila {
-        QTableWidgetItem* info = nullptr;
-        bool oculta = false;
-        bool usada = false;
-    };
-    const int actualFila = t.currentRow() - desde, actualCol = t.currentColumn();
-    QVector<Fila> filas(viejas);
-    QVector<QTableWidgetItem*> celdas(qsizetype(viejas) * columnas);  // row by row
-    {
-        const QSignalBlocker callado(modelo);
-        for (int i = 0; i < viejas; ++i) {
-            Fila& f = filas[i];
-            for (int c = 0; c < columnas; ++c) celdas[qsizetype(i) * columnas + c] = t.takeItem(desde + i, c);
-            f.info = t.takeVerticalHeaderItem(desde + i);
-            f.oculta = t.isRowHidden(desde + i);
-        }
-    }
-    t.setRowCount(desde);
-    t.setRowCount(desde + int(orden.size()));
-    int nuevaActual = -1;
-    {
-        const QSignalBlocker callado(modelo);
-        for (int i = 0; i < orden.size(); ++i) {
-            if (orden[i] < 0 || orden[i] >= viejas) {
-                if (i < nuevas.size() && nuevas[i]) t.setVerticalHeaderItem(desde + i, nuevas[i]);
-                continue;
+// new empty total row for -1, of the level and group given (niveles and
+// grupos are empty or as long as orden). Old rows left out are dropped.
+// The cells only change places: the view hears of the change of the row
+// count at the end of the grid and then once of the whole block. The current
+// cell follows its row (seguirActual) or stays in place.
+void Grid::reordenarFilas(const QVector<int>& orden, const QVector<int>& niveles, const QVector<QString>& grupos,
+                          bool seguirActual) {
+    ModeloGrid& m = *m_modelo;
+    const int desde = qMin(m_fixedRows, Rows());
+    const int viejas = Rows() - desde;
+    const int n = int(orden.size());
+    const int actualFila = currentRow() - desde, actualCol = currentColumn();
+    QVector<char> ocultaAntes(viejas), ocultaDespues(n);
+    for (int i = 0; i < viejas; ++i) ocultaAntes[i] = isRowHidden(desde + i);
+    for (int i = 0; i < n; ++i) ocultaDespues[i] = orden[i] >= 0 && ocultaAntes[orden[i]];
+    QVector<ModeloGrid::InfoFila> nuevas;
+    if (!niveles.isEmpty()) {
+        nuevas.resize(n);
+        for (int i = 0; i < n; ++i)
+            if (orden[i] < 0) {
+                nuevas[i].nivel = niveles[i];
+                nuevas[i].grupo = grupos.value(i);
             }
-            Fila& f = filas[orden[i]];
-            f.usada = true;
-            const int r = desde + i;
-            QTableWidgetItem* const* fila = celdas.constData() + qsizetype(orden[i]) * columnas;
-            for (int c = 0; c < columnas; ++c)
-                if (fila[c]) t.setItem(r, c, fila[c]);
-            if (f.info) t.setVerticalHeaderItem(r, f.info);
-            if (f.oculta) t.setRowHidden(r, true);
-            if (orden[i] == actualFila) nuevaActual = r;
-        }
     }
-    if (!orden.isEmpty() && columnas > 0) {
-        const int ultima = desde + int(orden.size()) - 1;
-        emit modelo->headerDataChanged(Qt::Vertical, desde, ultima);
-        emit modelo->dataChanged(modelo->index(desde, 0), modelo->index(ultima, columnas - 1));
+    m.reordenar(desde, orden, nuevas);
+    for (int i = 0; i < n; ++i) {
+        const bool antes = i < viejas && ocultaAntes[i];
+        if (antes != bool(ocultaDespues[i])) QTableView::setRowHidden(desde + i, ocultaDespues[i]);
     }
-    for (int i = 0; i < viejas; ++i)
-        if (!filas[i].usada) {
-            for (int c = 0; c < columnas; ++c) delete celdas[qsizetype(i) * columnas + c];
-            delete filas[i].info;
-        }
-    if (nuevaActual >= 0 && actualCol >= 0) t.setCurrentCell(nuevaActual, actualCol);
+    if (n > 0 && Cols() > 0) {
+        emit m.headerDataChanged(Qt::Vertical, desde, desde + n - 1);
+        m.avisar(desde, 0, desde + n - 1, Cols() - 1);
+    }
+    if (!seguirActual || actualFila < 0 || actualCol < 0) return;
+    const int nueva = int(orden.indexOf(actualFila));
+    if (nueva >= 0)
+        setCurrentCell(desde + nueva, actualCol);
+    else if (desde > 0)
+        setCurrentCell(desde - 1, actualCol);  // its row is gone: the heading row, as a removal leaves it
 }
 
-}  // namespace
-
 int Grid::insertarFilaSubtotal(int antes, int nivel, const QString& grupo) {
-    insertRow(antes);
-    QTableWidgetItem* info = infoFila(antes);
-    info->setData(kRolNivel, nivel);
-    info->setData(kRolGrupo, grupo);
+    m_modelo->insertarFilas(antes, 1);
+    ModeloGrid::InfoFila& info = m_modelo->infoPara(antes);
+    info.nivel = nivel;
+    info.grupo = grupo;
     marcarFijas(antes, antes + 1);
     return antes;
 }
@@ -1110,26 +1419,25 @@ void Grid::Subtotal(Agregado f, int groupOn, int totalOn, const QString& formato
                     const QColor& letra, bool negrita, const QString& caption) {
     if (f == Agregado::Limpiar) {
         QVector<int> quedan;
-        for (int r = m_fixedRows; r < rowCount(); ++r)
+        for (int r = m_fixedRows; r < Rows(); ++r)
             if (!EsSubtotal(r)) quedan << r - m_fixedRows;
-        if (quedan.size() < rowCount() - m_fixedRows) reordenarFilas(*this, m_fixedRows, quedan);
+        if (quedan.size() < Rows() - m_fixedRows) reordenarFilas(quedan, {}, {}, true);
         return;
     }
-    if (totalOn < 0 || totalOn >= columnCount() || groupOn >= columnCount()) return;
+    if (totalOn < 0 || totalOn >= Cols() || groupOn >= Cols()) return;
 
+    const ModeloGrid::Columna& columnaTotal = m_modelo->m_cols[totalOn];
     auto agregar = [&](const QVector<int>& filas) {
         double suma = 0, maximo = 0, minimo = 0;
         int cuenta = 0;
         for (int r : filas) {
-            // As ValueMatrix reads it, with the cell looked up once.
-            const QTableWidgetItem* it = item(r, totalOn);
-            if (!it) continue;
-            const QVariant marca = it->data(Qt::CheckStateRole);
+            // As ValueMatrix reads it.
             double v = 0;
-            if (marca.isValid()) {
-                v = marca.toInt() == Qt::Checked ? -1 : 0;
+            const int marca = columnaTotal.marcas.isEmpty() ? -1 : columnaTotal.marcas[r];
+            if (marca >= 0) {
+                v = marca == Qt::Checked ? -1 : 0;
             } else {
-                const QString t = it->text();
+                const QString& t = columnaTotal.textos[r];
                 if (t.trimmed().isEmpty()) continue;
                 v = ValNumero(t);
             }
@@ -1149,7 +1457,7 @@ void Grid::Subtotal(Agregado f, int groupOn, int totalOn, const QString& formato
     auto escribir = [&](int fila, double v, int colCaption, const QString& textoCaption) {
         setTextMatrix(fila, totalOn, formato.isEmpty() ? numeroPlano(v) : FormatoNumero(v, formato));
         if (colCaption >= 0 && colCaption != totalOn) setTextMatrix(fila, colCaption, textoCaption);
-        const int c1 = m_fixedCols, c2 = columnCount() - 1;
+        const int c1 = m_fixedCols, c2 = Cols() - 1;
         if (fondo.isValid()) setCell(PropCelda::BackColor, fila, c1, fila, c2, fondo);
         if (letra.isValid()) setCell(PropCelda::ForeColor, fila, c1, fila, c2, letra);
         setCell(PropCelda::FontBold, fila, c1, fila, c2, negrita);
@@ -1158,15 +1466,15 @@ void Grid::Subtotal(Agregado f, int groupOn, int totalOn, const QString& formato
     if (groupOn < 0) {
         QVector<int> filas;
         int fila = -1;
-        for (int r = m_fixedRows; r < rowCount(); ++r) {
+        for (int r = m_fixedRows; r < Rows(); ++r) {
             if (!EsSubtotal(r))
                 filas << r;
             else if (nivelSubtotal(r) == 1)
                 fila = r;
         }
-        if (fila < 0) fila = insertarFilaSubtotal(rowCount(), 1, QString());
+        if (fila < 0) fila = insertarFilaSubtotal(Rows(), 1, QString());
         int colCaption = -1;
-        for (int c = m_fixedCols; c < columnCount(); ++c)
+        for (int c = m_fixedCols; c < Cols(); ++c)
             if (!isColumnHidden(c) && c != totalOn && TextMatrix(fila, c).isEmpty()) {
                 colCaption = c;
                 break;
@@ -1186,17 +1494,17 @@ void Grid::Subtotal(Agregado f, int groupOn, int totalOn, const QString& formato
         double valor;
     };
     QVector<int> orden;
-    orden.reserve(rowCount() - m_fixedRows);
+    orden.reserve(Rows() - m_fixedRows);
     QVector<Total> totales;
     int r = m_fixedRows;
-    while (r < rowCount()) {
+    while (r < Rows()) {
         if (EsSubtotal(r)) {
             orden << r++ - m_fixedRows;
             continue;
         }
         const QString grupo = TextMatrix(r, groupOn);
         QVector<int> filas;
-        while (r < rowCount()) {
+        while (r < Rows()) {
             if (EsSubtotal(r)) {
                 if (nivelSubtotal(r) > nivel) {
                     orden << r++ - m_fixedRows;
@@ -1208,24 +1516,21 @@ void Grid::Subtotal(Agregado f, int groupOn, int totalOn, const QString& formato
             filas << r;
             orden << r++ - m_fixedRows;
         }
-        const bool existe =
-            r < rowCount() && nivelSubtotal(r) == nivel && verticalHeaderItem(r)->data(kRolGrupo).toString() == grupo;
+        const ModeloGrid::InfoFila* siguiente = m_modelo->info(r);
+        const bool existe = r < Rows() && nivelSubtotal(r) == nivel && siguiente && siguiente->grupo == grupo;
         totales.append({int(orden.size()), !existe, grupo, agregar(filas)});
         orden << (existe ? r++ - m_fixedRows : -1);
     }
     const bool hayNuevas = std::any_of(totales.cbegin(), totales.cend(), [](const Total& t) { return t.nueva; });
     if (hayNuevas) {
-        // The new rows take their marks before they are put in: a change of
-        // a row's settings in place makes the model look the row up.
-        QVector<QTableWidgetItem*> nuevas(orden.size(), nullptr);
+        QVector<int> niveles(orden.size(), 0);
+        QVector<QString> grupos(orden.size());
         for (const Total& t : totales)
             if (t.nueva) {
-                auto* info = new QTableWidgetItem();
-                info->setData(kRolNivel, nivel);
-                info->setData(kRolGrupo, t.grupo);
-                nuevas[t.pos] = info;
+                niveles[t.pos] = nivel;
+                grupos[t.pos] = t.grupo;
             }
-        reordenarFilas(*this, m_fixedRows, orden, nuevas);
+        reordenarFilas(orden, niveles, grupos, true);
     }
     for (const Total& t : totales) {
         const int fila = m_fixedRows + t.pos;
@@ -1240,41 +1545,82 @@ QString Grid::Clip(int r1, int c1, int r2, int c2) const {
     if (r1 > r2) std::swap(r1, r2);
     if (c1 > c2) std::swap(c1, c2);
     QStringList lineas;
-    for (int r = qMax(0, r1); r <= r2 && r < rowCount(); ++r) {
+    for (int r = qMax(0, r1); r <= r2 && r < Rows(); ++r) {
         QStringList celdas;
-        for (int c = qMax(0, c1); c <= c2 && c < columnCount(); ++c) celdas << TextMatrix(r, c);
+        for (int c = qMax(0, c1); c <= c2 && c < Cols(); ++c) celdas << TextMatrix(r, c);
         lineas << celdas.join(QLatin1Char('\t'));
     }
     return lineas.join(QLatin1Char('\n'));
 }
 
 QVector<QVector<QVariant>> Grid::toRows(bool incluirOcultas) const {
-    return toRows(0, 0, rowCount() - 1, columnCount() - 1, incluirOcultas);
+    return toRows(0, 0, Rows() - 1, Cols() - 1, incluirOcultas);
 }
 
 QVector<QVector<QVariant>> Grid::toRows(int r1, int c1, int r2, int c2, bool incluirOcultas) const {
     QVector<QVector<QVariant>> out;
     if (r1 > r2) std::swap(r1, r2);
     if (c1 > c2) std::swap(c1, c2);
-    for (int r = qMax(0, r1); r <= r2 && r < rowCount(); ++r) {
+    // What each column gives, read once: numbers, or the shown text (through
+    // its format, a date's or a text's).
+    struct Salida {
+        int c;
+        bool numero;
+        QString formato;
+        bool fecha;
+    };
+    QVector<Salida> columnas;
+    for (int c = qMax(0, c1); c <= c2 && c < Cols(); ++c) {
+        if (!incluirOcultas && isColumnHidden(c)) continue;
+        const QString f = ColFormat(c);
+        const bool fecha = !f.isEmpty() && EsPatronFecha(f);
+        columnas.append({c, esNumerico(ColDataType(c)) || (!f.isEmpty() && !fecha), f, fecha});
+    }
+    out.reserve(qMax(0, qMin(r2, Rows() - 1) - qMax(0, r1) + 1));
+    for (int r = qMax(0, r1); r <= r2 && r < Rows(); ++r) {
         if (!incluirOcultas && RowHidden(r)) continue;
         QVector<QVariant> fila;
-        for (int c = qMax(0, c1); c <= c2 && c < columnCount(); ++c) {
-            if (!incluirOcultas && isColumnHidden(c)) continue;
+        fila.reserve(columnas.size());
+        for (const Salida& s : columnas) {
+            const int c = s.c;
             if (r < m_fixedRows) {
                 fila << QVariant(TextMatrix(r, c));
             } else if (esCheck(r, c)) {
                 fila << QVariant(CellChecked(r, c));
-            } else if (esNumerico(ColDataType(c)) || (!ColFormat(c).isEmpty() && !EsPatronFecha(ColFormat(c)))) {
-                const auto n = numeroEstricto(TextMatrix(r, c));
-                fila << (n ? QVariant(*n) : QVariant(TextMatrix(r, c)));
             } else {
-                fila << QVariant(TextoMostrado(r, c));
+                const QString& t = m_modelo->m_cols[c].textos[r];
+                if (s.numero) {
+                    const auto n = numeroEstricto(t);
+                    fila << (n ? QVariant(*n) : QVariant(t));
+                } else {
+                    fila << QVariant(s.formato.isEmpty() || t.isEmpty() ? t : conFormato(t, s.formato, s.fecha));
+                }
             }
         }
         out << fila;
     }
     return out;
+}
+
+// ------------------------------------------------------------ the table's usual names
+
+int Grid::currentRow() const { return currentIndex().row(); }
+int Grid::currentColumn() const { return currentIndex().column(); }
+
+void Grid::setCurrentCell(int r, int c) { setCurrentIndex(m_modelo->index(r, c)); }
+
+QList<QTableWidgetSelectionRange> Grid::selectedRanges() const {
+    QList<QTableWidgetSelectionRange> out;
+    for (const QItemSelectionRange& s : selectionModel()->selection())
+        out.append(QTableWidgetSelectionRange(s.top(), s.left(), s.bottom(), s.right()));
+    return out;
+}
+
+void Grid::setRangeSelected(const QTableWidgetSelectionRange& rango, bool seleccionar) {
+    if (!rango.rowCount() || !rango.columnCount()) return;
+    const QItemSelection s(m_modelo->index(rango.topRow(), rango.leftColumn()),
+                           m_modelo->index(rango.bottomRow(), rango.rightColumn()));
+    selectionModel()->select(s, seleccionar ? QItemSelectionModel::Select : QItemSelectionModel::Deselect);
 }
 
 }  // namespace orv

@@ -25,10 +25,15 @@
 //
 // Subtotal rows are inserted by Subtotal(); they are ordinary rows marked as
 // totals (EsSubtotal) until Subtotal(Agregado::Limpiar) removes them.
+//
+// The cells are kept flat, column by column: one vector of texts per column,
+// and check marks and cell settings (colours, font, alignment) only in the
+// columns that have any, as an index into a table of the distinct settings.
 #include <QColor>
 #include <QString>
 #include <QStringList>
-#include <QTableWidget>
+#include <QTableView>
+#include <QTableWidgetSelectionRange>
 #include <QVariant>
 #include <QVector>
 
@@ -51,16 +56,19 @@ enum class Agregado { Limpiar, Suma, Conteo, Promedio, Maximo, Minimo };
 // Cell settings that Cell()/setCell() address.
 enum class PropCelda { Texto, BackColor, ForeColor, FontBold, FontItalic, Alineacion, Marcada };
 
-class Grid : public QTableWidget {
+class ModeloGrid;
+
+class Grid : public QTableView {
     Q_OBJECT
 public:
     explicit Grid(const QString& nombre = QString(), QWidget* parent = nullptr);
-    using QTableWidget::edit;
+    ~Grid() override;
+    using QTableView::edit;
 
     // ---- shape
-    int Rows() const { return rowCount(); }
+    int Rows() const;
     void setRows(int n);
-    int Cols() const { return columnCount(); }
+    int Cols() const;
     void setCols(int n);
     int FixedRows() const { return m_fixedRows; }
     void setFixedRows(int n);
@@ -178,6 +186,15 @@ public:
     bool esFija(int r, int c) const { return r < m_fixedRows || c < m_fixedCols; }
     bool esCheck(int r, int c) const;
 
+    // ---- the table's usual names, as the windows know them
+    int rowCount() const { return Rows(); }
+    int columnCount() const { return Cols(); }
+    int currentRow() const;
+    int currentColumn() const;
+    void setCurrentCell(int r, int c);
+    QList<QTableWidgetSelectionRange> selectedRanges() const;
+    void setRangeSelected(const QTableWidgetSelectionRange& rango, bool seleccionar);
+
 signals:
     void BeforeEdit(int row, int col, bool& cancel);
     void AfterEdit(int row, int col);
@@ -186,6 +203,11 @@ signals:
     void AfterSort(int col, Qt::SortOrder sentido);
     void RowColChange();
     void MouseUp(Qt::MouseButton boton, int row, int col);
+    // A change of a cell's content or settings (the first cell of a block).
+    void cellChanged(int row, int col);
+    void cellClicked(int row, int col);
+    void cellDoubleClicked(int row, int col);
+    void currentCellChanged(int row, int col, int previousRow, int previousCol);
 
 protected:
     bool edit(const QModelIndex& index, EditTrigger trigger, QEvent* event) override;
@@ -195,20 +217,25 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     bool eventFilter(QObject* obj, QEvent* e) override;
+    void connectNotify(const QMetaMethod& senal) override;
+    void disconnectNotify(const QMetaMethod& senal) override;
 
 private:
     friend class DelegadoGrid;
-    QTableWidgetItem* celda(int r, int c);
+    friend class ModeloGrid;
+    // The editing code calls its base by the table's older name.
+    using QTableWidget = QTableView;
     void marcarFijas(int desdeFila, int hastaFila);
-    void ajustarFlags(QTableWidgetItem* it, int r, int c) const;
-    void sincronizarEncabezado(int c1, int c2);
     void actualizarEncabezado();
-    void ajustarColumnas();
     void alternarCheck(int r, int c);
     void clicEncabezado(int c);
-    QTableWidgetItem* infoFila(int r);
     int nivelSubtotal(int r) const;
     int insertarFilaSubtotal(int antes, int nivel, const QString& grupo);
+    void reordenarFilas(const QVector<int>& orden, const QVector<int>& niveles, const QVector<QString>& grupos,
+                        bool seguirActual);
+
+    ModeloGrid* m_modelo = nullptr;
+    int m_oyentesCelda = 0;  // connections to cellChanged
 
     int m_fixedRows = 1;
     int m_fixedCols = 1;

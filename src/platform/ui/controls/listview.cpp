@@ -1,5 +1,7 @@
 #include "platform/ui/controls/listview.h"
 
+#include <algorithm>
+
 #include <QDir>
 #include <QHeaderView>
 #include <QMouseEvent>
@@ -18,6 +20,12 @@ constexpr int kRolTagColumna = Qt::UserRole + 3;
 constexpr int kRolTwips = Qt::UserRole + 4;  // the width last given in twips
 constexpr int kRolCheckPrevio = Qt::UserRole + 5;
 
+// Two texts of the sort column, letter case ignored (then as they are).
+bool menorTexto(const QString& a, const QString& b) {
+    const int r = QString::localeAwareCompare(a.toCaseFolded(), b.toCaseFolded());
+    return r != 0 ? r < 0 : a < b;
+}
+
 // Rows compare by the text of the sort column, letter case ignored.
 class ItemLista : public QTreeWidgetItem {
 public:
@@ -25,9 +33,7 @@ public:
     bool operator<(const QTreeWidgetItem& otro) const override {
         const QTreeWidget* lista = treeWidget() ? treeWidget() : otro.treeWidget();
         const int c = lista ? qMax(0, lista->sortColumn()) : 0;
-        const QString a = text(c), b = otro.text(c);
-        const int r = QString::localeAwareCompare(a.toCaseFolded(), b.toCaseFolded());
-        return r != 0 ? r < 0 : a < b;
+        return menorTexto(text(c), otro.text(c));
     }
 };
 
@@ -107,7 +113,7 @@ int ListView::AnchoContenido(int c) const {
 
 // ---------------------------------------------------------------- items
 
-QTreeWidgetItem* ListView::AgregarItem(const QString& texto, const QStringList& subItems, const QString& key) {
+QTreeWidgetItem* ListView::nuevoItem(const QString& texto, const QStringList& subItems, const QString& key) const {
     auto* item = new ItemLista();
     item->setText(0, texto);
     for (int j = 0; j < subItems.size(); ++j) item->setText(j + 1, subItems[j]);
@@ -116,24 +122,88 @@ QTreeWidgetItem* ListView::AgregarItem(const QString& texto, const QStringList& 
         const QVariant a = headerItem()->data(c, Qt::TextAlignmentRole);
         if (a.isValid()) item->setData(c, Qt::TextAlignmentRole, a);
     }
-    m_llenando = true;
     if (m_checkboxes) item->setCheckState(0, Qt::Unchecked);
+    return item;
+}
+
+QTreeWidgetItem* ListView::AgregarItem(const QString& texto, const QStringList& subItems, const QString& key) {
+    QTreeWidgetItem* item = nuevoItem(texto, subItems, key);
+    m_llenando = true;
     int pos = topLevelItemCount();
-    if (m_ordenado) {
-        insertarOrdenado(item);
-        pos = indexOfTopLevelItem(item);
-    } else {
+    if (m_ordenado)
+        pos = insertarOrdenado(item);
+    else
         addTopLevelItem(item);
-    }
     m_llenando = false;
     seleccionAutomatica(item, pos);
     return item;
 }
 
+QList<QTreeWidgetItem*> ListView::AgregarItems(const QList<Fila>& filas) {
+    QList<QTreeWidgetItem*> items;
+    items.reserve(filas.size());
+    for (const Fila& f : filas) items.append(nuevoItem(f.texto, f.subItems, f.key));
+    if (items.isEmpty()) return items;
+    // The row that adding them one by one would leave current: each row
+    // added at the top, or the first added while none is current.
+    QTreeWidgetItem* elegido = nullptr;
+    bool hayActual = currentItem() != nullptr;
+    bool automatica = m_auto;
+    auto pasar = [&](QTreeWidgetItem* item, bool arriba) {
+        if ((!automatica && hayActual) || (!arriba && hayActual)) return;
+        elegido = item;
+        hayActual = automatica = true;
+    };
+    m_llenando = true;
+    if (!m_ordenado) {
+        const bool vacia = topLevelItemCount() == 0;
+        for (int i = 0; i < items.size(); ++i) pasar(items[i], vacia && i == 0);
+        addTopLevelItems(items);
+    } else {
+        if (sortColumn() != m_claveOrden) QTreeWidget::sortItems(m_claveOrden, m_sentido);
+        QTreeWidgetItem* primera = topLevelItemCount() > 0 ? topLevelItem(0) : nullptr;
+        for (QTreeWidgetItem* item : items) {
+            const bool arriba = !primera || precede(item, primera);
+            if (arriba) primera = item;
+            pasar(item, arriba);
+        }
+        // Each new row goes after the rows it does not precede, the new ones
+        // among themselves in the order given: sorted once, then put in by
+        // runs, from the last place up so that the places stay true.
+        QList<QTreeWidgetItem*> nuevas = items;
+        std::stable_sort(nuevas.begin(), nuevas.end(),
+                         [this](const QTreeWidgetItem* a, const QTreeWidgetItem* b) { return precede(a, b); });
+        QList<QTreeWidgetItem*> viejas;
+        viejas.reserve(topLevelItemCount());
+        for (int i = 0; i < topLevelItemCount(); ++i) viejas.append(topLevelItem(i));
+        QList<int> lugar(nuevas.size());
+        for (qsizetype k = 0; k < nuevas.size(); ++k)
+            lugar[k] = int(std::upper_bound(viejas.cbegin(), viejas.cend(), nuevas[k],
+                                            [this](const QTreeWidgetItem* a, const QTreeWidgetItem* b) {
+                                                return precede(a, b);
+                                            }) -
+                           viejas.cbegin());
+        for (qsizetype fin = nuevas.size(); fin > 0;) {
+            qsizetype inicio = fin - 1;
+            while (inicio > 0 && lugar[inicio - 1] == lugar[fin - 1]) --inicio;
+            insertTopLevelItems(lugar[inicio], nuevas.mid(inicio, fin - inicio));
+            fin = inicio;
+        }
+    }
+    m_llenando = false;
+    if (elegido) seleccionAutomatica(elegido, -1);
+    return items;
+}
+
 // While nobody chose a row, the top row is the current and selected one.
+bool ListView::tomaSeleccion(int posicion) const {
+    if (posicion < 0) return true;  // already decided
+    if (!m_auto && currentItem()) return false;
+    return posicion == 0 || !currentItem();
+}
+
 void ListView::seleccionAutomatica(QTreeWidgetItem* item, int posicion) {
-    if (!m_auto && currentItem()) return;
-    if (posicion != 0 && currentItem()) return;
+    if (!tomaSeleccion(posicion)) return;
     m_llenando = true;
     setCurrentItem(item);
     item->setSelected(true);
@@ -141,20 +211,26 @@ void ListView::seleccionAutomatica(QTreeWidgetItem* item, int posicion) {
     m_auto = true;
 }
 
-void ListView::insertarOrdenado(QTreeWidgetItem* item) {
-    // sortColumn() is what the items compare by.
+// Whether row a goes before row b in the sorted mode.
+bool ListView::precede(const QTreeWidgetItem* a, const QTreeWidgetItem* b) const {
+    const int c = qMax(0, m_claveOrden);
+    return m_sentido == Qt::AscendingOrder ? menorTexto(a->text(c), b->text(c)) : menorTexto(b->text(c), a->text(c));
+}
+
+// Puts the item after the rows it does not precede; its place.
+int ListView::insertarOrdenado(QTreeWidgetItem* item) {
+    // sortColumn() is what the items compare by when the list sorts itself.
     if (sortColumn() != m_claveOrden) QTreeWidget::sortItems(m_claveOrden, m_sentido);
     int lo = 0, hi = topLevelItemCount();
     while (lo < hi) {
         const int mid = (lo + hi) / 2;
-        QTreeWidgetItem* m = topLevelItem(mid);
-        const bool antes = m_sentido == Qt::AscendingOrder ? (*item < *m) : (*m < *item);
-        if (antes)
+        if (precede(item, topLevelItem(mid)))
             hi = mid;
         else
             lo = mid + 1;
     }
     insertTopLevelItem(lo, item);
+    return lo;
 }
 
 QTreeWidgetItem* ListView::Item(int i) const {

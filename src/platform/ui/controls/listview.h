@@ -44,6 +44,16 @@ public:
     // ---- items
     QTreeWidgetItem* AgregarItem(const QString& texto, const QStringList& subItems = QStringList(),
                                  const QString& key = QString());
+    // A row for AgregarItems: its text (column 0), sub-items and key.
+    struct Fila {
+        QString texto;
+        QStringList subItems;
+        QString key;
+    };
+    // Adds rows at once, leaving the list (its order in sorted mode, and the
+    // current row) as AgregarItem would one after another, with the view
+    // told once; the items in the order given.
+    QList<QTreeWidgetItem*> AgregarItems(const QList<Fila>& filas);
     int ListItems() const { return topLevelItemCount(); }
     QTreeWidgetItem* Item(int i) const;  // 1 to ListItems()
     int Indice(const QTreeWidgetItem* item) const;  // 1-based; 0 when not in the list
@@ -92,7 +102,10 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* e) override;
 
 private:
-    void insertarOrdenado(QTreeWidgetItem* item);
+    QTreeWidgetItem* nuevoItem(const QString& texto, const QStringList& subItems, const QString& key) const;
+    bool precede(const QTreeWidgetItem* a, const QTreeWidgetItem* b) const;
+    int insertarOrdenado(QTreeWidgetItem* item);
+    bool tomaSeleccion(int posicion) const;
     void seleccionAutomatica(QTreeWidgetItem* item, int posicion);
 
     bool m_checkboxes = false;

@@ -49,7 +49,7 @@ QStringList columna(const Grid& g, int c) {
 int masAncho(Grid& g, int c) {
     int ancho = 0;
     for (int r = 1; r < g.Rows(); ++r) {
-        const QVariant fuente = g.item(r, c)->data(Qt::FontRole);
+        const QVariant fuente = g.model()->index(r, c).data(Qt::FontRole);
         const QFontMetrics fm(fuente.isValid() ? fuente.value<QFont>() : g.font());
         ancho = qMax(ancho, fm.horizontalAdvance(g.TextoMostrado(r, c)));
     }
@@ -75,11 +75,11 @@ private slots:
         QCOMPARE(g.ValueMatrix(1, 2), 1500.25);
         QCOMPARE(g.TextMatrix(2, 2), QString());
         // The heading row is the column header; row 0 takes no place.
-        QCOMPARE(g.horizontalHeaderItem(1)->text(), QString("Codigo"));
+        QCOMPARE(g.model()->headerData(1, Qt::Horizontal).toString(), QString("Codigo"));
         QVERIFY(g.isRowHidden(0));
         QVERIFY(!g.RowHidden(0));
         g.setTextMatrix(0, 1, "[F]Codigo");
-        QCOMPARE(g.horizontalHeaderItem(1)->text(), QString("[F]Codigo"));
+        QCOMPARE(g.model()->headerData(1, Qt::Horizontal).toString(), QString("[F]Codigo"));
         // After a fill the first data row is current.
         QCOMPARE(g.Row(), 1);
         // Shrinking to the heading row keeps it.
@@ -99,7 +99,7 @@ private slots:
         g.setRow(2);
         QCOMPARE(g.Row(), 2);
         QVERIFY(g.Col() >= 1);
-        QVERIFY(!(g.item(1, 0)->flags() & Qt::ItemIsEnabled));
+        QVERIFY(!(g.model()->flags(g.model()->index(1, 0)) & Qt::ItemIsEnabled));
         QVERIFY(g.esFija(0, 2));
         QVERIFY(!g.esFija(1, 1));
     }
@@ -357,13 +357,13 @@ private slots:
         g.setCell(PropCelda::FontBold, 40, 1, 40, 3, true);
         g.setCell(PropCelda::FontItalic, 41, 1, 60, 3, true);
         g.setCell(PropCelda::FontBold, 61, 1, 61, 3, false);  // the grid's font already: no font of its own
-        QVERIFY(!g.item(61, 1)->data(Qt::FontRole).isValid());
+        QVERIFY(!g.model()->index(61, 1).data(Qt::FontRole).isValid());
         g.setTextMatrix(1, 0, "x");
         g.AutoSize(0);
         const int margen = g.columnWidth(0) - QFontMetrics(g.font()).horizontalAdvance("x");
         g.AutoSize(1, 3);
         for (int c = 1; c <= 3; ++c) QCOMPARE(g.columnWidth(c), masAncho(g, c) + margen);
-        QSignalSpy cambio(&g, &QTableWidget::cellChanged);
+        QSignalSpy cambio(&g, &Grid::cellChanged);
         g.setTextMatrix(5, 2, "otro");
         QCOMPARE(cambio.count(), 1);
         QCOMPARE(cambio.at(0).at(0).toInt(), 5);

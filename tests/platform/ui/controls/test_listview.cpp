@@ -182,6 +182,65 @@ private slots:
         lv.setSubItem(lv.Item(1), 2, "zapote");
         QCOMPARE(ListView::SubItem(lv.Item(3), 2), QString("zapote"));
     }
+
+    // Rows added at once leave the list as adding them one by one does: the
+    // order (sorted or not, equal texts in the order they came, rows already
+    // there first), the current row, and who chose it.
+    void filasDeUnaVez_data() {
+        QTest::addColumn<bool>("ordenada");
+        QTest::addColumn<bool>("descendente");
+        QTest::addColumn<QStringList>("antes");
+        QTest::addColumn<int>("elegida");  // a row of `antes` the user chose (0: none)
+        QTest::addColumn<QStringList>("nuevas");
+        const QStringList frutas{"pera", "Banano", "manzana", "banano", "Abeto", "pera", "zapote", "Abeto"};
+        QTest::newRow("unsorted, empty") << false << false << QStringList() << 0 << frutas;
+        QTest::newRow("unsorted, after rows") << false << false << QStringList{"kiwi", "ajo"} << 0 << frutas;
+        QTest::newRow("unsorted, a row chosen") << false << false << QStringList{"kiwi", "ajo"} << 2 << frutas;
+        QTest::newRow("sorted, empty") << true << false << QStringList() << 0 << frutas;
+        QTest::newRow("sorted, among rows") << true << false << QStringList{"manzana", "coco", "Pera"} << 0 << frutas;
+        QTest::newRow("sorted, a row chosen") << true << false << QStringList{"manzana", "coco"} << 2 << frutas;
+        QTest::newRow("sorted descending") << true << true << QStringList{"coco", "mango"} << 0 << frutas;
+        QTest::newRow("sorted, none new on top") << true << false << QStringList{"Aaa"} << 0 << QStringList{"b", "c", "b"};
+    }
+    void filasDeUnaVez() {
+        QFETCH(bool, ordenada);
+        QFETCH(bool, descendente);
+        QFETCH(QStringList, antes);
+        QFETCH(int, elegida);
+        QFETCH(QStringList, nuevas);
+        ListView una, todas;
+        for (ListView* lv : {&una, &todas}) {
+            columnas(*lv);
+            if (ordenada) {
+                lv->setSortKey(2);
+                lv->setSortOrder(descendente ? Qt::DescendingOrder : Qt::AscendingOrder);
+                lv->setSorted(true);
+            }
+            for (int i = 0; i < antes.size(); ++i) lv->AgregarItem(QString("v%1").arg(i), {"x", antes[i]});
+            if (elegida > 0) lv->setSelectedItem(lv->Item(elegida));
+        }
+        QList<ListView::Fila> filas;
+        for (int i = 0; i < nuevas.size(); ++i) {
+            una.AgregarItem(QString("n%1").arg(i), {"x", nuevas[i]}, QString("k%1").arg(i));
+            filas.append({QString("n%1").arg(i), {"x", nuevas[i]}, QString("k%1").arg(i)});
+        }
+        const QList<QTreeWidgetItem*> items = todas.AgregarItems(filas);
+        QCOMPARE(items.size(), nuevas.size());
+        QCOMPARE(ListView::ItemKey(items.last()), QString("k%1").arg(nuevas.size() - 1));
+        auto filasDe = [](const ListView& lv) {
+            QStringList out;
+            for (int i = 1; i <= lv.ListItems(); ++i) out << lv.Item(i)->text(0) + "=" + ListView::SubItem(lv.Item(i), 2);
+            return out;
+        };
+        QCOMPARE(filasDe(todas), filasDe(una));
+        QVERIFY(todas.selectedItem());
+        QCOMPARE(todas.Indice(todas.selectedItem()), una.Indice(una.selectedItem()));
+        QCOMPARE(todas.Indice(todas.currentItem()), una.Indice(una.currentItem()));
+        // The automatic choice goes on (or not) alike with the next row.
+        una.AgregarItem("ultimo", {"x", "Aa"});
+        todas.AgregarItem("ultimo", {"x", "Aa"});
+        QCOMPARE(todas.Indice(todas.selectedItem()), una.Indice(una.selectedItem()));
+    }
 };
 
 ORV_TEST(TestListView)
