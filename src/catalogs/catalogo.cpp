@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
+#include "platform/ui/forma.h"
 
 #include "core/menu.h"
 #include "core/session.h"
@@ -266,19 +267,12 @@ EditorCatalogo::EditorCatalogo(DescripcionEditor d) : Ventana(d.clase), m_d(std:
     if (m_d.auditoria) {
         auto* grupo = new QGroupBox(QStringLiteral("Informacion de Auditoria"), this);
         auto* al = new QGridLayout(grupo);
-        auto etiqueta = [grupo](const QString& nombre) {
-            auto* l = new QLabel(grupo);
-            l->setObjectName(nombre);
-            return l;
-        };
-        IdUsuarioCrea = etiqueta(QStringLiteral("IdUsuarioCrea"));
-        FechaCrea = etiqueta(QStringLiteral("FechaCrea"));
-        IdUsuarioModifica = etiqueta(QStringLiteral("IdUsuarioModifica"));
-        FechaModifica = etiqueta(QStringLiteral("FechaModifica"));
-        auto* l1 = new QLabel(QStringLiteral("Generado Por:"), grupo);
-        auto* l2 = new QLabel(QStringLiteral("Ultima Modificación:"), grupo);
-        l1->setAlignment(der);
-        l2->setAlignment(der);
+        IdUsuarioCrea = Control<QLabel>(grupo, QStringLiteral("IdUsuarioCrea"));
+        FechaCrea = Control<QLabel>(grupo, QStringLiteral("FechaCrea"));
+        IdUsuarioModifica = Control<QLabel>(grupo, QStringLiteral("IdUsuarioModifica"));
+        FechaModifica = Control<QLabel>(grupo, QStringLiteral("FechaModifica"));
+        auto* l1 = RotuloFila(grupo, QStringLiteral("Generado Por:"));
+        auto* l2 = RotuloFila(grupo, QStringLiteral("Ultima Modificación:"));
         al->addWidget(l1, 0, 0);
         al->addWidget(IdUsuarioCrea, 0, 1);
         al->addWidget(FechaCrea, 0, 2);

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
+#include "platform/ui/forma.h"
 
 #include "core/session.h"
 #include "platform/base/formato.h"
@@ -166,16 +167,13 @@ frmCat_ArancelArticulos::frmCat_ArancelArticulos() : Ventana(kArticulosArancel) 
     setFont(QFont(QStringLiteral("Tahoma"), 9));
     auto* raiz = new QVBoxLayout(this);
     auto* datos = new QGridLayout;
-    auto negrita = [this](const QString& nombre) {
-        auto* l = new QLabel(this);
-        l->setObjectName(nombre);
+    Partida = Control<QLabel>(this, QStringLiteral("Partida"));
+    Descripcion = Control<QLabel>(this, QStringLiteral("Descripcion"));
+    for (QLabel* l : {Partida, Descripcion}) {
         QFont f = l->font();
         f.setBold(true);
         l->setFont(f);
-        return l;
-    };
-    Partida = negrita(QStringLiteral("Partida"));
-    Descripcion = negrita(QStringLiteral("Descripcion"));
+    }
     datos->addWidget(new QLabel(QStringLiteral(" Partida:"), this), 0, 0);
     datos->addWidget(Partida, 0, 1);
     datos->addWidget(new QLabel(QStringLiteral(" Descripcion:"), this), 1, 0);
@@ -188,16 +186,11 @@ frmCat_ArancelArticulos::frmCat_ArancelArticulos() : Ventana(kArticulosArancel) 
     lvData->AgregarColumna(QStringLiteral("Articulo y Tipo"), 4000);
     raiz->addWidget(lvData, 1);
     auto* botones = new QHBoxLayout;
-    auto boton = [this, botones](const QString& nombre, const QString& texto) {
-        auto* b = new QPushButton(texto, this);
-        b->setObjectName(nombre);
-        botones->addWidget(b);
-        return b;
-    };
     botones->addStretch(1);
-    cAgregar = boton(QStringLiteral("cAgregar"), QStringLiteral("Agregar"));
-    cEliminar = boton(QStringLiteral("cEliminar"), QStringLiteral("Eliminar"));
-    cSalida = boton(QStringLiteral("cSalida"), QStringLiteral("Regresar"));
+    cAgregar = Boton(this, QStringLiteral("cAgregar"), QStringLiteral("Agregar"));
+    cEliminar = Boton(this, QStringLiteral("cEliminar"), QStringLiteral("Eliminar"));
+    cSalida = Boton(this, QStringLiteral("cSalida"), QStringLiteral("Regresar"));
+    for (QPushButton* b : {cAgregar, cEliminar, cSalida}) botones->addWidget(b);
     raiz->addLayout(botones);
     resize(tw(6600), tw(5200));
     on(cAgregar, &QPushButton::clicked, [this] { Agregar(); });

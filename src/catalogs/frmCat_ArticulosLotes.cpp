@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include "platform/ui/forma.h"
 
 #include "catalogs/catalogo.h"
 #include "core/session.h"
@@ -55,11 +56,6 @@ frmCat_ArticulosLotesData::frmCat_ArticulosLotesData() : Ventana(QStringLiteral(
 
     auto* g = new QGridLayout;
     g->setVerticalSpacing(tw(90));
-    auto etiqueta = [this](const QString& texto) {
-        auto* l = new QLabel(texto, this);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
-    };
     auto* articulo = new QHBoxLayout;
     IDARTICULOSRC = new QLabel(this);
     IDARTICULOSRC->setObjectName(QStringLiteral("IDARTICULOSRC"));
@@ -67,19 +63,19 @@ frmCat_ArticulosLotesData::frmCat_ArticulosLotesData() : Ventana(QStringLiteral(
     DescripcionSrc->setObjectName(QStringLiteral("DescripcionSrc"));
     articulo->addWidget(IDARTICULOSRC);
     articulo->addWidget(DescripcionSrc, 1);
-    g->addWidget(etiqueta(QStringLiteral("Artículo:")), 0, 0);
+    g->addWidget(RotuloFila(this, QStringLiteral("Artículo:")), 0, 0);
     g->addLayout(articulo, 0, 1);
     idLote = new QLineEdit(QStringLiteral("Auto."), this);
     idLote->setObjectName(QStringLiteral("idLote"));
     idLote->setEnabled(false);
     idLote->setFixedWidth(tw(1400));
-    g->addWidget(etiqueta(QStringLiteral("CORRELATIVO:")), 1, 0);
+    g->addWidget(RotuloFila(this, QStringLiteral("CORRELATIVO:")), 1, 0);
     g->addWidget(idLote, 1, 1, Qt::AlignLeft);
     NUMERO_LOTE = new QLineEdit(this);
     NUMERO_LOTE->setObjectName(QStringLiteral("NUMERO_LOTE"));
     NUMERO_LOTE->setMaxLength(50);
     FiltrarTeclas(NUMERO_LOTE, {Filtro::Mayusculas});
-    g->addWidget(etiqueta(QStringLiteral("NUMERO:")), 2, 0);
+    g->addWidget(RotuloFila(this, QStringLiteral("NUMERO:")), 2, 0);
     g->addWidget(NUMERO_LOTE, 2, 1);
     auto fecha = [this](const QString& nombre) {
         auto* m = new MaskedEdit(nombre, this);
@@ -90,11 +86,11 @@ frmCat_ArticulosLotesData::frmCat_ArticulosLotesData() : Ventana(QStringLiteral(
     };
     Fecha_Produccion = fecha(QStringLiteral("Fecha_Produccion"));
     Fecha_Vencimiento = fecha(QStringLiteral("Fecha_Vencimiento"));
-    g->addWidget(etiqueta(QStringLiteral("F/PRODUCCION:")), 3, 0);
+    g->addWidget(RotuloFila(this, QStringLiteral("F/PRODUCCION:")), 3, 0);
     g->addWidget(Fecha_Produccion, 3, 1, Qt::AlignLeft);
-    g->addWidget(etiqueta(QStringLiteral("F/VENCIMIENTO:")), 4, 0);
+    g->addWidget(RotuloFila(this, QStringLiteral("F/VENCIMIENTO:")), 4, 0);
     g->addWidget(Fecha_Vencimiento, 4, 1, Qt::AlignLeft);
-    LOL = etiqueta(QStringLiteral("CANTIDAD:"));
+    LOL = RotuloFila(this, QStringLiteral("CANTIDAD:"));
     LOL->setObjectName(QStringLiteral("LOL"));
     CANTIDAD = new QLineEdit(this);
     CANTIDAD->setObjectName(QStringLiteral("CANTIDAD"));

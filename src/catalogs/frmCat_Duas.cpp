@@ -12,6 +12,7 @@
 #include <QTimer>
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
+#include "platform/ui/forma.h"
 
 #include "catalogs/catalogo.h"
 #include "core/datos.h"
@@ -146,16 +147,10 @@ frmCat_DuasData::frmCat_DuasData()
           .tamano = QSize(7600, 7000),
       }) {
     QGridLayout* g = rejilla();
-    const Qt::Alignment der = Qt::AlignRight | Qt::AlignVCenter;
-    auto etiqueta = [this, der](const QString& texto) {
-        auto* l = new QLabel(texto, this);
-        l->setAlignment(der);
-        return l;
-    };
     int fila = g->rowCount();
     IdTipoDua = new DataCombo(QStringLiteral("IdTipoDua"), this);
     IdTipoDua->setSoloLista(true);
-    g->addWidget(etiqueta(QStringLiteral("Tipo:")), fila, 0);
+    g->addWidget(RotuloFila(this, QStringLiteral("Tipo:")), fila, 0);
     g->addWidget(IdTipoDua, fila++, 1);
     auto fecha = [&](const QString& nombre, const QString& texto) {
         auto* m = new MaskedEdit(nombre, this);
@@ -166,7 +161,7 @@ frmCat_DuasData::frmCat_DuasData()
         h->addWidget(m);
         h->addWidget(new QLabel(QStringLiteral("(dd-mm-aaaa)"), this));
         h->addStretch(1);
-        g->addWidget(etiqueta(texto), fila, 0);
+        g->addWidget(RotuloFila(this, texto), fila, 0);
         g->addLayout(h, fila++, 1);
         return m;
     };
@@ -180,13 +175,13 @@ frmCat_DuasData::frmCat_DuasData()
     estados->addWidget(opActiva);
     estados->addWidget(opInactiva);
     estados->addStretch(1);
-    g->addWidget(etiqueta(QStringLiteral("Estado:")), fila, 0);
+    g->addWidget(RotuloFila(this, QStringLiteral("Estado:")), fila, 0);
     g->addLayout(estados, fila++, 1);
     Observaciones = new QPlainTextEdit(this);
     Observaciones->setObjectName(QStringLiteral("Observaciones"));
     Observaciones->setTabChangesFocus(true);
     Observaciones->setFixedHeight(tw(1100));
-    g->addWidget(etiqueta(QStringLiteral("Observaciones:")), fila, 0, Qt::AlignRight | Qt::AlignTop);
+    g->addWidget(RotuloFila(this, QStringLiteral("Observaciones:")), fila, 0, Qt::AlignRight | Qt::AlignTop);
     g->addWidget(Observaciones, fila++, 1);
 
     QWidget* anterior = caja(QStringLiteral("Aduana"));

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
+#include "platform/ui/forma.h"
 
 #include "catalogs/cajacuenta.h"
 #include "catalogs/catalogo.h"
@@ -182,11 +183,6 @@ frmCat_GastosData::frmCat_GastosData()
     FondoVerde(this);
     QGridLayout* g = rejilla();
     const int base = g->rowCount();
-    auto etiqueta = [this](const QString& texto) {
-        auto* l = new QLabel(texto, this);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
-    };
     chkTipo = new QCheckBox(this);
     chkTipo->setObjectName(QStringLiteral("chkTipo"));
     chkTipo->setFixedSize(tw(255), tw(255));
@@ -198,14 +194,14 @@ frmCat_GastosData::frmCat_GastosData()
     IdCuenta->setFixedWidth(tw(1800));
     TipoLC = new DataCombo(QStringLiteral("TipoLC"), this);
     TipoLC->setSoloLista(true);
-    g->addWidget(etiqueta(QStringLiteral("Mostrar en Prorrateo:")), base, 0);
+    g->addWidget(RotuloFila(this, QStringLiteral("Mostrar en Prorrateo:")), base, 0);
     g->addWidget(chkTipo, base, 1, Qt::AlignLeft);
-    g->addWidget(etiqueta(QStringLiteral("Grupo de Gastos:")), base + 1, 0);
+    g->addWidget(RotuloFila(this, QStringLiteral("Grupo de Gastos:")), base + 1, 0);
     g->addWidget(IdGrupoGastos, base + 1, 1);
-    g->addWidget(etiqueta(QStringLiteral("Cuenta Contable:")), base + 2, 0);
+    g->addWidget(RotuloFila(this, QStringLiteral("Cuenta Contable:")), base + 2, 0);
     g->addWidget(IdCuenta, base + 2, 1, Qt::AlignLeft);
     g->addWidget(lblCuenta, base + 3, 1);
-    g->addWidget(etiqueta(QStringLiteral("Libro de Compras:")), base + 4, 0);
+    g->addWidget(RotuloFila(this, QStringLiteral("Libro de Compras:")), base + 4, 0);
     g->addWidget(TipoLC, base + 4, 1);
     // Tab order: the fields top to bottom, then the buttons.
     QWidget* orden[] = {caja(QStringLiteral("IdGasto")), caja(QStringLiteral("Descripcion")), caja(QStringLiteral("Iniciales")),

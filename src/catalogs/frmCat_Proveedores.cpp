@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
+#include "platform/ui/forma.h"
 
 #include "catalogs/cajacuenta.h"
 #include "core/datos.h"
@@ -44,12 +45,6 @@ const QList<QPair<const char*, const char*>> kTextos = {
     {"NRC", "NRC"}, {"FESVZip", "FESVZip"}};
 
 QString SN(const QCheckBox* c) { return c->isChecked() ? QStringLiteral("S") : QStringLiteral("N"); }
-
-QPushButton* Boton(const QString& nombre, const QString& texto, QWidget* parent) {
-    auto* b = new QPushButton(texto, parent);
-    b->setObjectName(nombre);
-    return b;
-}
 
 }  // namespace
 
@@ -113,29 +108,21 @@ frmCat_ProveedoresNData::frmCat_ProveedoresNData() : Ventana(kEditorProveedores)
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(tw(180), tw(120), tw(180), tw(120));
 
-    auto caja = [this](const QString& nombre, int largo, QWidget* parent, bool bloqueada = false) {
-        auto* e = new QLineEdit(parent);
-        e->setObjectName(nombre);
-        if (largo > 0) e->setMaxLength(largo);
-        if (bloqueada) {
-            e->setReadOnly(true);
-            e->setFocusPolicy(Qt::ClickFocus);
-        }
+
+    // A box filled from its pick list, never typed into.
+    auto bloqueada = [](QLineEdit* e) {
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::ClickFocus);
         return e;
-    };
-    auto etiqueta = [](const QString& texto, QWidget* parent) {
-        auto* l = new QLabel(texto, parent);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        return l;
     };
 
     // Above the tabs: code, names, active flag and the two buttons.
     auto* cabeza = new QGridLayout;
-    IDPROVEEDOR = caja(QStringLiteral("IDPROVEEDOR"), 5, this, true);
+    IDPROVEEDOR = bloqueada(Caja(this, QStringLiteral("IDPROVEEDOR"), 5));
     IDPROVEEDOR->setText(QStringLiteral("Auto."));
     IDPROVEEDOR->setFixedWidth(tw(1200));
-    NOMBRE = caja(QStringLiteral("NOMBRE"), 100, this);
-    RazonSocial = caja(QStringLiteral("RazonSocial"), 100, this);
+    NOMBRE = Caja(this, QStringLiteral("NOMBRE"), 100);
+    RazonSocial = Caja(this, QStringLiteral("RazonSocial"), 100);
     Activo = new QCheckBox(QStringLiteral("Proveedor Activo"), this);
     Activo->setObjectName(QStringLiteral("Activo"));
     btActualizar = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Grabar"), this);
@@ -143,12 +130,12 @@ frmCat_ProveedoresNData::frmCat_ProveedoresNData() : Ventana(kEditorProveedores)
     btRegresar = new QPushButton(style()->standardIcon(QStyle::SP_DialogCloseButton), QStringLiteral("Salir"), this);
     btRegresar->setObjectName(QStringLiteral("btRegresar"));
     SinValidar(btRegresar);
-    cabeza->addWidget(etiqueta(QStringLiteral("Código:"), this), 0, 0);
+    cabeza->addWidget(RotuloFila(this, QStringLiteral("Código:")), 0, 0);
     cabeza->addWidget(IDPROVEEDOR, 0, 1, Qt::AlignLeft);
     cabeza->addWidget(Activo, 0, 2);
-    cabeza->addWidget(etiqueta(QStringLiteral("Nombre Comercial:"), this), 1, 0);
+    cabeza->addWidget(RotuloFila(this, QStringLiteral("Nombre Comercial:")), 1, 0);
     cabeza->addWidget(NOMBRE, 1, 1, 1, 2);
-    cabeza->addWidget(etiqueta(QStringLiteral("Razón Social:"), this), 2, 0);
+    cabeza->addWidget(RotuloFila(this, QStringLiteral("Razón Social:")), 2, 0);
     cabeza->addWidget(RazonSocial, 2, 1, 1, 2);
     auto* botones = new QVBoxLayout;
     botones->addWidget(btActualizar);
@@ -161,19 +148,14 @@ frmCat_ProveedoresNData::frmCat_ProveedoresNData() : Ventana(kEditorProveedores)
     // The audit block.
     auto* grupo = new QGroupBox(QStringLiteral("Informacion de Auditoria"), this);
     auto* al = new QGridLayout(grupo);
-    auto auditoria = [grupo](const QString& nombre) {
-        auto* l = new QLabel(grupo);
-        l->setObjectName(nombre);
-        return l;
-    };
-    IdUsuarioCrea = auditoria(QStringLiteral("IdUsuarioCrea"));
-    FechaCrea = auditoria(QStringLiteral("FechaCrea"));
-    IdUsuarioModifica = auditoria(QStringLiteral("IdUsuarioModifica"));
-    FechaModifica = auditoria(QStringLiteral("FechaModifica"));
-    al->addWidget(etiqueta(QStringLiteral("Generado Por:"), grupo), 0, 0);
+    IdUsuarioCrea = Control<QLabel>(grupo, QStringLiteral("IdUsuarioCrea"));
+    FechaCrea = Control<QLabel>(grupo, QStringLiteral("FechaCrea"));
+    IdUsuarioModifica = Control<QLabel>(grupo, QStringLiteral("IdUsuarioModifica"));
+    FechaModifica = Control<QLabel>(grupo, QStringLiteral("FechaModifica"));
+    al->addWidget(RotuloFila(grupo, QStringLiteral("Generado Por:")), 0, 0);
     al->addWidget(IdUsuarioCrea, 0, 1);
     al->addWidget(FechaCrea, 0, 2);
-    al->addWidget(etiqueta(QStringLiteral("Ultima Modificación:"), grupo), 1, 0);
+    al->addWidget(RotuloFila(grupo, QStringLiteral("Ultima Modificación:")), 1, 0);
     al->addWidget(IdUsuarioModifica, 1, 1);
     al->addWidget(FechaModifica, 1, 2);
     al->setColumnStretch(2, 1);
@@ -187,41 +169,35 @@ frmCat_ProveedoresNData::frmCat_ProveedoresNData() : Ventana(kEditorProveedores)
         g->setVerticalSpacing(tw(90));
         return std::pair{p, g};
     };
-    // A row of a tab: caption, box, and an optional second box beside it.
-    auto fila = [&](QGridLayout* g, int f, const QString& texto, QWidget* w, QWidget* w2 = nullptr) {
-        g->addWidget(etiqueta(texto, w->parentWidget()), f, 0);
-        if (w2) {
-            g->addWidget(w, f, 1);
-            g->addWidget(w2, f, 2);
-        } else {
-            g->addWidget(w, f, 1, 1, 2);
-        }
-    };
 
     {  // Generales
         auto [p, g] = pagina(QStringLiteral("Generales"));
-        fila(g, 0, QStringLiteral("DIRECCION:"), caja(QStringLiteral("DIRECCION"), 100, p));
-        fila(g, 1, QStringLiteral("ESTADO:"), caja(QStringLiteral("ESTADO"), 50, p));
-        fila(g, 2, QStringLiteral("CIUDAD:"), caja(QStringLiteral("CIUDAD"), 50, p));
-        auto* idPais = caja(QStringLiteral("IdPais"), 5, p, true);
+        FilaRejilla(g, 0, QStringLiteral("DIRECCION:"), Caja(p, QStringLiteral("DIRECCION"), 100), 2);
+        FilaRejilla(g, 1, QStringLiteral("ESTADO:"), Caja(p, QStringLiteral("ESTADO"), 50), 2);
+        FilaRejilla(g, 2, QStringLiteral("CIUDAD:"), Caja(p, QStringLiteral("CIUDAD"), 50), 2);
+        auto* idPais = bloqueada(Caja(p, QStringLiteral("IdPais"), 5));
         idPais->setFixedWidth(tw(900));
-        fila(g, 3, QStringLiteral("PAIS:"), idPais, caja(QStringLiteral("PAIS"), 50, p, true));
-        fila(g, 4, QStringLiteral("ZIP / CP:"), caja(QStringLiteral("CODIGO_POSTAL"), 10, p));
-        fila(g, 5, QStringLiteral("TELEFONOS:"), caja(QStringLiteral("TELEFONOS"), 50, p));
-        fila(g, 6, QStringLiteral("PAGINA WEB:"), caja(QStringLiteral("WEB_SITE"), 200, p));
-        fila(g, 7, QStringLiteral("E-MAIL:"), caja(QStringLiteral("EMAIL"), 200, p));
+        {
+            QWidget* segundo = bloqueada(Caja(p, QStringLiteral("PAIS"), 50));
+            FilaRejilla(g, 3, QStringLiteral("PAIS:"), idPais);
+            g->addWidget(segundo, 3, 2);
+        }
+        FilaRejilla(g, 4, QStringLiteral("ZIP / CP:"), Caja(p, QStringLiteral("CODIGO_POSTAL"), 10), 2);
+        FilaRejilla(g, 5, QStringLiteral("TELEFONOS:"), Caja(p, QStringLiteral("TELEFONOS"), 50), 2);
+        FilaRejilla(g, 6, QStringLiteral("PAGINA WEB:"), Caja(p, QStringLiteral("WEB_SITE"), 200), 2);
+        FilaRejilla(g, 7, QStringLiteral("E-MAIL:"), Caja(p, QStringLiteral("EMAIL"), 200), 2);
         TipoProveedor = new DataCombo(QStringLiteral("TipoProveedor"), p);
         TipoProveedor->setSoloLista(true);
-        fila(g, 8, QStringLiteral("TIPO PROVEEDOR:"), TipoProveedor);
+        FilaRejilla(g, 8, QStringLiteral("TIPO PROVEEDOR:"), TipoProveedor, 2);
         g->setColumnStretch(2, 1);
         g->setRowStretch(9, 1);
     }
     {  // Contactos
         auto [p, g] = pagina(QStringLiteral("Contactos"));
-        fila(g, 0, QStringLiteral("CONTACTO:"), caja(QStringLiteral("V_NOMBRE"), 100, p));
-        fila(g, 1, QStringLiteral("TELEFONO:"), caja(QStringLiteral("V_TELEFONO"), 50, p));
-        fila(g, 2, QStringLiteral("MOVIL:"), caja(QStringLiteral("V_MOVIL"), 50, p));
-        fila(g, 3, QStringLiteral("E-MAIL:"), caja(QStringLiteral("V_EMAIL"), 200, p));
+        FilaRejilla(g, 0, QStringLiteral("CONTACTO:"), Caja(p, QStringLiteral("V_NOMBRE"), 100), 2);
+        FilaRejilla(g, 1, QStringLiteral("TELEFONO:"), Caja(p, QStringLiteral("V_TELEFONO"), 50), 2);
+        FilaRejilla(g, 2, QStringLiteral("MOVIL:"), Caja(p, QStringLiteral("V_MOVIL"), 50), 2);
+        FilaRejilla(g, 3, QStringLiteral("E-MAIL:"), Caja(p, QStringLiteral("V_EMAIL"), 200), 2);
         g->setColumnStretch(2, 1);
         g->setRowStretch(4, 1);
     }
@@ -237,19 +213,27 @@ frmCat_ProveedoresNData::frmCat_ProveedoresNData() : Ventana(kEditorProveedores)
         CuentaAnticipos->setParent(p);
         CuentaPagos->setFixedWidth(tw(1800));
         CuentaAnticipos->setFixedWidth(tw(1800));
-        fila(g, 0, QStringLiteral("Cuenta para Pagos:"), CuentaPagos, lblCuentaPagos);
-        fila(g, 1, QStringLiteral("Cuenta para Anticipos:"), CuentaAnticipos, lblCuentaAnticipos);
-        fila(g, 2, QStringLiteral("Numero de Id. Tributaria:"), caja(QStringLiteral("Nit"), 20, p));
+        {
+            QWidget* segundo = lblCuentaPagos;
+            FilaRejilla(g, 0, QStringLiteral("Cuenta para Pagos:"), CuentaPagos);
+            g->addWidget(segundo, 0, 2);
+        }
+        {
+            QWidget* segundo = lblCuentaAnticipos;
+            FilaRejilla(g, 1, QStringLiteral("Cuenta para Anticipos:"), CuentaAnticipos);
+            g->addWidget(segundo, 1, 2);
+        }
+        FilaRejilla(g, 2, QStringLiteral("Numero de Id. Tributaria:"), Caja(p, QStringLiteral("Nit"), 20), 2);
         chkRetenedor = new QCheckBox(p);
         chkRetenedor->setObjectName(QStringLiteral("chkRetenedor"));
         chkISR = new QCheckBox(p);
         chkISR->setObjectName(QStringLiteral("chkISR"));
         chkPC = new QCheckBox(p);
         chkPC->setObjectName(QStringLiteral("chkPC"));
-        fila(g, 3, QStringLiteral("Agente Retenedor:"), chkRetenedor);
-        fila(g, 4, QStringLiteral("Retener ISR:"), chkISR);
-        fila(g, 5, QStringLiteral("Pequeño Contribuyente:"), chkPC);
-        fila(g, 6, QStringLiteral("Codigo SAP:"), caja(QStringLiteral("CardCode"), 15, p));
+        FilaRejilla(g, 3, QStringLiteral("Agente Retenedor:"), chkRetenedor, 2);
+        FilaRejilla(g, 4, QStringLiteral("Retener ISR:"), chkISR, 2);
+        FilaRejilla(g, 5, QStringLiteral("Pequeño Contribuyente:"), chkPC, 2);
+        FilaRejilla(g, 6, QStringLiteral("Codigo SAP:"), Caja(p, QStringLiteral("CardCode"), 15), 2);
         g->setColumnStretch(2, 1);
         g->setRowStretch(7, 1);
     }
@@ -257,9 +241,9 @@ frmCat_ProveedoresNData::frmCat_ProveedoresNData() : Ventana(kEditorProveedores)
         QWidget* p = SSTab1->AgregarTab(QStringLiteral("Transferencias"));
         auto* v = new QVBoxLayout(p);
         auto* b = new QHBoxLayout;
-        cNuevo = Boton(QStringLiteral("cNuevo"), QStringLiteral("Agregar"), p);
-        cModificar = Boton(QStringLiteral("cModificar"), QStringLiteral("Modificar"), p);
-        cEliminar = Boton(QStringLiteral("cEliminar"), QStringLiteral("Eliminar"), p);
+        cNuevo = Boton(p, QStringLiteral("cNuevo"), QStringLiteral("Agregar"));
+        cModificar = Boton(p, QStringLiteral("cModificar"), QStringLiteral("Modificar"));
+        cEliminar = Boton(p, QStringLiteral("cEliminar"), QStringLiteral("Eliminar"));
         b->addWidget(cNuevo);
         b->addWidget(cModificar);
         b->addWidget(cEliminar);
@@ -280,19 +264,19 @@ frmCat_ProveedoresNData::frmCat_ProveedoresNData() : Ventana(kEditorProveedores)
         fData = new QWidget(p);
         fData->setObjectName(QStringLiteral("fData"));
         auto* gd = new QGridLayout(fData);
-        Banco = caja(QStringLiteral("Banco"), 50, fData);
-        Cuenta = caja(QStringLiteral("Cuenta"), 50, fData);
-        NombreCuenta = caja(QStringLiteral("NombreCuenta"), 50, fData);
+        Banco = Caja(fData, QStringLiteral("Banco"), 50);
+        Cuenta = Caja(fData, QStringLiteral("Cuenta"), 50);
+        NombreCuenta = Caja(fData, QStringLiteral("NombreCuenta"), 50);
         Detalle = new QPlainTextEdit(fData);
         Detalle->setObjectName(QStringLiteral("Detalle"));
         Detalle->setTabChangesFocus(true);
-        gd->addWidget(etiqueta(QStringLiteral("Banco:"), fData), 0, 0);
+        gd->addWidget(RotuloFila(fData, QStringLiteral("Banco:")), 0, 0);
         gd->addWidget(Banco, 0, 1);
-        gd->addWidget(etiqueta(QStringLiteral("No. Cta:"), fData), 1, 0);
+        gd->addWidget(RotuloFila(fData, QStringLiteral("No. Cta:")), 1, 0);
         gd->addWidget(Cuenta, 1, 1);
-        gd->addWidget(etiqueta(QStringLiteral("Nombre:"), fData), 2, 0);
+        gd->addWidget(RotuloFila(fData, QStringLiteral("Nombre:")), 2, 0);
         gd->addWidget(NombreCuenta, 2, 1);
-        gd->addWidget(etiqueta(QStringLiteral("Detalle:"), fData), 3, 0, Qt::AlignTop | Qt::AlignRight);
+        gd->addWidget(RotuloFila(fData, QStringLiteral("Detalle:")), 3, 0, Qt::AlignTop | Qt::AlignRight);
         gd->addWidget(Detalle, 3, 1);
         cGrabar = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QString(), fData);
         cGrabar->setObjectName(QStringLiteral("cGrabar"));
@@ -328,8 +312,8 @@ frmCat_ProveedoresNData::frmCat_ProveedoresNData() : Ventana(kEditorProveedores)
         lvGastos->AgregarColumna(QStringLiteral("Gasto"), 5000, QStringLiteral("Gasto"));
         h->addWidget(lvGastos, 1);
         auto* bg = new QVBoxLayout;
-        cGastosAdd = Boton(QStringLiteral("cGastosAdd"), QStringLiteral("Agregar"), p);
-        cGastosDel = Boton(QStringLiteral("cGastosDel"), QStringLiteral("Eliminar"), p);
+        cGastosAdd = Boton(p, QStringLiteral("cGastosAdd"), QStringLiteral("Agregar"));
+        cGastosDel = Boton(p, QStringLiteral("cGastosDel"), QStringLiteral("Eliminar"));
         bg->addWidget(cGastosAdd);
         bg->addWidget(cGastosDel);
         bg->addStretch(1);
@@ -338,17 +322,25 @@ frmCat_ProveedoresNData::frmCat_ProveedoresNData() : Ventana(kEditorProveedores)
     }
     {  // FE Salvador
         auto [p, g] = pagina(QStringLiteral("FE Salvador"));
-        fila(g, 0, QStringLiteral("NRC:"), caja(QStringLiteral("NRC"), 20, p));
-        auto* tipoDoc = caja(QStringLiteral("FEIDTipoDocumento"), 5, p, true);
+        FilaRejilla(g, 0, QStringLiteral("NRC:"), Caja(p, QStringLiteral("NRC"), 20), 2);
+        auto* tipoDoc = bloqueada(Caja(p, QStringLiteral("FEIDTipoDocumento"), 5));
         tipoDoc->setFixedWidth(tw(900));
-        fila(g, 1, QStringLiteral("Tipo Documento:"), tipoDoc, caja(QStringLiteral("FETipoDocumento"), 0, p, true));
-        fila(g, 2, QStringLiteral("Numero Documento:"), caja(QStringLiteral("FENumeroDocumento"), 50, p));
-        auto* actividad = caja(QStringLiteral("IdActividad"), 5, p, true);
+        {
+            QWidget* segundo = bloqueada(Caja(p, QStringLiteral("FETipoDocumento"), 0));
+            FilaRejilla(g, 1, QStringLiteral("Tipo Documento:"), tipoDoc);
+            g->addWidget(segundo, 1, 2);
+        }
+        FilaRejilla(g, 2, QStringLiteral("Numero Documento:"), Caja(p, QStringLiteral("FENumeroDocumento"), 50), 2);
+        auto* actividad = bloqueada(Caja(p, QStringLiteral("IdActividad"), 5));
         actividad->setFixedWidth(tw(900));
-        fila(g, 3, QStringLiteral("Actividad:"), actividad, caja(QStringLiteral("Actividad"), 0, p, true));
-        auto* zip = caja(QStringLiteral("FESVZip"), 12, p, true);
+        {
+            QWidget* segundo = bloqueada(Caja(p, QStringLiteral("Actividad"), 0));
+            FilaRejilla(g, 3, QStringLiteral("Actividad:"), actividad);
+            g->addWidget(segundo, 3, 2);
+        }
+        auto* zip = bloqueada(Caja(p, QStringLiteral("FESVZip"), 12));
         zip->setFixedWidth(tw(1400));
-        fila(g, 4, QStringLiteral("Codigo Dept./Muni:"), zip);
+        FilaRejilla(g, 4, QStringLiteral("Codigo Dept./Muni:"), zip, 2);
         g->setColumnStretch(2, 1);
         g->setRowStretch(5, 1);
     }

@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
+#include "platform/ui/forma.h"
 
 #include "catalogs/consultaPais.h"
 #include "core/session.h"
@@ -26,14 +27,6 @@ namespace {
 
 const QString kEditorTransportes = QStringLiteral("frmCat_TransportesData");
 const char* const kCobertura[3] = {"A", "M", "T"};
-
-QPushButton* BotonIcono(const QString& nombre, QStyle::StandardPixmap icono, const QString& tip, QWidget* parent) {
-    auto* b = new QPushButton(parent->style()->standardIcon(icono), QString(), parent);
-    b->setObjectName(nombre);
-    b->setToolTip(tip);
-    b->setFocusPolicy(Qt::TabFocus);
-    return b;
-}
 
 void RenombrarBotones(EditorCatalogo* w) {
     w->btActualizar->setObjectName(QStringLiteral("cGrabar"));
@@ -107,29 +100,21 @@ frmCat_TransportesData::frmCat_TransportesData() : Ventana(kEditorTransportes) {
     // Tab 0: the carrier.
     QWidget* generales = cTab->AgregarTab(QStringLiteral("Generales"));
     auto* g = new QGridLayout(generales);
-    auto caja = [&](const QString& nombre, const QString& etiqueta, int largo, int fila) {
-        auto* e = new QLineEdit(generales);
-        e->setObjectName(nombre);
-        e->setMaxLength(largo);
-        auto* l = new QLabel(etiqueta, generales);
-        l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        g->addWidget(l, fila, 0);
-        g->addWidget(e, fila, 1, 1, 3);
-        return e;
-    };
-    IdTransporte = caja(QStringLiteral("IdTransporte"), QStringLiteral("CODIGO:"), 5, 0);
+    IdTransporte = Caja(generales, QStringLiteral("IdTransporte"), 5);
+    FilaRejilla(g, 0, QStringLiteral("CODIGO:"), IdTransporte, 3);
     IdTransporte->setFixedWidth(tw(1200));
-    Nombre = caja(QStringLiteral("Nombre"), QStringLiteral("NOMBRE:"), 100, 1);
-    WebSite = caja(QStringLiteral("WebSite"), QStringLiteral("WEB SITE:"), 100, 2);
-    eMail = caja(QStringLiteral("eMail"), QStringLiteral("@@ e-mail:"), 100, 3);
+    Nombre = Caja(generales, QStringLiteral("Nombre"), 100);
+    FilaRejilla(g, 1, QStringLiteral("NOMBRE:"), Nombre, 3);
+    WebSite = Caja(generales, QStringLiteral("WebSite"), 100);
+    FilaRejilla(g, 2, QStringLiteral("WEB SITE:"), WebSite, 3);
+    eMail = Caja(generales, QStringLiteral("eMail"), 100);
+    FilaRejilla(g, 3, QStringLiteral("@@ e-mail:"), eMail, 3);
     FiltrarTeclas(IdTransporte, {Filtro::Mayusculas});
     FiltrarTeclas(Nombre, {Filtro::Mayusculas});
     FiltrarTeclas(WebSite, {Filtro::Minusculas});
     FiltrarTeclas(eMail, {Filtro::Minusculas});
     for (QLineEdit* e : {Nombre, WebSite, eMail}) SeleccionarAlEnfocar(e);
-    auto* lCobertura = new QLabel(QStringLiteral("COBERTURA:"), generales);
-    lCobertura->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    g->addWidget(lCobertura, 4, 0);
+    g->addWidget(RotuloFila(generales, QStringLiteral("COBERTURA:")), 4, 0);
     const char* const captions[3] = {"CARGA AEREA", "CARGA MARITIMA", "CARGA TERRESTRE"};
     for (int i = 0; i < 3; ++i) {
         Tipo[i] = new QCheckBox(QString::fromLatin1(captions[i]), generales);
@@ -154,12 +139,16 @@ frmCat_TransportesData::frmCat_TransportesData() : Ventana(kEditorTransportes) {
     lvAgencias->AgregarColumna(QStringLiteral("Pais"), 1500);
     a->addWidget(lvAgencias, 1, 0);
     auto* ba = new QVBoxLayout;
-    NuevaAgencia = BotonIcono(QStringLiteral("NuevaAgencia"), QStyle::SP_FileIcon, QStringLiteral("Agregar una nueva Agencia"), agencias);
-    EditarAgencia = BotonIcono(QStringLiteral("EditarAgencia"), QStyle::SP_FileDialogDetailedView,
-                                QStringLiteral("Editar Agencia Seleccionada"), agencias);
-    EliminarAgencia = BotonIcono(QStringLiteral("EliminarAgencia"), QStyle::SP_TrashIcon,
-                                  QStringLiteral("Eliminar Agencia Seleccionada"), agencias);
-    for (QPushButton* b : {NuevaAgencia, EditarAgencia, EliminarAgencia}) ba->addWidget(b);
+    NuevaAgencia = BotonImagen(agencias, QStringLiteral("NuevaAgencia"), QString(), agencias->style()->standardIcon(QStyle::SP_FileIcon));
+    NuevaAgencia->setToolTip(QStringLiteral("Agregar una nueva Agencia"));
+    EditarAgencia = BotonImagen(agencias, QStringLiteral("EditarAgencia"), QString(), agencias->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    EditarAgencia->setToolTip(QStringLiteral("Editar Agencia Seleccionada"));
+    EliminarAgencia = BotonImagen(agencias, QStringLiteral("EliminarAgencia"), QString(), agencias->style()->standardIcon(QStyle::SP_TrashIcon));
+    EliminarAgencia->setToolTip(QStringLiteral("Eliminar Agencia Seleccionada"));
+    for (QPushButton* b : {NuevaAgencia, EditarAgencia, EliminarAgencia}) {
+        b->setFocusPolicy(Qt::TabFocus);
+        ba->addWidget(b);
+    }
     ba->addStretch(1);
     a->addLayout(ba, 1, 1);
     a->addWidget(new QLabel(QStringLiteral("CONTACTOS"), agencias), 2, 0);
@@ -171,13 +160,16 @@ frmCat_TransportesData::frmCat_TransportesData() : Ventana(kEditorTransportes) {
     lvContactos->AgregarColumna(QStringLiteral("eMail"), 1500);
     a->addWidget(lvContactos, 3, 0);
     auto* bc = new QVBoxLayout;
-    NuevoContacto = BotonIcono(QStringLiteral("NuevoContacto"), QStyle::SP_FileIcon,
-                                QStringLiteral("Agregar un nuevo contacto a la agencia seleccionada"), agencias);
-    EditarContacto = BotonIcono(QStringLiteral("EditarContacto"), QStyle::SP_FileDialogDetailedView,
-                                 QStringLiteral("Editar Contacto Seleccionada"), agencias);
-    EliminarContacto = BotonIcono(QStringLiteral("EliminarContacto"), QStyle::SP_TrashIcon,
-                                   QStringLiteral("Eliminar Contacto Seleccionada"), agencias);
-    for (QPushButton* b : {NuevoContacto, EditarContacto, EliminarContacto}) bc->addWidget(b);
+    NuevoContacto = BotonImagen(agencias, QStringLiteral("NuevoContacto"), QString(), agencias->style()->standardIcon(QStyle::SP_FileIcon));
+    NuevoContacto->setToolTip(QStringLiteral("Agregar un nuevo contacto a la agencia seleccionada"));
+    EditarContacto = BotonImagen(agencias, QStringLiteral("EditarContacto"), QString(), agencias->style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    EditarContacto->setToolTip(QStringLiteral("Editar Contacto Seleccionada"));
+    EliminarContacto = BotonImagen(agencias, QStringLiteral("EliminarContacto"), QString(), agencias->style()->standardIcon(QStyle::SP_TrashIcon));
+    EliminarContacto->setToolTip(QStringLiteral("Eliminar Contacto Seleccionada"));
+    for (QPushButton* b : {NuevoContacto, EditarContacto, EliminarContacto}) {
+        b->setFocusPolicy(Qt::TabFocus);
+        bc->addWidget(b);
+    }
     bc->addStretch(1);
     a->addLayout(bc, 3, 1);
     // No option deletes an agency or a contact.

@@ -19,6 +19,7 @@
 #include "platform/ui/controls/teclado.h"
 
 #include <QScreen>
+#include <array>
 
 namespace orv {
 
@@ -165,17 +166,14 @@ fLogin::fLogin() : LoginBase(QStringLiteral("fLogin")) {
     campos->setHorizontalSpacing(10);
     campos->setVerticalSpacing(10);
     const QString estiloEtiqueta = QStringLiteral("font-weight: bold; color: #333;");
-    auto etiqueta = [&](const QString& t) {
-        auto* l = new QLabel(t, this);
+    const QString captions[3] = {QStringLiteral("Usuario:"), QStringLiteral("Contraseña:"), QStringLiteral("Empresa:")};
+    const std::array<QWidget*, 3> controles = {tUsuario, tClave, IdConexion};
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel(captions[i], this);
         l->setStyleSheet(estiloEtiqueta);
-        return l;
-    };
-    campos->addWidget(etiqueta(QStringLiteral("Usuario:")), 0, 0);
-    campos->addWidget(tUsuario, 0, 1);
-    campos->addWidget(etiqueta(QStringLiteral("Contraseña:")), 1, 0);
-    campos->addWidget(tClave, 1, 1);
-    campos->addWidget(etiqueta(QStringLiteral("Empresa:")), 2, 0);
-    campos->addWidget(IdConexion, 2, 1);
+        campos->addWidget(l, i, 0);
+        campos->addWidget(controles[std::size_t(i)], i, 1);
+    }
     campos->setColumnStretch(1, 1);
     for (QWidget* w : {static_cast<QWidget*>(tUsuario), static_cast<QWidget*>(tClave),
                        static_cast<QWidget*>(IdConexion)})

@@ -9,8 +9,10 @@
 #include "platform/db/conexion.h"
 #include "platform/ui/consulta.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
 
 #include <QScreen>
+#include <array>
 
 namespace orv {
 
@@ -19,21 +21,17 @@ frmSys_Password::frmSys_Password() : Ventana(QStringLiteral("frmSys_Password")) 
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setEnterComoTab(true);
-    auto caja = [this](const char* nombre) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(nombre));
-        e->setMaxLength(20);
+    cAnterior = Caja(this, QStringLiteral("cAnterior"), 20);
+    cActual = Caja(this, QStringLiteral("cActual"), 20);
+    cActual2 = Caja(this, QStringLiteral("cActual2"), 20);
+    for (QLineEdit* e : {cAnterior, cActual, cActual2}) {
         e->setEchoMode(QLineEdit::Password);
         e->setMinimumWidth(200);
         // Typed letters are lower-cased, as in the login window, so that a
         // new password can always be typed there again.
         FiltrarTeclas(e, {Filtro::Minusculas});
         SeleccionarAlEnfocar(e);
-        return e;
-    };
-    cAnterior = caja("cAnterior");
-    cActual = caja("cActual");
-    cActual2 = caja("cActual2");
+    }
     btActualizar = new QPushButton(QStringLiteral("Grabar"), this);
     btActualizar->setObjectName(QStringLiteral("btActualizar"));
     btRegresar = new QPushButton(QStringLiteral("Salir"), this);
@@ -43,14 +41,14 @@ frmSys_Password::frmSys_Password() : Ventana(QStringLiteral("frmSys_Password")) 
     auto* form = new QFormLayout;
     form->setLabelAlignment(Qt::AlignRight | Qt::AlignVCenter);
     form->setVerticalSpacing(10);
-    auto etiqueta = [this](const QString& t) {
-        auto* l = new QLabel(t, this);
+    const QString captions[3] = {QStringLiteral("CLAVE ACTUAL:"), QStringLiteral("NUEVA CLAVE:"),
+                                 QStringLiteral("VERIFICAR CLAVE:")};
+    const std::array<QLineEdit*, 3> claves = {cAnterior, cActual, cActual2};
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel(captions[i], this);
         l->setStyleSheet(QStringLiteral("font-weight: bold;"));
-        return l;
-    };
-    form->addRow(etiqueta(QStringLiteral("CLAVE ACTUAL:")), cAnterior);
-    form->addRow(etiqueta(QStringLiteral("NUEVA CLAVE:")), cActual);
-    form->addRow(etiqueta(QStringLiteral("VERIFICAR CLAVE:")), cActual2);
+        form->addRow(l, claves[std::size_t(i)]);
+    }
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);
     botones->addWidget(btActualizar);

@@ -67,57 +67,63 @@ frmTask_Cotizar::frmTask_Cotizar() : Ventana(QStringLiteral("frmTask_Cotizar")) 
     l->addWidget(Articulo);
 
     auto* g = new QGridLayout;
-    auto caption = [&](const char* texto, int fila, int col) {
-        g->addWidget(new QLabel(QString::fromUtf8(texto), this), fila, col);
-    };
-    auto mas = [&](const char* tip) {
-        auto* b = new QPushButton(QStringLiteral("+"), this);
-        b->setToolTip(QString::fromUtf8(tip));
-        b->setFixedWidth(tw(360));
-        return b;
-    };
     auto combo = [&](const char* nombre) {
         auto* c = new DataCombo(QLatin1String(nombre), this);
         on(c, &DataCombo::ItemChange, [c](int fila) { SetTag(c, c->Columns(fila, 1)); });
         return c;
     };
-    caption("Asignar a:", 0, 0);
+    g->addWidget(new QLabel(QString::fromUtf8("Asignar a:"), this), 0, 0);
     IdUsuarioAsignada = combo("IdUsuarioAsignada");
     g->addWidget(IdUsuarioAsignada, 0, 1);
-    g->addWidget(mas("Agregar un comprador"), 0, 2);
-    caption("Copiar a:", 1, 0);
+    {
+        QPushButton* mas = Boton(this, QString(), QStringLiteral("+"));
+        mas->setToolTip(QString::fromUtf8("Agregar un comprador"));
+        mas->setFixedWidth(tw(360));
+        g->addWidget(mas, 0, 2);
+    }
+    g->addWidget(new QLabel(QString::fromUtf8("Copiar a:"), this), 1, 0);
     IdUsuarioCopia = combo("IdUsuarioCopia");
     g->addWidget(IdUsuarioCopia, 1, 1);
-    caption("Cotizar con:", 2, 0);
+    g->addWidget(new QLabel(QString::fromUtf8("Cotizar con:"), this), 2, 0);
     lvProveedores = new ListView(QStringLiteral("lvProveedores"), this);
     lvProveedores->setCheckboxes(true);
     lvProveedores->AgregarColumna(QStringLiteral("Codigo"), 1100);
     lvProveedores->AgregarColumna(QStringLiteral("Proveedor"), 4200);
     g->addWidget(lvProveedores, 3, 0, 1, 2);
-    g->addWidget(mas("Agregar un Proveedor ya existente"), 3, 2, Qt::AlignTop);
-    caption("Embarcar de Preferencia con:", 2, 3);
+    {
+        QPushButton* mas = Boton(this, QString(), QStringLiteral("+"));
+        mas->setToolTip(QString::fromUtf8("Agregar un Proveedor ya existente"));
+        mas->setFixedWidth(tw(360));
+        g->addWidget(mas, 3, 2, Qt::AlignTop);
+    }
+    g->addWidget(new QLabel(QString::fromUtf8("Embarcar de Preferencia con:"), this), 2, 3);
     lvTransportes = new ListView(QStringLiteral("lvTransportes"), this);
     lvTransportes->setCheckboxes(true);
     lvTransportes->AgregarColumna(QStringLiteral("Codigo"), 900);
     lvTransportes->AgregarColumna(QStringLiteral("Transporte"), 3600);
     g->addWidget(lvTransportes, 3, 3, 1, 2);
-    g->addWidget(mas("Agregar un Transporte"), 3, 5, Qt::AlignTop);
-    caption("Agencia Destino:", 0, 3);
+    {
+        QPushButton* mas = Boton(this, QString(), QStringLiteral("+"));
+        mas->setToolTip(QString::fromUtf8("Agregar un Transporte"));
+        mas->setFixedWidth(tw(360));
+        g->addWidget(mas, 3, 5, Qt::AlignTop);
+    }
+    g->addWidget(new QLabel(QString::fromUtf8("Agencia Destino:"), this), 0, 3);
     IdAgencia = combo("IdAgencia");
     g->addWidget(IdAgencia, 0, 4);
-    caption("Empaque:", 4, 0);
+    g->addWidget(new QLabel(QString::fromUtf8("Empaque:"), this), 4, 0);
     IdEmpaque = combo("IdEmpaque");
     g->addWidget(IdEmpaque, 4, 1);
-    caption("Medida:", 5, 0);
+    g->addWidget(new QLabel(QString::fromUtf8("Medida:"), this), 5, 0);
     IdMedida = combo("IdMedida");
     g->addWidget(IdMedida, 5, 1);
-    caption("Cantidad Empaque Específico:", 4, 3);
+    g->addWidget(new QLabel(QString::fromUtf8("Cantidad Empaque Específico:"), this), 4, 3);
     CantidadEmpaque = Nombrar(new QLineEdit(this), QStringLiteral("CantidadEmpaque"));
     g->addWidget(CantidadEmpaque, 4, 4);
-    caption("Cantidad a Granel en Kg. o Un.", 5, 3);
+    g->addWidget(new QLabel(QString::fromUtf8("Cantidad a Granel en Kg. o Un."), this), 5, 3);
     CantidadGranel = Nombrar(new QLineEdit(this), QStringLiteral("CantidadGranel"));
     g->addWidget(CantidadGranel, 5, 4);
-    caption("Observaciones:", 6, 0);
+    g->addWidget(new QLabel(QString::fromUtf8("Observaciones:"), this), 6, 0);
     Observaciones = Nombrar(new QPlainTextEdit(this), QStringLiteral("Observaciones"));
     g->addWidget(Observaciones, 7, 0, 1, 5);
     l->addLayout(g, 1);

@@ -12,6 +12,7 @@
 
 #include "platform/ui/medidas.h"
 
+class QGridLayout;
 class QIcon;
 class QLabel;
 class QLineEdit;
@@ -60,5 +61,20 @@ W* Fila(QWidget* padre, const QString& rotulo, int xRotulo, int anchoRotulo, W* 
     Rotulo(padre, rotulo, {xRotulo, t.y, anchoRotulo, t.alto});
     return Colocar(control, t);
 }
+
+// The same controls for a window that Qt's layouts arrange: made and named,
+// the layout places them.
+template <class W>
+W* Control(QWidget* padre, const QString& nombre) {
+    return Nombrar(new W(padre), nombre);
+}
+// A caption of a layout's row, aligned right against its control.
+QLabel* RotuloFila(QWidget* padre, const QString& texto);
+QPushButton* Boton(QWidget* padre, const QString& nombre, const QString& texto);
+QPushButton* BotonImagen(QWidget* padre, const QString& nombre, const QString& texto, const QIcon& imagen);
+QLineEdit* Caja(QWidget* padre, const QString& nombre, int largo = 0);
+// A row of a grid layout: the caption (made beside the control, aligned right)
+// in column 0, the control from column 1 over `columnas` columns.
+QLabel* FilaRejilla(QGridLayout* g, int fila, const QString& rotulo, QWidget* control, int columnas = 1);
 
 }  // namespace orv
