@@ -41,7 +41,7 @@ def programa(arbol, nombre):
 def cpu(ruta, filtro):
     """Processor time per iteration of one benchmark, in ms, in a process of its own."""
     with tempfile.NamedTemporaryFile(suffix=".json") as f:
-        subprocess.run([ruta, "--benchmark_filter=^%s$" % filtro, "--benchmark_out=" + f.name,
+        subprocess.run([ruta, "--benchmark_filter=^%s(/.*)?$" % filtro, "--benchmark_out=" + f.name,
                         "--benchmark_out_format=json"], check=True, stdout=subprocess.DEVNULL,
                        stderr=subprocess.DEVNULL, env=dict(os.environ, QT_QPA_PLATFORM="offscreen"))
         datos = json.load(open(f.name))
