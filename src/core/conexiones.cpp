@@ -11,6 +11,7 @@
 #include "platform/base/paths.h"
 #include "platform/base/valnumero.h"
 #include "platform/ui/controls/teclado.h"
+#include "platform/ui/forma.h"
 
 namespace orv {
 
@@ -204,20 +205,14 @@ frmCat_ConexionesData::frmCat_ConexionesData() : Ventana(QStringLiteral("frmCat_
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
     setEnterComoTab(true);
-    auto campo = [this](const char* nombre) {
-        auto* e = new QLineEdit(this);
-        e->setObjectName(QLatin1String(nombre));
-        e->setMaxLength(254);
-        return e;
-    };
-    Correlativo = campo("Correlativo");
+    Correlativo = Caja(this, QStringLiteral("Correlativo"), 254);
     Correlativo->setReadOnly(true);
     Correlativo->setFocusPolicy(Qt::NoFocus);
     Correlativo->setMaximumWidth(60);
-    Descripcion = campo("Descripcion");
-    Servidor = campo("Servidor");
-    WS1 = campo("WS1");
-    WS2 = campo("WS2");
+    Descripcion = Caja(this, QStringLiteral("Descripcion"), 254);
+    Servidor = Caja(this, QStringLiteral("Servidor"), 254);
+    WS1 = Caja(this, QStringLiteral("WS1"), 254);
+    WS2 = Caja(this, QStringLiteral("WS2"), 254);
     WebService = new QCheckBox(this);
     WebService->setObjectName(QStringLiteral("WebService"));
     btActualizar = new QPushButton(QStringLiteral("Grabar"), this);

@@ -23,7 +23,8 @@ frmMov_OCAlertaCuota::frmMov_OCAlertaCuota() : Ventana(QStringLiteral("frmMov_OC
 
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(tw(240), tw(240), tw(240), tw(240));
-    auto* cabeza = Etiqueta(titulo, this, Qt::AlignCenter);
+    auto* cabeza = new QLabel(titulo, this);
+    cabeza->setAlignment(Qt::AlignCenter);
     QFont f = cabeza->font();
     f.setBold(true);
     f.setPointSize(11);
@@ -34,7 +35,7 @@ frmMov_OCAlertaCuota::frmMov_OCAlertaCuota() : Ventana(QStringLiteral("frmMov_OC
     auto* g = new QGridLayout;
     g->setVerticalSpacing(tw(150));
     auto valor = [&](const QString& nombre) {
-        auto* l = Nombrar(new QLabel(this), nombre);
+        auto* l = Control<QLabel>(this, nombre);
         QFont fv = l->font();
         fv.setBold(true);
         fv.setPointSize(11);
@@ -46,16 +47,16 @@ frmMov_OCAlertaCuota::frmMov_OCAlertaCuota() : Ventana(QStringLiteral("frmMov_OC
     lCuota = valor(QStringLiteral("lCuota"));
     lConsumida = valor(QStringLiteral("lConsumida"));
     lDisponible = valor(QStringLiteral("lDisponible"));
-    g->addWidget(Etiqueta(QStringLiteral("Cuota Anual Maxima En Factor Kg/Lt/Un"), this), 0, 0);
+    g->addWidget(new QLabel(QStringLiteral("Cuota Anual Maxima En Factor Kg/Lt/Un"), this), 0, 0);
     g->addWidget(lCuota, 0, 1);
-    g->addWidget(Etiqueta(QStringLiteral("Cantidad Consumida - Incluyendo esta Orden"), this), 1, 0);
+    g->addWidget(new QLabel(QStringLiteral("Cantidad Consumida - Incluyendo esta Orden"), this), 1, 0);
     g->addWidget(lConsumida, 1, 1);
-    g->addWidget(Etiqueta(QStringLiteral("Cantidad Disponible"), this), 2, 0);
+    g->addWidget(new QLabel(QStringLiteral("Cantidad Disponible"), this), 2, 0);
     g->addWidget(lDisponible, 2, 1);
     raiz->addLayout(g);
     raiz->addSpacing(tw(240));
 
-    btRegresar = Nombrar(new QPushButton(QStringLiteral("Aceptar"), this), QStringLiteral("btRegresar"));
+    btRegresar = Boton(this, QStringLiteral("btRegresar"), QStringLiteral("Aceptar"));
     btRegresar->setMinimumWidth(tw(1500));
     raiz->addWidget(btRegresar, 0, Qt::AlignHCenter);
     on(btRegresar, &QPushButton::clicked, [this] { close(); });

@@ -39,8 +39,8 @@ frmMov_OCoArtCon2::frmMov_OCoArtCon2() : Ventana(QStringLiteral("frmMov_OCoArtCo
     Fondo(this, 0x00C0FFFF);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(tw(80), tw(80), tw(80), tw(80));
-    l->addWidget(Etiqueta(QStringLiteral("Ingrese el Criterio de Busqueda y Presione [Enter]"), this));
-    Consulta = Nombrar(new QLineEdit(this), QStringLiteral("Consulta"));
+    l->addWidget(new QLabel(QStringLiteral("Ingrese el Criterio de Busqueda y Presione [Enter]"), this));
+    Consulta = Control<QLineEdit>(this, QStringLiteral("Consulta"));
     Consulta->setMaxLength(100);
     l->addWidget(Consulta);
     vsData = new Grid(QStringLiteral("vsData"), this);

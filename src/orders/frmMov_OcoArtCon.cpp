@@ -54,12 +54,12 @@ frmMov_OcoArtCon::frmMov_OcoArtCon() : Ventana(QStringLiteral("frmMov_OcoArtCon"
 
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(tw(180), tw(180), tw(180), tw(180));
-    auto* titulo = Etiqueta(QStringLiteral("CONSULTA  -  [F2] BUSCAR CON NOMBRE DEL PROVEEDOR"), this);
+    auto* titulo = new QLabel(QStringLiteral("CONSULTA  -  [F2] BUSCAR CON NOMBRE DEL PROVEEDOR"), this);
     QFont f = titulo->font();
     f.setBold(true);
     titulo->setFont(f);
     l->addWidget(titulo);
-    Articulo = Nombrar(new QLineEdit(this), QStringLiteral("Articulo"));
+    Articulo = Control<QLineEdit>(this, QStringLiteral("Articulo"));
     Articulo->setMaxLength(100);
     l->addWidget(Articulo);
     lvArticulos = new ListView(QStringLiteral("lvArticulos"), this);
@@ -67,7 +67,7 @@ frmMov_OcoArtCon::frmMov_OcoArtCon() : Ventana(QStringLiteral("frmMov_OcoArtCon"
     lvArticulos->AgregarColumna(QStringLiteral("Descripcion"), 5000);
     lvArticulos->AgregarColumna(QStringLiteral("DESCRIPCION PROVEEDOR"), 0);
     l->addWidget(lvArticulos, 3);
-    auto* presentaciones = Etiqueta(QStringLiteral("PRESENTACIONES"), this);
+    auto* presentaciones = new QLabel(QStringLiteral("PRESENTACIONES"), this);
     presentaciones->setFont(f);
     l->addWidget(presentaciones);
     lvPresentaciones = new ListView(QStringLiteral("lvPresentaciones"), this);

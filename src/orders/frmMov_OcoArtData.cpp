@@ -35,51 +35,50 @@ frmMov_OcoArtData::frmMov_OcoArtData() : Ventana(QStringLiteral("frmMov_OcoArtDa
     g->setContentsMargins(tw(240), tw(240), tw(240), tw(240));
     g->setVerticalSpacing(tw(90));
     g->setColumnMinimumWidth(1, tw(5200));
-    const Qt::Alignment der = Qt::AlignRight | Qt::AlignVCenter;
 
-    IdArticulo = Nombrar(new QLabel(this), QStringLiteral("IdArticulo"));
+    IdArticulo = Control<QLabel>(this, QStringLiteral("IdArticulo"));
     QFont negrita = IdArticulo->font();
     negrita.setBold(true);
     IdArticulo->setFont(negrita);
-    Descripcion = Nombrar(new QLineEdit(this), QStringLiteral("Descripcion"));
+    Descripcion = Control<QLineEdit>(this, QStringLiteral("Descripcion"));
     Descripcion->setReadOnly(true);
-    Presentacion = Nombrar(new QLineEdit(this), QStringLiteral("Presentacion"));
+    Presentacion = Control<QLineEdit>(this, QStringLiteral("Presentacion"));
     Presentacion->setReadOnly(true);
-    lblArancel = Nombrar(Etiqueta(QStringLiteral("Partida Arancelaria"), this, der), QStringLiteral("lblArancel"));
-    IdArancel = Nombrar(new QLineEdit(this), QStringLiteral("IdArancel"));
+    lblArancel = Nombrar(RotuloFila(this, QStringLiteral("Partida Arancelaria")), QStringLiteral("lblArancel"));
+    IdArancel = Control<QLineEdit>(this, QStringLiteral("IdArancel"));
     IdArancel->setMaxLength(50);
     Fondo(IdArancel, 0x00C0E0FF);
-    cNuevoArancel = Nombrar(new QPushButton(QStringLiteral("+"), this), QStringLiteral("cNuevoArancel"));
+    cNuevoArancel = Boton(this, QStringLiteral("cNuevoArancel"), QStringLiteral("+"));
     cNuevoArancel->setToolTip(QStringLiteral("Agregar Partida Arancelaria"));
     cNuevoArancel->setFixedWidth(tw(420));
-    CODIGO_PROVEEDOR = Nombrar(new QLineEdit(this), QStringLiteral("CODIGO_PROVEEDOR"));
+    CODIGO_PROVEEDOR = Control<QLineEdit>(this, QStringLiteral("CODIGO_PROVEEDOR"));
     CODIGO_PROVEEDOR->setMaxLength(20);
-    DESCRIPCION_PROVEEDOR = Nombrar(new QLineEdit(this), QStringLiteral("DESCRIPCION_PROVEEDOR"));
+    DESCRIPCION_PROVEEDOR = Control<QLineEdit>(this, QStringLiteral("DESCRIPCION_PROVEEDOR"));
     DESCRIPCION_PROVEEDOR->setMaxLength(100);
-    Cantidad = Nombrar(new QLineEdit(this), QStringLiteral("Cantidad"));
-    Precio = Nombrar(new QLineEdit(this), QStringLiteral("Precio"));
+    Cantidad = Control<QLineEdit>(this, QStringLiteral("Cantidad"));
+    Precio = Control<QLineEdit>(this, QStringLiteral("Precio"));
     for (QLineEdit* e : {Cantidad, Precio}) {
         e->setMaxLength(15);
         e->setAlignment(Qt::AlignRight);
         e->setFixedWidth(tw(2200));
     }
 
-    g->addWidget(Etiqueta(QStringLiteral("Código:"), this, der), 0, 0);
+    g->addWidget(RotuloFila(this, QStringLiteral("Código:")), 0, 0);
     g->addWidget(IdArticulo, 0, 1);
-    g->addWidget(Etiqueta(QStringLiteral("Artículo:"), this, der), 1, 0);
+    g->addWidget(RotuloFila(this, QStringLiteral("Artículo:")), 1, 0);
     g->addWidget(Descripcion, 1, 1, 1, 2);
-    g->addWidget(Etiqueta(QStringLiteral("Presentación:"), this, der), 2, 0);
+    g->addWidget(RotuloFila(this, QStringLiteral("Presentación:")), 2, 0);
     g->addWidget(Presentacion, 2, 1, 1, 2);
     g->addWidget(lblArancel, 3, 0);
     g->addWidget(IdArancel, 3, 1);
     g->addWidget(cNuevoArancel, 3, 2);
-    g->addWidget(Etiqueta(QStringLiteral("Código Proveedor:"), this, der), 4, 0);
+    g->addWidget(RotuloFila(this, QStringLiteral("Código Proveedor:")), 4, 0);
     g->addWidget(CODIGO_PROVEEDOR, 4, 1, 1, 2);
-    g->addWidget(Etiqueta(QStringLiteral("Descripcion Proveedor:"), this, der), 5, 0);
+    g->addWidget(RotuloFila(this, QStringLiteral("Descripcion Proveedor:")), 5, 0);
     g->addWidget(DESCRIPCION_PROVEEDOR, 5, 1, 1, 2);
-    g->addWidget(Etiqueta(QStringLiteral("Cantidad:"), this, der), 6, 0);
+    g->addWidget(RotuloFila(this, QStringLiteral("Cantidad:")), 6, 0);
     g->addWidget(Cantidad, 6, 1, Qt::AlignLeft);
-    g->addWidget(Etiqueta(QStringLiteral("Precio:"), this, der), 7, 0);
+    g->addWidget(RotuloFila(this, QStringLiteral("Precio:")), 7, 0);
     g->addWidget(Precio, 7, 1, Qt::AlignLeft);
 
     setTabOrder(IdArancel, CODIGO_PROVEEDOR);

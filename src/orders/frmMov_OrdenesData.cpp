@@ -99,20 +99,19 @@ void frmMov_OrdenesData::construir() {
     OC = dato(QStringLiteral("OC"), QStringLiteral("Usuario:"));
     Estado = dato(QStringLiteral("Estado"), QStringLiteral("Fecha:"));
     tModificada = dato(QStringLiteral("tModificada"), QStringLiteral("Fecha:"));
-    Tipo = Nombrar(new QLabel(cabecera), QStringLiteral("Tipo"));
+    Tipo = Control<QLabel>(cabecera, QStringLiteral("Tipo"));
     Tipo->hide();
-    const Qt::Alignment der = Qt::AlignRight | Qt::AlignVCenter;
-    g->addWidget(Etiqueta(QStringLiteral("Numero Int.:"), cabecera, der), 0, 0);
+    g->addWidget(RotuloFila(cabecera, QStringLiteral("Numero Int.:")), 0, 0);
     g->addWidget(Numero, 0, 1);
-    g->addWidget(Etiqueta(QStringLiteral("Fecha:"), cabecera, der), 0, 2);
+    g->addWidget(RotuloFila(cabecera, QStringLiteral("Fecha:")), 0, 2);
     g->addWidget(Fecha, 0, 3);
-    g->addWidget(Etiqueta(QStringLiteral("Proveedor:"), cabecera, der), 0, 4);
+    g->addWidget(RotuloFila(cabecera, QStringLiteral("Proveedor:")), 0, 4);
     g->addWidget(Proveedor, 0, 5);
-    g->addWidget(Etiqueta(QStringLiteral("O. C. No.:"), cabecera, der), 1, 0);
+    g->addWidget(RotuloFila(cabecera, QStringLiteral("O. C. No.:")), 1, 0);
     g->addWidget(OC, 1, 1);
-    g->addWidget(Etiqueta(QStringLiteral("E/Sis:"), cabecera, der), 1, 2);
+    g->addWidget(RotuloFila(cabecera, QStringLiteral("E/Sis:")), 1, 2);
     g->addWidget(Estado, 1, 3);
-    g->addWidget(Etiqueta(QStringLiteral("Modificada:"), cabecera, der), 1, 4);
+    g->addWidget(RotuloFila(cabecera, QStringLiteral("Modificada:")), 1, 4);
     g->addWidget(tModificada, 1, 5);
     g->setColumnStretch(5, 1);
     raiz->addWidget(cabecera);
@@ -154,16 +153,16 @@ QWidget* frmMov_OrdenesData::construirGenerales() {
     g->setColumnMinimumWidth(0, tw(2200));
     g->setVerticalSpacing(tw(90));
 
-    Usuario = Nombrar(new QLabel(fGenerales), QStringLiteral("Usuario"));
-    IdTC = Nombrar(new QLineEdit(fGenerales), QStringLiteral("IdTC"));
+    Usuario = Control<QLabel>(fGenerales, QStringLiteral("Usuario"));
+    IdTC = Control<QLineEdit>(fGenerales, QStringLiteral("IdTC"));
     IdTC->setMaxLength(5);
-    Destino = Nombrar(new QLineEdit(fGenerales), QStringLiteral("Destino"));
+    Destino = Control<QLineEdit>(fGenerales, QStringLiteral("Destino"));
     Destino->setMaxLength(100);
-    IdTp = Nombrar(new QLineEdit(fGenerales), QStringLiteral("IdTp"));
-    IdPais = Nombrar(new QLineEdit(fGenerales), QStringLiteral("IdPais"));
+    IdTp = Control<QLineEdit>(fGenerales, QStringLiteral("IdTp"));
+    IdPais = Control<QLineEdit>(fGenerales, QStringLiteral("IdPais"));
     cbMoneda = Nombrar(new QComboBox(fGenerales), QStringLiteral("cbMoneda"));
     cbMoneda->setFont(QFont(QStringLiteral("Courier New")));
-    Invoice = Nombrar(new QLineEdit(fGenerales), QStringLiteral("Invoice"));
+    Invoice = Control<QLineEdit>(fGenerales, QStringLiteral("Invoice"));
     Invoice->setMaxLength(100);
     TipoContenedor = new DataCombo(QStringLiteral("TipoContenedor"), fGenerales);
     TipoContenedor->setSoloLista(true);
@@ -182,7 +181,7 @@ QWidget* frmMov_OrdenesData::construirGenerales() {
         {QStringLiteral("Tipo Contenedor:"), TipoContenedor},
     };
     for (int i = 0; i < filas.size(); ++i) {
-        g->addWidget(Etiqueta(filas[i].first, fGenerales, Qt::AlignRight | Qt::AlignVCenter), i, 0);
+        g->addWidget(RotuloFila(fGenerales, filas[i].first), i, 0);
         g->addWidget(filas[i].second, i, 1);
     }
     g->addWidget(ChkIVA, int(filas.size()), 1);
@@ -247,10 +246,10 @@ QWidget* frmMov_OrdenesData::construirArticulos() {
     }
     l->addWidget(lvData, 1);
 
-    auto* panel = Nombrar(new QFrame(w), QStringLiteral("Picture2"));
+    auto* panel = Control<QFrame>(w, QStringLiteral("Picture2"));
     auto* pl = new QGridLayout(panel);
     auto boton = [&](const QString& nombre, const QString& caption, const QString& tip) {
-        auto* b = Nombrar(new QPushButton(caption, panel), nombre);
+        auto* b = Boton(panel, nombre, caption);
         b->setToolTip(tip);
         b->setMinimumWidth(tw(1800));
         return b;
@@ -270,14 +269,14 @@ QWidget* frmMov_OrdenesData::construirArticulos() {
         botones->addWidget(b);
     botones->addStretch(1);
     pl->addLayout(botones, 0, 0, 1, 2);
-    auto* titulo = Etiqueta(QStringLiteral("TECLAS (EL NOMBRE ENTRE CORCHETES ES UNA TECLA DEL TECLADO):"), panel);
+    auto* titulo = new QLabel(QStringLiteral("TECLAS (EL NOMBRE ENTRE CORCHETES ES UNA TECLA DEL TECLADO):"), panel);
     QFont f = titulo->font();
     f.setBold(true);
     titulo->setFont(f);
     pl->addWidget(titulo, 1, 0, 1, 2);
-    pl->addWidget(Etiqueta(QStringLiteral(" [Ins] o [Insert]  Agregar un artículo"), panel), 2, 0);
-    pl->addWidget(Etiqueta(QStringLiteral(" [Del] o [Supr]  Eliminar artículo"), panel), 2, 1);
-    pl->addWidget(Etiqueta(QStringLiteral(" [Enter]  Modificar Linea"), panel), 3, 0);
+    pl->addWidget(new QLabel(QStringLiteral(" [Ins] o [Insert]  Agregar un artículo"), panel), 2, 0);
+    pl->addWidget(new QLabel(QStringLiteral(" [Del] o [Supr]  Eliminar artículo"), panel), 2, 1);
+    pl->addWidget(new QLabel(QStringLiteral(" [Enter]  Modificar Linea"), panel), 3, 0);
     l->addWidget(panel);
 
     alTecla(lvData, FaseTecla::Arriba, [this](QKeyEvent* e) {
@@ -323,9 +322,9 @@ QWidget* frmMov_OrdenesData::construirNotas() {
     auto* l = new QVBoxLayout(w);
     nInterna = Nombrar(new QPlainTextEdit(w), QStringLiteral("nInterna"));
     nProveedor = Nombrar(new QPlainTextEdit(w), QStringLiteral("nProveedor"));
-    l->addWidget(Etiqueta(QStringLiteral("Notas Internas:"), w));
+    l->addWidget(new QLabel(QStringLiteral("Notas Internas:"), w));
     l->addWidget(nInterna, 1);
-    l->addWidget(Etiqueta(QStringLiteral("Notas al Proveedor:"), w));
+    l->addWidget(new QLabel(QStringLiteral("Notas al Proveedor:"), w));
     l->addWidget(nProveedor, 1);
     on(nInterna, &QPlainTextEdit::textChanged, [this] { marcarCambio(); });
     on(nProveedor, &QPlainTextEdit::textChanged, [this] { marcarCambio(); });
@@ -350,29 +349,28 @@ QWidget* frmMov_OrdenesData::construirFlete() {
     vsFlete->setSeleccionPorFila(true);
     arriba->addWidget(vsFlete, 1);
     auto* botones = new QVBoxLayout;
-    cFleteAdd = Nombrar(new QPushButton(QStringLiteral("Agregar"), w), QStringLiteral("cFleteAdd"));
-    cFleteModi = Nombrar(new QPushButton(QStringLiteral("Modificar"), w), QStringLiteral("cFleteModi"));
-    cFleteDel = Nombrar(new QPushButton(QStringLiteral("Eliminar"), w), QStringLiteral("cFleteDel"));
+    cFleteAdd = Boton(w, QStringLiteral("cFleteAdd"), QStringLiteral("Agregar"));
+    cFleteModi = Boton(w, QStringLiteral("cFleteModi"), QStringLiteral("Modificar"));
+    cFleteDel = Boton(w, QStringLiteral("cFleteDel"), QStringLiteral("Eliminar"));
     for (QPushButton* b : {cFleteAdd, cFleteModi, cFleteDel}) botones->addWidget(b);
     botones->addStretch(1);
     arriba->addLayout(botones);
     l->addLayout(arriba, 1);
 
-    auto* fTran = Nombrar(new QFrame(w), QStringLiteral("fTran"));
+    auto* fTran = Control<QFrame>(w, QStringLiteral("fTran"));
     fTran->setFrameShape(QFrame::StyledPanel);
     auto* g = new QGridLayout(fTran);
-    IdPaf = Nombrar(new QLineEdit(fTran), QStringLiteral("IdPaf"));
+    IdPaf = Control<QLineEdit>(fTran, QStringLiteral("IdPaf"));
     IdPaf->setReadOnly(true);
     Fondo(IdPaf, kColorConsulta);
     IdPaf->setMinimumWidth(tw(5000));
-    DiasLibres = Nombrar(new QLineEdit(fTran), QStringLiteral("DiasLibres"));
+    DiasLibres = Control<QLineEdit>(fTran, QStringLiteral("DiasLibres"));
     DiasLibres->setMaxLength(2);
     DiasLibres->setAlignment(Qt::AlignRight);
     DiasLibres->setFixedWidth(tw(700));
-    g->addWidget(Etiqueta(QStringLiteral("Puerto, Aeropuerto ó Frontera Destino:"), fTran,
-                          Qt::AlignRight | Qt::AlignVCenter), 0, 0);
+    g->addWidget(RotuloFila(fTran, QStringLiteral("Puerto, Aeropuerto ó Frontera Destino:")), 0, 0);
     g->addWidget(IdPaf, 0, 1);
-    g->addWidget(Etiqueta(QStringLiteral("Días libres (Demoras):"), fTran, Qt::AlignRight | Qt::AlignVCenter), 1, 0);
+    g->addWidget(RotuloFila(fTran, QStringLiteral("Días libres (Demoras):")), 1, 0);
     g->addWidget(DiasLibres, 1, 1, Qt::AlignLeft);
     g->setColumnStretch(2, 1);
     l->addWidget(fTran);
@@ -400,9 +398,9 @@ QWidget* frmMov_OrdenesData::construirFechas() {
         m->setFormatoFecha(QStringLiteral("dd-MMM-yyyy"));
         m->setFixedWidth(tw(1800));
     }
-    g->addWidget(Etiqueta(QStringLiteral("Fecha Proyectada:"), w, Qt::AlignRight | Qt::AlignVCenter), 0, 0);
+    g->addWidget(RotuloFila(w, QStringLiteral("Fecha Proyectada:")), 0, 0);
     g->addWidget(FDP, 0, 1);
-    g->addWidget(Etiqueta(QStringLiteral("ETA Requerido:"), w, Qt::AlignRight | Qt::AlignVCenter), 1, 0);
+    g->addWidget(RotuloFila(w, QStringLiteral("ETA Requerido:")), 1, 0);
     g->addWidget(ETAR, 1, 1);
     g->setColumnStretch(2, 1);
     g->setRowStretch(2, 1);
@@ -416,15 +414,15 @@ QWidget* frmMov_OrdenesData::construirBotones() {
     auto* barra = new QWidget(this);
     auto* l = new QHBoxLayout(barra);
     l->setContentsMargins(0, 0, 0, 0);
-    cNotifica = Nombrar(new QPushButton(QStringLiteral("Notificaciones"), barra), QStringLiteral("cNotifica"));
+    cNotifica = Boton(barra, QStringLiteral("cNotifica"), QStringLiteral("Notificaciones"));
     l->addWidget(cNotifica, 0, Qt::AlignBottom);
     l->addStretch(1);
-    auto* panel = Nombrar(new QFrame(barra), QStringLiteral("Picture1"));
+    auto* panel = Control<QFrame>(barra, QStringLiteral("Picture1"));
     panel->setFrameShape(QFrame::StyledPanel);
     auto* pl = new QHBoxLayout(panel);
     pl->setContentsMargins(tw(60), tw(60), tw(60), tw(60));
     auto boton = [&](const QString& nombre, const QString& caption, const QString& tag, QStyle::StandardPixmap icono) {
-        auto* b = Nombrar(new QToolButton(panel), nombre);
+        auto* b = Control<QToolButton>(panel, nombre);
         b->setText(caption);
         b->setIcon(style()->standardIcon(icono));
         b->setIconSize(QSize(24, 24));

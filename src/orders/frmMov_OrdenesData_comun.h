@@ -21,13 +21,6 @@ inline void Fondo(QWidget* w, quint32 bgr) {
     w->setAutoFillBackground(true);
 }
 
-// A caption label.
-inline QLabel* Etiqueta(const QString& texto, QWidget* parent, Qt::Alignment a = Qt::AlignLeft | Qt::AlignVCenter) {
-    auto* l = new QLabel(texto, parent);
-    l->setAlignment(a);
-    return l;
-}
-
 // An identifier kept as text (a Tag, a caption) as the calls send it bare:
 // a whole number when it is one, NULL when empty, else the text itself.
 inline QVariant IdBare(const QString& texto) {

@@ -39,11 +39,10 @@ frmMov_OrdenesFletes::frmMov_OrdenesFletes() : Ventana(QStringLiteral("frmMov_Or
     raiz->setContentsMargins(tw(240), tw(200), tw(240), tw(200));
     auto* g = new QGridLayout;
     g->setVerticalSpacing(tw(90));
-    const Qt::Alignment der = Qt::AlignRight | Qt::AlignVCenter;
 
     IdTransporte = new DataCombo(QStringLiteral("IdTransporte"), this);
     IdTransporte->setSoloLista(true);
-    auto* fTipo = Nombrar(new QFrame(this), QStringLiteral("fTipo"));
+    auto* fTipo = Control<QFrame>(this, QStringLiteral("fTipo"));
     auto* tl = new QHBoxLayout(fTipo);
     tl->setContentsMargins(0, 0, 0, 0);
     opTerrestre = Nombrar(new QRadioButton(QStringLiteral("Terrestre"), fTipo), QStringLiteral("opTerrestre"));
@@ -51,9 +50,9 @@ frmMov_OrdenesFletes::frmMov_OrdenesFletes() : Ventana(QStringLiteral("frmMov_Or
     opAereo = Nombrar(new QRadioButton(QStringLiteral("Aereo"), fTipo), QStringLiteral("opAereo"));
     for (QRadioButton* b : {opTerrestre, opMaritimo, opAereo}) tl->addWidget(b);
     tl->addStretch(1);
-    Destino = Nombrar(new QLineEdit(this), QStringLiteral("Destino"));
+    Destino = Control<QLineEdit>(this, QStringLiteral("Destino"));
     Destino->setMaxLength(100);
-    Valor = Nombrar(new QLineEdit(this), QStringLiteral("Valor"));
+    Valor = Control<QLineEdit>(this, QStringLiteral("Valor"));
     Valor->setMaxLength(20);
     Valor->setAlignment(Qt::AlignRight);
     Valor->setFixedWidth(tw(2000));
@@ -78,7 +77,7 @@ frmMov_OrdenesFletes::frmMov_OrdenesFletes() : Ventana(QStringLiteral("frmMov_Or
         {QStringLiteral("Destino:"), Destino},         {QStringLiteral("Valor:"), Valor},
         {QStringLiteral("Moneda:"), IdMoneda},         {QStringLiteral("Esta incluido en el precio del Producto:"), fIncluido}};
     for (int i = 0; i < filas.size(); ++i) {
-        g->addWidget(Etiqueta(filas[i].first, this, der), i, 0);
+        g->addWidget(RotuloFila(this, filas[i].first), i, 0);
         g->addWidget(filas[i].second, i, 1, i == 3 ? Qt::AlignLeft : Qt::Alignment());
     }
     g->setColumnStretch(1, 1);
@@ -86,14 +85,14 @@ frmMov_OrdenesFletes::frmMov_OrdenesFletes() : Ventana(QStringLiteral("frmMov_Or
 
     auto* auditoria = new QGroupBox(QStringLiteral("Informacion de Auditoria"), this);
     auto* al = new QGridLayout(auditoria);
-    IdUsuarioCrea = Nombrar(new QLabel(auditoria), QStringLiteral("IdUsuarioCrea"));
-    FechaCrea = Nombrar(new QLabel(auditoria), QStringLiteral("FechaCrea"));
-    IdUsuarioModifica = Nombrar(new QLabel(auditoria), QStringLiteral("IdUsuarioModifica"));
-    FechaModifica = Nombrar(new QLabel(auditoria), QStringLiteral("FechaModifica"));
-    al->addWidget(Etiqueta(QStringLiteral("Generado Por:"), auditoria, der), 0, 0);
+    IdUsuarioCrea = Control<QLabel>(auditoria, QStringLiteral("IdUsuarioCrea"));
+    FechaCrea = Control<QLabel>(auditoria, QStringLiteral("FechaCrea"));
+    IdUsuarioModifica = Control<QLabel>(auditoria, QStringLiteral("IdUsuarioModifica"));
+    FechaModifica = Control<QLabel>(auditoria, QStringLiteral("FechaModifica"));
+    al->addWidget(RotuloFila(auditoria, QStringLiteral("Generado Por:")), 0, 0);
     al->addWidget(IdUsuarioCrea, 0, 1);
     al->addWidget(FechaCrea, 0, 2);
-    al->addWidget(Etiqueta(QStringLiteral("Ultima Modificación:"), auditoria, der), 1, 0);
+    al->addWidget(RotuloFila(auditoria, QStringLiteral("Ultima Modificación:")), 1, 0);
     al->addWidget(IdUsuarioModifica, 1, 1);
     al->addWidget(FechaModifica, 1, 2);
     al->setColumnStretch(2, 1);

@@ -56,7 +56,7 @@ frmMov_OrdenesVerifica::frmMov_OrdenesVerifica() : Ventana(QStringLiteral("frmMo
 
     auto* totales = new QHBoxLayout;
     auto valor = [&](const QString& nombre) {
-        auto* l = Nombrar(new QLabel(this), nombre);
+        auto* l = Control<QLabel>(this, nombre);
         QFont fv = font();
         fv.setBold(true);
         l->setFont(fv);
@@ -69,11 +69,11 @@ frmMov_OrdenesVerifica::frmMov_OrdenesVerifica() : Ventana(QStringLiteral("frmMo
     lSkus = valor(QStringLiteral("lSkus"));
     lItems = valor(QStringLiteral("lItems"));
     lTotal = valor(QStringLiteral("lTotal"));
-    totales->addWidget(Etiqueta(QStringLiteral("Lineas:"), this));
+    totales->addWidget(new QLabel(QStringLiteral("Lineas:"), this));
     totales->addWidget(lSkus);
-    totales->addWidget(Etiqueta(QStringLiteral("Items:"), this));
+    totales->addWidget(new QLabel(QStringLiteral("Items:"), this));
     totales->addWidget(lItems);
-    totales->addWidget(Etiqueta(QStringLiteral("Total:"), this));
+    totales->addWidget(new QLabel(QStringLiteral("Total:"), this));
     totales->addWidget(lTotal);
     totales->addStretch(1);
     raiz->addLayout(totales);

@@ -25,16 +25,16 @@ namespace orv {
 
 frmMov_PagosCheque::frmMov_PagosCheque()
     : PagoBanco(QStringLiteral("frmMov_PagosCheque"), QStringLiteral("Pagos Cheque"), true) {
-    Forma = Nombrar(new QLineEdit(this), QStringLiteral("Forma"));
+    Forma = Control<QLineEdit>(this, QStringLiteral("Forma"));
     Forma->setReadOnly(true);
-    aNombreDe = Nombrar(new QLineEdit(this), QStringLiteral("aNombreDe"));
+    aNombreDe = Control<QLineEdit>(this, QStringLiteral("aNombreDe"));
     aNombreDe->setMaxLength(100);
     FiltrarTeclas(aNombreDe, {Filtro::Mayusculas});
-    Comision_ = Nombrar(new QLineEdit(this), QStringLiteral("Comision"));
+    Comision_ = Control<QLineEdit>(this, QStringLiteral("Comision"));
     Comision_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     FiltrarTeclas(Comision_, {Filtro::Decimal});
     NumeroCheque->setMaxLength(11);
-    Notas = Nombrar(new QLineEdit(this), QStringLiteral("Notas"));
+    Notas = Control<QLineEdit>(this, QStringLiteral("Notas"));
     Notas->setMaxLength(150);
     for (QLineEdit* e : {aNombreDe, Comision_, Notas}) SeleccionarAlEnfocar(e);
     Custodio = new DataCombo(QStringLiteral("Custodio"), this);

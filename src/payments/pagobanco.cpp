@@ -29,24 +29,24 @@ PagoBanco::PagoBanco(const QString& clase, const QString& caption, bool conComis
 
     // The controls every bank payment has; each payment places them on its
     // own rows.
-    Gasto = Nombrar(new QLineEdit(this), QStringLiteral("Gasto"));
-    Proveedor = Nombrar(new QLineEdit(this), QStringLiteral("Proveedor"));
-    Referencia = Nombrar(new QLineEdit(this), QStringLiteral("Referencia"));
-    Moneda = Nombrar(new QLineEdit(this), QStringLiteral("Moneda"));
-    Valor = Nombrar(new QLineEdit(this), QStringLiteral("Valor"));
-    Tasa = Nombrar(new QLineEdit(this), QStringLiteral("Tasa"));
+    Gasto = Control<QLineEdit>(this, QStringLiteral("Gasto"));
+    Proveedor = Control<QLineEdit>(this, QStringLiteral("Proveedor"));
+    Referencia = Control<QLineEdit>(this, QStringLiteral("Referencia"));
+    Moneda = Control<QLineEdit>(this, QStringLiteral("Moneda"));
+    Valor = Control<QLineEdit>(this, QStringLiteral("Valor"));
+    Tasa = Control<QLineEdit>(this, QStringLiteral("Tasa"));
     FiltrarTeclas(Tasa, {Filtro::Decimal});
     SeleccionarAlEnfocar(Tasa);
-    Monto = Nombrar(new QLineEdit(this), QStringLiteral("Monto"));
-    NumeroCheque = Nombrar(new QLineEdit(this), QStringLiteral("NumeroCheque"));
+    Monto = Control<QLineEdit>(this, QStringLiteral("Monto"));
+    NumeroCheque = Control<QLineEdit>(this, QStringLiteral("NumeroCheque"));
     for (QLineEdit* e : {Gasto, Proveedor, Referencia, Moneda, Valor, Monto}) e->setReadOnly(true);
     for (QLineEdit* e : {Valor, Tasa, Monto, NumeroCheque}) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     Cuenta = new DataCombo(QStringLiteral("Cuenta"), this);
     Cuenta->setSoloLista(true);
     SetTag(Cuenta, QStringLiteral("0"));
-    MonBanco = Nombrar(new QLabel(this), QStringLiteral("MonBanco"));
-    btActualizar = Nombrar(new QPushButton(QStringLiteral("Emitir"), this), QStringLiteral("btActualizar"));
-    btRegresar = Nombrar(new QPushButton(QStringLiteral("Salir"), this), QStringLiteral("btRegresar"));
+    MonBanco = Control<QLabel>(this, QStringLiteral("MonBanco"));
+    btActualizar = Boton(this, QStringLiteral("btActualizar"), QStringLiteral("Emitir"));
+    btRegresar = Boton(this, QStringLiteral("btRegresar"), QStringLiteral("Salir"));
 
     on(Cuenta, &DataCombo::ItemChange, [this](int fila) {
         m_filaCuenta = fila;

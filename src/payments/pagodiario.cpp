@@ -26,20 +26,20 @@ PagoDiario::PagoDiario(const QString& clase, const QString& caption, const char*
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setEnterComoTab(true);
 
-    Gasto = Nombrar(new QLineEdit(this), QStringLiteral("Gasto"));
-    Proveedor = Nombrar(new QLineEdit(this), QStringLiteral("Proveedor"));
-    Referencia = Nombrar(new QLineEdit(this), QStringLiteral("Referencia"));
-    Moneda = Nombrar(new QLineEdit(this), QStringLiteral("Moneda"));
-    Valor = Nombrar(new QLineEdit(this), QStringLiteral("Valor"));
-    Tasa = Nombrar(new QLineEdit(this), QStringLiteral("Tasa"));
-    Total = Nombrar(new QLineEdit(this), QStringLiteral("Total"));
+    Gasto = Control<QLineEdit>(this, QStringLiteral("Gasto"));
+    Proveedor = Control<QLineEdit>(this, QStringLiteral("Proveedor"));
+    Referencia = Control<QLineEdit>(this, QStringLiteral("Referencia"));
+    Moneda = Control<QLineEdit>(this, QStringLiteral("Moneda"));
+    Valor = Control<QLineEdit>(this, QStringLiteral("Valor"));
+    Tasa = Control<QLineEdit>(this, QStringLiteral("Tasa"));
+    Total = Control<QLineEdit>(this, QStringLiteral("Total"));
     for (QLineEdit* e : {Gasto, Proveedor, Referencia, Moneda, Valor, Total}) e->setReadOnly(true);
     for (QLineEdit* e : {Valor, Tasa, Total}) e->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     FiltrarTeclas(Tasa, {Filtro::Decimal});
     SeleccionarAlEnfocar(Tasa);
     // The buttons go under the last row, placed by each payment.
-    btActualizar = Nombrar(new QPushButton(QStringLiteral("Emitir"), this), QStringLiteral("btActualizar"));
-    btRegresar = Nombrar(new QPushButton(QStringLiteral("Salir"), this), QStringLiteral("btRegresar"));
+    btActualizar = Boton(this, QStringLiteral("btActualizar"), QStringLiteral("Emitir"));
+    btRegresar = Boton(this, QStringLiteral("btRegresar"), QStringLiteral("Salir"));
 
     FilaFormulario(this, QStringLiteral("Gasto:"), 120, 1700, Gasto, {1920, 120, 5400, 315});
     FilaFormulario(this, QStringLiteral("Proveedor:"), 120, 1700, Proveedor, {1920, 520, 5400, 315});

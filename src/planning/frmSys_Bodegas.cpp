@@ -31,7 +31,7 @@ bool EsProduccion(const QString& modo) {
 frmSys_Bodegas::frmSys_Bodegas() : Ventana(kSelBodegas) {
     setWindowTitle(QStringLiteral("Seleccione Bodegas para Reporte"));
     setFixedSize(tw(7200), tw(6300));
-    Param1 = Nombrar(new QLabel(this), QStringLiteral("Param1"));
+    Param1 = Control<QLabel>(this, QStringLiteral("Param1"));
     Param1->hide();
 
     Rotulo(this, QStringLiteral("Listar Bodegas:"), {120, 150, 1400, 285});

@@ -29,7 +29,7 @@ frmCon_ArticulosCompras::frmCon_ArticulosCompras() : Ventana(QStringLiteral("frm
     setWindowTitle(QStringLiteral("Consulta de Articulos"));
     auto* l = new QVBoxLayout(this);
     l->addWidget(new QLabel(QStringLiteral("Ingrese una parte de la descripcion del articulo a buscar y presione [Enter]"), this));
-    Articulo = Nombrar(new QLineEdit(this), QStringLiteral("Articulo"));
+    Articulo = Control<QLineEdit>(this, QStringLiteral("Articulo"));
     Articulo->setMaxLength(100);
     l->addWidget(Articulo);
     lvArticulos = new ListView(QStringLiteral("lvArticulos"), this);

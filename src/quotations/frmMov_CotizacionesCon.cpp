@@ -59,7 +59,7 @@ frmMov_CotizacionesCon::frmMov_CotizacionesCon() : Ventana(QStringLiteral("frmMo
     l->addWidget(Titulo(this, QString::fromUtf8("•  Cotizaciones")));
     auto* busca = new QHBoxLayout;
     busca->addWidget(new QLabel(QStringLiteral(" Proveedor:"), this));
-    Proveedor = Nombrar(new QLineEdit(this), QStringLiteral("Proveedor"));
+    Proveedor = Control<QLineEdit>(this, QStringLiteral("Proveedor"));
     Proveedor->setMaxLength(100);
     busca->addWidget(Proveedor, 1);
     l->addLayout(busca);
@@ -72,7 +72,7 @@ frmMov_CotizacionesCon::frmMov_CotizacionesCon() : Ventana(QStringLiteral("frmMo
     l->addWidget(lvData, 1);
     auto* botones = new QHBoxLayout;
     auto boton = [&](const char* nombre, const char* texto) {
-        auto* b = Nombrar(new QPushButton(QString::fromUtf8(texto), this), QLatin1String(nombre));
+        auto* b = Boton(this, QLatin1String(nombre), QString::fromUtf8(texto));
         botones->addWidget(b);
         return b;
     };

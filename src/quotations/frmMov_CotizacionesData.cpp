@@ -40,7 +40,7 @@ frmMov_CotizacionesData::frmMov_CotizacionesData() : Ventana(QStringLiteral("frm
         f.setBold(true);
         c->setFont(f);
         g->addWidget(c, i % 5, (i / 5) * 2);
-        g->addWidget(Nombrar(new QLabel(this), QLatin1String(nombre)), i % 5, (i / 5) * 2 + 1);
+        g->addWidget(Control<QLabel>(this, QLatin1String(nombre)), i % 5, (i / 5) * 2 + 1);
         ++i;
     }
     g->setColumnStretch(1, 1);
@@ -69,7 +69,7 @@ frmMov_CotizacionesData::frmMov_CotizacionesData() : Ventana(QStringLiteral("frm
     }
     abajo->addLayout(hints);
     abajo->addStretch(1);
-    auto* cSalida = Nombrar(new QPushButton(QStringLiteral("Salida"), this), QStringLiteral("cSalida"));
+    auto* cSalida = Boton(this, QStringLiteral("cSalida"), QStringLiteral("Salida"));
     abajo->addWidget(cSalida, 0, Qt::AlignBottom);
     l->addLayout(abajo);
     resize(tw(11400), tw(7800));

@@ -55,14 +55,14 @@ void Apagar(QLineEdit* e, bool apagado) {
 frmTask_Cotizar::frmTask_Cotizar() : Ventana(QStringLiteral("frmTask_Cotizar")) {
     setWindowTitle(QString::fromUtf8("Solicitud de Cotización"));
     auto* l = new QVBoxLayout(this);
-    IdArticulo = Nombrar(new QLabel(this), QStringLiteral("IdArticulo"));
-    Articulo = Nombrar(new QLabel(this), QStringLiteral("Articulo"));
+    IdArticulo = Control<QLabel>(this, QStringLiteral("IdArticulo"));
+    Articulo = Control<QLabel>(this, QStringLiteral("Articulo"));
     QFont negrita = Articulo->font();
     negrita.setBold(true);
     Articulo->setFont(negrita);
-    Param1 = Nombrar(new QLabel(this), QStringLiteral("Param1"));
-    Param2 = Nombrar(new QLabel(this), QStringLiteral("Param2"));
-    Param3 = Nombrar(new QLabel(this), QStringLiteral("Param3"));
+    Param1 = Control<QLabel>(this, QStringLiteral("Param1"));
+    Param2 = Control<QLabel>(this, QStringLiteral("Param2"));
+    Param3 = Control<QLabel>(this, QStringLiteral("Param3"));
     for (QLabel* p : {IdArticulo, Param1, Param2, Param3}) p->setVisible(false);
     l->addWidget(Articulo);
 
@@ -118,10 +118,10 @@ frmTask_Cotizar::frmTask_Cotizar() : Ventana(QStringLiteral("frmTask_Cotizar")) 
     IdMedida = combo("IdMedida");
     g->addWidget(IdMedida, 5, 1);
     g->addWidget(new QLabel(QString::fromUtf8("Cantidad Empaque Específico:"), this), 4, 3);
-    CantidadEmpaque = Nombrar(new QLineEdit(this), QStringLiteral("CantidadEmpaque"));
+    CantidadEmpaque = Control<QLineEdit>(this, QStringLiteral("CantidadEmpaque"));
     g->addWidget(CantidadEmpaque, 4, 4);
     g->addWidget(new QLabel(QString::fromUtf8("Cantidad a Granel en Kg. o Un."), this), 5, 3);
-    CantidadGranel = Nombrar(new QLineEdit(this), QStringLiteral("CantidadGranel"));
+    CantidadGranel = Control<QLineEdit>(this, QStringLiteral("CantidadGranel"));
     g->addWidget(CantidadGranel, 5, 4);
     g->addWidget(new QLabel(QString::fromUtf8("Observaciones:"), this), 6, 0);
     Observaciones = Nombrar(new QPlainTextEdit(this), QStringLiteral("Observaciones"));
@@ -129,8 +129,8 @@ frmTask_Cotizar::frmTask_Cotizar() : Ventana(QStringLiteral("frmTask_Cotizar")) 
     l->addLayout(g, 1);
     auto* botones = new QHBoxLayout;
     botones->addStretch(1);
-    auto* cGenerar = Nombrar(new QPushButton(QStringLiteral("Generar Solicitud"), this), QStringLiteral("cGenerar"));
-    auto* cCancelar = Nombrar(new QPushButton(QStringLiteral("Cancelar"), this), QStringLiteral("cCancelar"));
+    auto* cGenerar = Boton(this, QStringLiteral("cGenerar"), QStringLiteral("Generar Solicitud"));
+    auto* cCancelar = Boton(this, QStringLiteral("cCancelar"), QStringLiteral("Cancelar"));
     botones->addWidget(cGenerar);
     botones->addWidget(cCancelar);
     l->addLayout(botones);

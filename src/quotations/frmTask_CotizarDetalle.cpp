@@ -48,7 +48,7 @@ frmTask_CotizarDetalle::frmTask_CotizarDetalle() : Ventana(QStringLiteral("frmTa
     auto* pedido = new QGridLayout;
     auto valor = [&](const char* caption, const char* nombre, int fila, int col, int ancho = 1) {
         pedido->addWidget(new QLabel(QString::fromUtf8(caption), t0), fila, col);
-        auto* v = Nombrar(new QLabel(t0), QLatin1String(nombre));
+        auto* v = Control<QLabel>(t0, QLatin1String(nombre));
         v->setFrameShape(QFrame::StyledPanel);
         v->setMinimumWidth(tw(1500));
         pedido->addWidget(v, fila, col + 1, 1, ancho);
@@ -72,7 +72,7 @@ frmTask_CotizarDetalle::frmTask_CotizarDetalle() : Ventana(QStringLiteral("frmTa
 
     // The quoted terms.
     l0->addWidget(Titulo(t0, QStringLiteral("Ingrese la Informacion Cotizada:")));
-    fCotizada = Nombrar(new QFrame(t0), QStringLiteral("fCotizada"));
+    fCotizada = Control<QFrame>(t0, QStringLiteral("fCotizada"));
     fCotizada->setFrameShape(QFrame::StyledPanel);
     auto* g = new QGridLayout(fCotizada);
     int n = 0;
@@ -87,7 +87,7 @@ frmTask_CotizarDetalle::frmTask_CotizarDetalle() : Ventana(QStringLiteral("frmTa
         return c;
     };
     auto caja = [&](const char* nombre, std::initializer_list<Filtro> filtros) {
-        auto* e = Nombrar(new QLineEdit(fCotizada), QLatin1String(nombre));
+        auto* e = Control<QLineEdit>(fCotizada, QLatin1String(nombre));
         if (filtros.size()) FiltrarTeclas(e, filtros);
         return e;
     };
@@ -125,7 +125,7 @@ frmTask_CotizarDetalle::frmTask_CotizarDetalle() : Ventana(QStringLiteral("frmTa
 
     auto* botones = new QHBoxLayout;
     auto boton = [&](const char* nombre, const char* texto, const char* tip) {
-        auto* b = Nombrar(new QPushButton(QString::fromUtf8(texto), t0), QLatin1String(nombre));
+        auto* b = Boton(t0, QLatin1String(nombre), QString::fromUtf8(texto));
         b->setToolTip(QString::fromUtf8(tip));
         botones->addWidget(b);
         return b;
@@ -153,9 +153,9 @@ frmTask_CotizarDetalle::frmTask_CotizarDetalle() : Ventana(QStringLiteral("frmTa
     l1->addWidget(vsData, 1);
     auto* envio = new QHBoxLayout;
     envio->addWidget(new QLabel(QStringLiteral("Mensaje:"), t1));
-    Mensaje = Nombrar(new QLineEdit(t1), QStringLiteral("Mensaje"));
+    Mensaje = Control<QLineEdit>(t1, QStringLiteral("Mensaje"));
     envio->addWidget(Mensaje, 1);
-    cEnviar = Nombrar(new QPushButton(QStringLiteral("Enviar"), t1), QStringLiteral("cEnviar"));
+    cEnviar = Boton(t1, QStringLiteral("cEnviar"), QStringLiteral("Enviar"));
     envio->addWidget(cEnviar);
     l1->addLayout(envio);
     resize(tw(12600), tw(8600));

@@ -18,7 +18,7 @@ using namespace cotizaciones;
 
 frmTask_Lista::frmTask_Lista() : Ventana(QStringLiteral("frmTask_Lista")) {
     setWindowTitle(QStringLiteral("Listado de Tareas"));
-    m_fondo = Nombrar(new QFrame(this), QStringLiteral("Shape1"));
+    m_fondo = Control<QFrame>(this, QStringLiteral("Shape1"));
     m_fondo->setFrameShape(QFrame::Box);
     m_fondo->move(tw(120), tw(120));
     vsCotizar = new Grid(QStringLiteral("vsCotizar"), m_fondo);

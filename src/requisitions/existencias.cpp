@@ -31,7 +31,7 @@ QString fecha(const Campo& c, const QString& siNula = QString()) {
 }
 
 QLabel* oculta(QWidget* padre, const QString& nombre) {
-    auto* l = Nombrar(new QLabel(padre), nombre);
+    auto* l = Control<QLabel>(padre, nombre);
     l->hide();
     return l;
 }
