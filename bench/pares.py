@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Times every benchmark program of a release tree in alternating pairs.
 
-    /work/tools/build-slot python3 bench/pares.py build-rel [pairs] [program ...]
+    python3 bench/pares.py build-rel [pairs] [program ...]
 
 A program whose two sides are Google benchmarks is run once per side and
 pair, the program's side first, then the plain side (each run its own
