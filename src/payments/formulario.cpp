@@ -11,11 +11,14 @@
 
 namespace orv {
 
-void FilaFormulario(QWidget* ventana, const QString& caption, int xRotulo, int anchoRotulo, QWidget* control,
-                    const Twips& t) {
-    Rotulo(ventana, caption, {xRotulo, t.y, anchoRotulo, t.alto}, QStringLiteral("l") + control->objectName())
-        ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    Colocar(control, t);
+void FilasFormulario(QWidget* ventana, std::initializer_list<FilaPago> filas, int desde) {
+    int fila = desde;
+    for (const FilaPago& f : filas) {
+        const int y = 120 + 400 * fila++;
+        Rotulo(ventana, f.caption, {120, y, 1700, 315}, QStringLiteral("l") + f.control->objectName())
+            ->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        Colocar(f.control, {1920, y, f.ancho, 315});
+    }
 }
 
 void LlenarCustodios(DataCombo* combo) {

@@ -3,6 +3,7 @@
 // custodians who receive a payment, how amounts read and the follow-up reads.
 #include <QString>
 #include <cmath>
+#include <initializer_list>
 
 #include "platform/db/command.h"
 #include "platform/ui/forma.h"
@@ -13,11 +14,16 @@ namespace orv {
 
 class DataCombo;
 
-// A caption and its control on one row of a payment form: the caption,
-// named "l" and the control's name and aligned right, at `xRotulo`,
-// `anchoRotulo` wide, at the control's top and height; the control at `t`.
-void FilaFormulario(QWidget* ventana, const QString& caption, int xRotulo, int anchoRotulo, QWidget* control,
-                    const Twips& t);
+// One row of a payment form: its caption, its control and the control's width.
+struct FilaPago {
+    QString caption;
+    QWidget* control;
+    int ancho;
+};
+// Rows of a payment form, one under the other 400 twips apart, the first at
+// row `desde` (row 0 at 120 twips): each caption at 120, 1700 wide, aligned
+// right and named "l" and the control's name; each control at 1920, 315 high.
+void FilasFormulario(QWidget* ventana, std::initializer_list<FilaPago> filas, int desde = 0);
 
 // Fills a custodians combo: name and id; nothing chosen (its Tag "0").
 void LlenarCustodios(DataCombo* combo);

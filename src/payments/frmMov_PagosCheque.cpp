@@ -45,24 +45,28 @@ frmMov_PagosCheque::frmMov_PagosCheque()
     Negociable = Colocar(Nombrar(new QCheckBox(QStringLiteral("No Negociable"), this), QStringLiteral("Negociable")),
                          {1920, 6120, 2400, 315});
 
-    FilaFormulario(this, QStringLiteral("Gasto:"), 120, 1700, Gasto, {1920, 120, 5400, 315});
-    FilaFormulario(this, QStringLiteral("Proveedor:"), 120, 1700, Proveedor, {1920, 520, 5400, 315});
-    FilaFormulario(this, QStringLiteral("Forma de Pago:"), 120, 1700, Forma, {1920, 920, 3000, 315});
-    FilaFormulario(this, QStringLiteral("Referencia:"), 120, 1700, Referencia, {1920, 1320, 2000, 315});
-    FilaFormulario(this, QStringLiteral("Moneda:"), 120, 1700, Moneda, {1920, 1720, 2000, 315});
-    FilaFormulario(this, QStringLiteral("Valor:"), 120, 1700, Valor, {1920, 2120, 2000, 315});
-    FilaFormulario(this, QStringLiteral("A Nombre de:"), 120, 1700, aNombreDe, {1920, 2520, 5400, 315});
-    FilaFormulario(this, QStringLiteral("Tasa:"), 120, 1700, Tasa, {1920, 2920, 2000, 315});
-    FilaFormulario(this, QStringLiteral("Comision:"), 120, 1700, Comision_, {1920, 3320, 2000, 315});
+    FilasFormulario(this, {
+        {QStringLiteral("Gasto:"), Gasto, 5400},
+        {QStringLiteral("Proveedor:"), Proveedor, 5400},
+        {QStringLiteral("Forma de Pago:"), Forma, 3000},
+        {QStringLiteral("Referencia:"), Referencia, 2000},
+        {QStringLiteral("Moneda:"), Moneda, 2000},
+        {QStringLiteral("Valor:"), Valor, 2000},
+        {QStringLiteral("A Nombre de:"), aNombreDe, 5400},
+        {QStringLiteral("Tasa:"), Tasa, 2000},
+        {QStringLiteral("Comision:"), Comision_, 2000},
+    });
     Rotulo(this, QStringLiteral("* En la moneda del banco seleccionado"), {4020, 3320, 3960, 315},
            QStringLiteral("lNotaComision"));
-    FilaFormulario(this, QStringLiteral("Cuenta y Banco:"), 120, 1700, Cuenta, {1920, 3720, 4800, 315});
+    FilasFormulario(this, {
+        {QStringLiteral("Cuenta y Banco:"), Cuenta, 4800},
+        {QStringLiteral("Monto Cheque:"), Monto, 2000},
+        {QStringLiteral("No. de Cheque:"), NumeroCheque, 2000},
+        {QStringLiteral("Notas:"), Notas, 5400},
+        {QStringLiteral("Se entregara a:"), Custodio, 4800},
+        {QStringLiteral("Imprimir en:"), Impresora, 4800},
+    }, 9);
     Colocar(MonBanco, {6840, 3720, 600, 315});
-    FilaFormulario(this, QStringLiteral("Monto Cheque:"), 120, 1700, Monto, {1920, 4120, 2000, 315});
-    FilaFormulario(this, QStringLiteral("No. de Cheque:"), 120, 1700, NumeroCheque, {1920, 4520, 2000, 315});
-    FilaFormulario(this, QStringLiteral("Notas:"), 120, 1700, Notas, {1920, 4920, 5400, 315});
-    FilaFormulario(this, QStringLiteral("Se entregara a:"), 120, 1700, Custodio, {1920, 5320, 4800, 315});
-    FilaFormulario(this, QStringLiteral("Imprimir en:"), 120, 1700, Impresora, {1920, 5720, 4800, 315});
     Colocar(btActualizar, {3960, 6640, 1500, 450});
     Colocar(btRegresar, {5640, 6640, 1500, 450});
     setFixedSize(tw(8100), tw(7300));

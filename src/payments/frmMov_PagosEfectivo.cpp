@@ -20,8 +20,10 @@ frmMov_PagosEfectivo::frmMov_PagosEfectivo()
     nCustodio->setToolTip(QStringLiteral("Agregar Custodio"));
     CajaChica = new DataCombo(QStringLiteral("CajaChica"), this);
     CajaChica->setSoloLista(true);
-    FilaFormulario(this, QStringLiteral("Se entregara a:"), 120, 1700, Custodio, {1920, 2920, 4800, 315});
-    FilaFormulario(this, QStringLiteral("Caja Chica:"), 120, 1700, CajaChica, {1920, 3320, 4800, 315});
+    FilasFormulario(this, {
+        {QStringLiteral("Se entregara a:"), Custodio, 4800},
+        {QStringLiteral("Caja Chica:"), CajaChica, 4800},
+    }, 7);
     Colocar(btActualizar, {3960, 3840, 1500, 450});
     Colocar(btRegresar, {5640, 3840, 1500, 450});
     setFixedSize(tw(7560), tw(4500));

@@ -17,15 +17,17 @@ frmMov_PagosTransferencia::frmMov_PagosTransferencia()
     : PagoBanco(QStringLiteral("frmMov_PagosTransferencia"), QStringLiteral("Pagos por medio de Transferencia"),
                 false) {
     NumeroCheque->setMaxLength(15);
-    FilaFormulario(this, QStringLiteral("Gasto:"), 120, 1700, Gasto, {1920, 120, 5400, 315});
-    FilaFormulario(this, QStringLiteral("Proveedor:"), 120, 1700, Proveedor, {1920, 520, 5400, 315});
-    FilaFormulario(this, QStringLiteral("Referencia:"), 120, 1700, Referencia, {1920, 920, 2000, 315});
-    FilaFormulario(this, QStringLiteral("Moneda:"), 120, 1700, Moneda, {1920, 1320, 2000, 315});
-    FilaFormulario(this, QStringLiteral("Valor:"), 120, 1700, Valor, {1920, 1720, 2000, 315});
-    FilaFormulario(this, QStringLiteral("Tasa:"), 120, 1700, Tasa, {1920, 2120, 2000, 315});
-    FilaFormulario(this, QStringLiteral("Total:"), 120, 1700, Monto, {1920, 2520, 2000, 315});
-    FilaFormulario(this, QStringLiteral("No. de Transf:"), 120, 1700, NumeroCheque, {1920, 2920, 2000, 315});
-    FilaFormulario(this, QStringLiteral("Cuenta y Banco:"), 120, 1700, Cuenta, {1920, 3320, 4800, 315});
+    FilasFormulario(this, {
+        {QStringLiteral("Gasto:"), Gasto, 5400},
+        {QStringLiteral("Proveedor:"), Proveedor, 5400},
+        {QStringLiteral("Referencia:"), Referencia, 2000},
+        {QStringLiteral("Moneda:"), Moneda, 2000},
+        {QStringLiteral("Valor:"), Valor, 2000},
+        {QStringLiteral("Tasa:"), Tasa, 2000},
+        {QStringLiteral("Total:"), Monto, 2000},
+        {QStringLiteral("No. de Transf:"), NumeroCheque, 2000},
+        {QStringLiteral("Cuenta y Banco:"), Cuenta, 4800},
+    });
     Colocar(MonBanco, {6840, 3320, 600, 315});
     Colocar(btActualizar, {3960, 3840, 1500, 450});
     Colocar(btRegresar, {5640, 3840, 1500, 450});

@@ -41,13 +41,15 @@ PagoDiario::PagoDiario(const QString& clase, const QString& caption, const char*
     btActualizar = Boton(this, QStringLiteral("btActualizar"), QStringLiteral("Emitir"));
     btRegresar = Boton(this, QStringLiteral("btRegresar"), QStringLiteral("Salir"));
 
-    FilaFormulario(this, QStringLiteral("Gasto:"), 120, 1700, Gasto, {1920, 120, 5400, 315});
-    FilaFormulario(this, QStringLiteral("Proveedor:"), 120, 1700, Proveedor, {1920, 520, 5400, 315});
-    FilaFormulario(this, QStringLiteral("Referencia:"), 120, 1700, Referencia, {1920, 920, 2000, 315});
-    FilaFormulario(this, QStringLiteral("Moneda:"), 120, 1700, Moneda, {1920, 1320, 2000, 315});
-    FilaFormulario(this, QStringLiteral("Valor:"), 120, 1700, Valor, {1920, 1720, 2000, 315});
-    FilaFormulario(this, QStringLiteral("Tasa:"), 120, 1700, Tasa, {1920, 2120, 2000, 315});
-    FilaFormulario(this, QStringLiteral("Total:"), 120, 1700, Total, {1920, 2520, 2000, 315});
+    FilasFormulario(this, {
+        {QStringLiteral("Gasto:"), Gasto, 5400},
+        {QStringLiteral("Proveedor:"), Proveedor, 5400},
+        {QStringLiteral("Referencia:"), Referencia, 2000},
+        {QStringLiteral("Moneda:"), Moneda, 2000},
+        {QStringLiteral("Valor:"), Valor, 2000},
+        {QStringLiteral("Tasa:"), Tasa, 2000},
+        {QStringLiteral("Total:"), Total, 2000},
+    });
 
     alDesenfocar(Tasa, [this] { RevisarTasa(); });
     on(btActualizar, &QPushButton::clicked, [this] { Emitir(); });
