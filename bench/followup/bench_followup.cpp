@@ -25,6 +25,9 @@
 #include "platform/base/paths.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/grid.h"
+#include "modelo_plano.h"
+
+using orvbench::ModeloPlano;
 
 using namespace orv;
 
@@ -49,26 +52,6 @@ const char* const kSql =
 // The columns the board shows as dates.
 const QSet<QString> kFechas = {"FECHA", "FDP", "FDD", "FDE", "FDA", "FDF", "FDB", "FDEMORA", "FPAGO",
                                "ETAR", "FAPTO", "FABOD", "FechaECliente"};
-
-class ModeloPlano : public QAbstractTableModel {
-public:
-    void setFilas(QVector<QStringList> filas, int columnas) {
-        beginResetModel();
-        m_filas = std::move(filas);
-        m_columnas = columnas;
-        endResetModel();
-    }
-    int rowCount(const QModelIndex& = QModelIndex()) const override { return int(m_filas.size()); }
-    int columnCount(const QModelIndex& = QModelIndex()) const override { return m_columnas; }
-    QVariant data(const QModelIndex& i, int rol) const override {
-        if (rol != Qt::DisplayRole || !i.isValid()) return {};
-        return m_filas[i.row()].value(i.column());
-    }
-
-private:
-    QVector<QStringList> m_filas;
-    int m_columnas = 0;
-};
 
 // A date "yyyy-MM-dd..." as the board shows it ("05-mar-2024"), written
 // straight from its fields.

@@ -15,6 +15,9 @@
 
 #include "medir.h"
 #include "platform/ui/controls/grid.h"
+#include "modelo_plano.h"
+
+using orvbench::ModeloPlano;
 
 using namespace orv;
 
@@ -39,25 +42,6 @@ QString Texto(int r, int c) {
     default: return QString::number(r * 7 + c);
     }
 }
-
-// The plain side: rows of texts, replaced whole.
-class ModeloPlano : public QAbstractTableModel {
-public:
-    void setFilas(QVector<QStringList> filas) {
-        beginResetModel();
-        m_filas = std::move(filas);
-        endResetModel();
-    }
-    int rowCount(const QModelIndex& p = QModelIndex()) const override { return p.isValid() ? 0 : int(m_filas.size()); }
-    int columnCount(const QModelIndex& p = QModelIndex()) const override { return p.isValid() ? 0 : kColumnas; }
-    QVariant data(const QModelIndex& i, int rol) const override {
-        if ((rol != Qt::DisplayRole && rol != Qt::EditRole) || !i.isValid()) return {};
-        return m_filas[i.row()].value(i.column());
-    }
-
-private:
-    QVector<QStringList> m_filas;
-};
 
 void Mostrar(QWidget& w) {
     w.resize(1200, 700);
@@ -102,7 +86,7 @@ void LlenarPlano(ModeloPlano& m, int filas) {
         for (int c = 1; c <= kColumnas; ++c) fila << Texto(r, c);
         todas << fila;
     }
-    m.setFilas(std::move(todas));
+    m.setFilas(std::move(todas), kColumnas);
     QApplication::processEvents();
 }
 

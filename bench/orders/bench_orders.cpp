@@ -20,6 +20,9 @@
 #include "platform/base/paths.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/datepicker.h"
+#include "modelo_plano.h"
+
+using orvbench::ModeloPlano;
 
 using namespace orv;
 
@@ -29,26 +32,7 @@ const char* const kSql =
     "SELECT o.NUMERO, o.OC, p.NOMBRE, o.FECHA, o.ESTADO, o.IDUSUARIO, "
     "CASE WHEN o.USUARIO_AUTORIZA IS NULL THEN '' ELSE o.USUARIO_AUTORIZA || ' ' || substr(o.FECHA_AUTORIZA, 1, 10) END "
     "FROM ORDEN_COMPRA o LEFT JOIN Proveedores p ON p.IDPROVEEDOR = o.IDPROVEEDOR "
-    "WHERE date(o.FECHA) >= ?1 AND date(o.FECHA) <= ?2 AND o.TIPO = 'L' ORDER BY o.NUMERO DESC";
-
-// The plain path's model: rows of texts, replaced whole.
-class ModeloPlano : public QAbstractTableModel {
-public:
-    void setFilas(QVector<QStringList> filas) {
-        beginResetModel();
-        m_filas = std::move(filas);
-        endResetModel();
-    }
-    int rowCount(const QModelIndex& = QModelIndex()) const override { return int(m_filas.size()); }
-    int columnCount(const QModelIndex& = QModelIndex()) const override { return 7; }
-    QVariant data(const QModelIndex& i, int rol) const override {
-        if (rol != Qt::DisplayRole || !i.isValid()) return {};
-        return m_filas[i.row()].value(i.column());
-    }
-
-private:
-    QVector<QStringList> m_filas;
-};
+    "WHERE o.FECHA >= date(?1) AND o.FECHA < date(?2, '+1 day') AND o.TIPO = 'L' ORDER BY o.NUMERO DESC";
 
 frmMov_OrdenesCon* g_lista = nullptr;
 QString g_archivo;
@@ -113,7 +97,7 @@ void BM_SqliteDirecto(benchmark::State& state) {
             todas << fila;
         }
         sqlite3_reset(st);
-        modelo.setFilas(std::move(todas));
+        modelo.setFilas(std::move(todas), 7);
         filas = modelo.rowCount();
         benchmark::DoNotOptimize(filas);
     }

@@ -28,6 +28,9 @@
 #include "platform/ui/controls/datacombo.h"
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/seam.h"
+#include "modelo_plano.h"
+
+using orvbench::ModeloPlano;
 
 using namespace orv;
 
@@ -54,24 +57,6 @@ const char* const kSql =
     "SELECT TIPO_COMPRA, IDTIPOARTICULO, SUBFAMILIA, IDARTICULO, DESCRIPCION, TIPO, VENTAS, ULTIMOMES, PROMEDIO, "
     "EXISTENCIA, RESERVADO, PROGRAMADO, DISPONIBLE, PENDIENTE, SREAL, ROTACION, TRANSITO, TRASLADOS, Codigo_Proveedor, "
     "COTIZAR, COMPRAR FROM ReordenDet WHERE IdReorden = ?1 AND IDTIPOARTICULO <> 2 ORDER BY SUBFAMILIA, IDARTICULO";
-
-class ModeloPlano : public QAbstractTableModel {
-public:
-    void setFilas(QVector<QStringList> filas) {
-        beginResetModel();
-        m_filas = std::move(filas);
-        endResetModel();
-    }
-    int rowCount(const QModelIndex& p = QModelIndex()) const override { return p.isValid() ? 0 : int(m_filas.size()); }
-    int columnCount(const QModelIndex& p = QModelIndex()) const override { return p.isValid() ? 0 : 21; }
-    QVariant data(const QModelIndex& i, int rol) const override {
-        if ((rol != Qt::DisplayRole && rol != Qt::EditRole) || !i.isValid()) return {};
-        return m_filas[i.row()].value(i.column());
-    }
-
-private:
-    QVector<QStringList> m_filas;
-};
 
 // The plain side: the statement prepared once; its texts into the model
 // (the transfers formatted as the grid shows them), shown in a table view.
@@ -107,7 +92,7 @@ public:
             todas << fila;
         }
         sqlite3_reset(m_st);
-        m_modelo.setFilas(std::move(todas));
+        m_modelo.setFilas(std::move(todas), 21);
         QApplication::processEvents();
     }
 
