@@ -21,6 +21,7 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include "localserver/llamadas.h"
 #include "platform/base/paths.h"
 #include "platform/base/valnumero.h"
 
@@ -1104,6 +1105,7 @@ Recordset Servidor::llamar(const Command& command) {
 Recordset Servidor::execute(const Command& command) {
     // A call of one statement that only reads needs no transaction of its own.
     if (m_depth == 0 && command.esProcedimiento()) {
+        RevisarLlamada(command);
         Plan& p = plan(command);
         if (p.soloLectura) return correrTodas(p.stmts, {}, {}, &command);
     }
