@@ -10,8 +10,7 @@
 --
 -- The workstation posts a payment into the accounting store, marked
 -- pending, before it records it here; when it stops in between, the
--- posting is settled by asking whether the expense was paid with that
--- document number ('X').
+-- posting is settled from the expense's state (ruxGetSeguimientos '02').
 
 -- @schema
 CREATE VIEW IF NOT EXISTS GASTOS_COMPRA AS
@@ -28,16 +27,6 @@ SELECT Custodio, IdCustodio FROM Custodios ORDER BY Custodio;
 -- @proc ruxSetSeguimientos F
 INSERT OR IGNORE INTO Custodios (Custodio)
 SELECT UPPER(TRIM(@Custodio)) WHERE TRIM(IFNULL(@Custodio, '')) <> '';
-
--- The payment of an expense as recorded: its state, its document number and
--- Pagado 1 when it is paid with the given number (and from the given company
--- account, when one is given); no row for an unknown expense.
--- @proc ruxGetSeguimientos X
-SELECT s.ESTADO AS Estado, IFNULL(s.NumCheque, '') AS NumCheque, IFNULL(s.IdCuentaPago, 0) AS IdCuentaPago,
-  IFNULL(s.IdCCCompras, 0) AS IdCCCompras,
-  CASE WHEN s.ESTADO = 'E' AND s.NumCheque = @NumCheque
-    AND (IFNULL(@IdCuentaPago, 0) = 0 OR s.IdCuentaPago = @IdCuentaPago) THEN 1 ELSE 0 END AS Pagado
-FROM Seguimientos_GD s WHERE s.IDTABLA = @IdTabla;
 
 -- @proc ruxSetSeguimientos H
 SELECT CASE

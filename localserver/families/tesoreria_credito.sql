@@ -35,29 +35,6 @@ UPDATE PARAMETROS_COMPRAS SET CUENTACXPLOCAL = '210101001', POL_PAGOS_GASTOS = '
 -- @proc ruxGetSeguimientos R
 SELECT CCCOMPRAS, IdCCCompras FROM CCCompras WHERE Activo = 1 ORDER BY CCCOMPRAS;
 
--- The ledger voucher that a payment would carry, read before it is recorded
--- so that the workstation can post the voucher first: on credit, or from the
--- fund @IdCCCompras with the custodian @IdCustodio; Error as 'J' or 'G'
--- would answer it.
--- @proc ruxGetSeguimientos C
-SELECT CASE
-  WHEN v.IDTABLA IS NULL THEN 'EL GASTO NO EXISTE'
-  WHEN v.ESTADO <> 'A' THEN 'EL GASTO YA FUE PAGADO'
-  WHEN IFNULL(@IdCCCompras, 0) <> 0 AND c.IdCCCompras IS NULL THEN 'LA CAJA CHICA NO EXISTE'
-  WHEN IFNULL(@IdCCCompras, 0) <> 0 AND NOT EXISTS (SELECT 1 FROM Custodios WHERE IdCustodio = @IdCustodio)
-    THEN 'EL RESPONSABLE NO EXISTE'
-  WHEN v.CuentaGasto = '' THEN 'EL GASTO NO TIENE CUENTA CONTABLE'
-  WHEN IFNULL(@IdCCCompras, 0) = 0 AND v.CuentaCxPLocal = '' THEN 'NO ESTA DEFINIDA LA CUENTA POR PAGAR LOCAL'
-  WHEN IFNULL(@IdCCCompras, 0) <> 0 AND TRIM(c.Cuenta) = '' THEN 'LA CAJA CHICA NO TIENE CUENTA CONTABLE'
-  WHEN v.Poliza = '' THEN 'NO ESTA DEFINIDO EL GRUPO DE POLIZAS DE LOS PAGOS'
-  ELSE '' END AS Error,
-  IFNULL(v.CuentaCxPLocal, '') AS CuentaCxPLocal, TRIM(IFNULL(c.Cuenta, '')) AS CuentaCaja,
-  IFNULL(v.CuentaGasto, '') AS CuentaGasto, IFNULL(v.Poliza, '') AS Poliza,
-  ROUND(IFNULL(v.VALOR, 0) * IFNULL(NULLIF(@TasaPago, 0), 1), 2) AS Total
-FROM (SELECT 1)
-LEFT JOIN PAGOS_GASTOS_CUENTAS v ON v.IDTABLA = @IdTabla
-LEFT JOIN CCCompras c ON c.IdCCCompras = @IdCCCompras AND c.Activo = 1;
-
 -- ---------------------------------------------------------------- writes
 
 -- On credit: the local payables account pays.
@@ -111,9 +88,8 @@ WHERE IDTABLA = @IdTabla AND ESTADO = 'A' AND EXISTS (
   AND EXISTS (SELECT 1 FROM Custodios WHERE IdCustodio = @IdCustodio);
 
 -- The ledger voucher of a payment without a bank document, kept on the paid
--- expense: the first number given stays (a workstation settling a payment
--- it left half done claims it with its own number, and another voucher of
--- the same expense finds it taken).
+-- expense: the first number given stays (a workstation that sends it again
+-- after a lost answer changes nothing).
 -- @proc ruxSetSeguimientos I
 INSERT INTO Seguimientos_GD_Log (IdTabla, IdUsuario, Razon, Notas)
 SELECT IDTABLA, Paga, 'CONTABILIZADO', 'POLIZA ' || IFNULL(@NumCheque, '')

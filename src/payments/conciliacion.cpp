@@ -5,46 +5,50 @@
 
 #include "payments/conta.h"
 #include "payments/pagoconta.h"
+#include "platform/base/formato.h"
 #include "platform/ui/seam.h"
 
 namespace orv {
 
 namespace {
 
+// "CHEQUE 00000000124 DE LA CUENTA BI01, GASTO 13 (FLETE MARITIMO, OC 4512), 1,250.00: PAGADO"
 QString Describir(const pagos::Conciliado& c) {
     const conta::PagoPendiente& p = c.pago;
-    QString que;
-    if (p.opcion == QLatin1String("H"))
-        que = QStringLiteral("CHEQUE %1 DE LA CUENTA %2").arg(p.documento, p.codigoBanco);
-    else if (p.opcion == QLatin1String("K"))
-        que = QStringLiteral("TRANSFERENCIA %1 DE LA CUENTA %2").arg(p.documento, p.codigoBanco);
-    else
-        que = QStringLiteral("POLIZA %1").arg(p.documento);
+    QString gasto = QStringLiteral("GASTO %1").arg(p.idGasto);
+    if (!p.gasto.isEmpty()) gasto += QStringLiteral(" (%1)").arg(p.gasto);
     QString fin;
-    if (!c.registrado)
+    switch (c.fin) {
+    case pagos::Fin::Pagado:
+        fin = p.opcion == QLatin1String("H") ? QStringLiteral("PAGADO; EL CHEQUE NO SE IMPRIMIO") : QStringLiteral("PAGADO");
+        break;
+    case pagos::Fin::Anulado:
         fin = QStringLiteral("ANULADO, EL GASTO NO QUEDO PAGADO");
-    else if (p.opcion == QLatin1String("H"))
-        fin = QStringLiteral("PAGADO; EL CHEQUE NO SE IMPRIMIO");
-    else
-        fin = QStringLiteral("PAGADO");
-    return QStringLiteral("%1, GASTO %2: %3").arg(que).arg(p.idGasto).arg(fin);
+        break;
+    case pagos::Fin::EnEspera:
+        fin = QStringLiteral("SIGUE PENDIENTE: ") + c.motivo;
+        break;
+    }
+    return QStringLiteral("%1, %2, %3: %4")
+        .arg(pagos::DescribirPago(p), gasto, FormatoNumero(p.monto, QStringLiteral("##,##0.00")), fin);
 }
 
 }  // namespace
 
-void ConciliarPagosPendientes() {
+void ConciliarPagosPendientes(qint64 gasto) {
     std::optional<conta::Conta> c = conta::Conta::Buscar();
     if (!c) return;
     QVector<pagos::Conciliado> hechos;
     try {
-        hechos = pagos::Conciliar(*c);
-    } catch (const DbError&) {
+        hechos = pagos::Conciliar(*c, gasto);
+    } catch (const DbError& e) {
+        MsgError(QStringLiteral("NO SE PUDIERON REVISAR LOS PAGOS PENDIENTES: ") + QString::fromUtf8(e.what()));
         return;
     }
     if (hechos.isEmpty()) return;
     QStringList lineas;
     for (const pagos::Conciliado& h : hechos) lineas << Describir(h);
-    MsgInfo(QStringLiteral("Pagos que quedaron a medias, conciliados con el servidor:\n") + lineas.join(QLatin1Char('\n')));
+    MsgInfo(QStringLiteral("Pagos que quedaron a medias:\n") + lineas.join(QLatin1Char('\n')));
 }
 
 }  // namespace orv

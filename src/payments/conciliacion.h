@@ -1,14 +1,17 @@
 #pragma once
 // The payments that a workstation left half done (stopped between the
 // accounting store and the company database), settled when a payment window
-// opens; the user is told what became of each.
+// opens or pays; the user is told what became of each, and which still wait
+// and why.
+
+#include <QtGlobal>
 
 namespace orv {
 
-// Settles the pending payments that no workstation holds and lists them in
-// one message; does nothing when there are none, when the accounting store
-// is not there, or when the company database cannot be asked (they are
-// settled at a later opening).
-void ConciliarPagosPendientes();
+// Settles the pending payments that no workstation holds (those of one
+// expense, when `gasto` is given) and lists them, settled or still waiting,
+// in one message; does nothing when there are none, or when the accounting
+// store is not there.
+void ConciliarPagosPendientes(qint64 gasto = 0);
 
 }  // namespace orv

@@ -203,6 +203,28 @@ PRAGMA user_version = 3;
 const char* const kIndiceDocumento = "CREATE UNIQUE INDEX IF NOT EXISTS UX_B03_NUMDOC ON B03 (CodCuen_btr, Numdoc_btr)";
 const char* const kIndiceDocumentoPlano = "CREATE INDEX IF NOT EXISTS IX_B03_NUMDOC ON B03 (CodCuen_btr, Numdoc_btr)";
 
+// The payments' side, fourth version: what a payment is worth and which
+// expense it pays, whether the company database answered that it recorded
+// it, and at most one payment pending or confirmed per expense of a company
+// database (user_version 4).
+const char* const kEsquemaPagos4 = R"SQL(
+ALTER TABLE PagosCompras ADD COLUMN Monto REAL NOT NULL DEFAULT 0;
+ALTER TABLE PagosCompras ADD COLUMN Gasto TEXT NOT NULL DEFAULT '';
+ALTER TABLE PagosCompras ADD COLUMN Registrado INTEGER NOT NULL DEFAULT 0;
+CREATE INDEX IF NOT EXISTS IX_PagosCompras_GASTO ON PagosCompras (Origen, IdGasto);
+PRAGMA user_version = 4;
+)SQL";
+const char* const kPagoVivo =
+    "CREATE UNIQUE INDEX IF NOT EXISTS UX_PagosCompras_VIVO ON PagosCompras (Origen, IdGasto) "
+    "WHERE Estado IN ('P', 'C')";
+// A store that already holds two live payments of one expense (left by an
+// older version) keeps them, and refuses a further one.
+const char* const kPagoVivoDisparador =
+    "CREATE TRIGGER IF NOT EXISTS TR_PagosCompras_VIVO BEFORE INSERT ON PagosCompras "
+    "WHEN NEW.Estado IN ('P', 'C') AND EXISTS (SELECT 1 FROM PagosCompras WHERE Origen = NEW.Origen AND "
+    "IdGasto = NEW.IdGasto AND Estado IN ('P', 'C')) "
+    "BEGIN SELECT RAISE(ABORT, 'EL GASTO YA TIENE UN PAGO PENDIENTE O CONFIRMADO'); END";
+
 // Every demo supplier that the demo company links to the accounting
 // (PROVEEDORES_CONTA), and the company's local payables account of the
 // credit payments.
@@ -325,6 +347,8 @@ void CrearConta(const QString& carpeta, bool demo) {
         ejecutarTexto(db, kEsquemaBancos);
         ejecutarTexto(db, kEsquemaPagos);
         ejecutarTexto(db, kIndiceDocumento);
+        ejecutarTexto(db, kEsquemaPagos4);
+        ejecutarTexto(db, kPagoVivo);
         if (demo) {
             ejecutarTexto(db, kDemo);
             ejecutarTexto(db, kDemoBancos);
@@ -379,16 +403,17 @@ Conta::Conta(const QString& archivo) : m_archivo(archivo) {
 }
 
 // A store of the first version gets the bank and ledger tables, one of the
-// second the payments' side; one made with the demo suppliers gets their
-// demo rows too.
+// second the payments' side, one of the third what a payment is worth and
+// the one live payment per expense; one made with the demo suppliers gets
+// their demo rows too.
 void Conta::PonerAlDia() {
     sqlite3_exec(m_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     const QString version = QStringLiteral("PRAGMA user_version");
-    if (Entero(version) >= 3) return;
+    if (Entero(version) >= 4) return;
     ejecutarTexto(m_db, "BEGIN IMMEDIATE");
     try {
         const qint64 v = Entero(version);
-        const bool demo = v < 3 && Entero(QStringLiteral("SELECT COUNT(*) FROM CC02 WHERE CODIGO_PRV = 'PRV001' AND "
+        const bool demo = Entero(QStringLiteral("SELECT COUNT(*) FROM CC02 WHERE CODIGO_PRV = 'PRV001' AND "
                                                          "nombre_prv = 'ALIMENTOS DEL PACIFICO, S.A.'")) > 0;
         if (v < 2) {
             ejecutarTexto(m_db, kEsquemaBancos);
@@ -399,6 +424,11 @@ void Conta::PonerAlDia() {
             if (sqlite3_exec(m_db, kIndiceDocumento, nullptr, nullptr, nullptr) != SQLITE_OK)
                 ejecutarTexto(m_db, kIndiceDocumentoPlano);
             if (demo) ejecutarTexto(m_db, kDemoPagos);
+        }
+        if (v < 4) {
+            ejecutarTexto(m_db, kEsquemaPagos4);
+            if (sqlite3_exec(m_db, kPagoVivo, nullptr, nullptr, nullptr) != SQLITE_OK)
+                ejecutarTexto(m_db, kPagoVivoDisparador);
         }
         ejecutarTexto(m_db, "COMMIT");
     } catch (...) {
@@ -754,33 +784,34 @@ void ContabilizarAnticipo(Conta& c, const AnticipoConta& a) {
 
 // ---------------------------------------------------------------- payments
 
-qint64 RegistrarPendiente(Conta& c, const PagoPendiente& p) {
-    c.Ejecutar(QStringLiteral("INSERT INTO PagosCompras (Origen, Opcion, IdGasto, IdCuentaPago, CodCuen, Documento, "
-                              "Poliza, Grupo, Usuario) VALUES (?,?,?,?,?,?,?,?,?)"),
-               {p.origen, p.opcion, p.idGasto, p.idCuentaPago, p.codigoBanco, p.documento, p.poliza, p.grupo,
-                p.usuario});
-    return c.Entero(QStringLiteral("SELECT last_insert_rowid()"));
+namespace {
+const char* const kColumnasPago =
+    "SELECT IdPago, Origen, Opcion, IdGasto, IdCuentaPago, CodCuen, Documento, Poliza, Grupo, Usuario, Monto, Gasto, "
+    "Registrado, Estado FROM PagosCompras ";
+
+PagoPendiente PagoDeFila(const Recordset& rs, int i) {
+    PagoPendiente p;
+    p.id = rs.valor(i, "IdPago").entero();
+    p.origen = rs.valor(i, "Origen").str();
+    p.opcion = rs.valor(i, "Opcion").str();
+    p.idGasto = rs.valor(i, "IdGasto").entero();
+    p.idCuentaPago = rs.valor(i, "IdCuentaPago").entero();
+    p.codigoBanco = rs.valor(i, "CodCuen").str();
+    p.documento = rs.valor(i, "Documento").str();
+    p.poliza = rs.valor(i, "Poliza").str();
+    p.grupo = rs.valor(i, "Grupo").str();
+    p.usuario = rs.valor(i, "Usuario").str();
+    p.monto = rs.valor(i, "Monto").num();
+    p.gasto = rs.valor(i, "Gasto").str();
+    p.registrado = rs.valor(i, "Registrado").entero() != 0;
+    p.estado = rs.valor(i, "Estado").str();
+    return p;
 }
 
-namespace {
 std::optional<PagoPendiente> LeerPago(Conta& c, qint64 id, bool soloPendiente) {
-    const Recordset rs = c.Ejecutar(
-        QStringLiteral("SELECT IdPago, Origen, Opcion, IdGasto, IdCuentaPago, CodCuen, Documento, Poliza, Grupo, Usuario, "
-                       "Estado FROM PagosCompras WHERE IdPago = ?"),
-        {id});
+    const Recordset rs = c.Ejecutar(QString::fromLatin1(kColumnasPago) + QStringLiteral("WHERE IdPago = ?"), {id});
     if (rs.vacio() || (soloPendiente && rs.valor(0, "Estado").str() != kPendiente)) return std::nullopt;
-    PagoPendiente p;
-    p.id = rs.valor(0, "IdPago").entero();
-    p.origen = rs.valor(0, "Origen").str();
-    p.opcion = rs.valor(0, "Opcion").str();
-    p.idGasto = rs.valor(0, "IdGasto").entero();
-    p.idCuentaPago = rs.valor(0, "IdCuentaPago").entero();
-    p.codigoBanco = rs.valor(0, "CodCuen").str();
-    p.documento = rs.valor(0, "Documento").str();
-    p.poliza = rs.valor(0, "Poliza").str();
-    p.grupo = rs.valor(0, "Grupo").str();
-    p.usuario = rs.valor(0, "Usuario").str();
-    return p;
+    return PagoDeFila(rs, 0);
 }
 
 void Resolver(Conta& c, qint64 id, const QString& estado) {
@@ -789,6 +820,35 @@ void Resolver(Conta& c, qint64 id, const QString& estado) {
                {estado, id});
 }
 }  // namespace
+
+std::optional<PagoPendiente> PagoVivo(Conta& c, const QString& origen, qint64 idGasto) {
+    const Recordset rs = c.Ejecutar(QString::fromLatin1(kColumnasPago) +
+                                        QStringLiteral("WHERE Origen = ? AND IdGasto = ? AND Estado IN ('P', 'C') "
+                                                       "ORDER BY IdPago LIMIT 1"),
+                                    {origen, idGasto});
+    if (rs.vacio()) return std::nullopt;
+    return PagoDeFila(rs, 0);
+}
+
+qint64 RegistrarPendiente(Conta& c, const PagoPendiente& p) {
+    if (PagoVivo(c, p.origen, p.idGasto))
+        throw DbError(QStringLiteral("EL GASTO %1 YA TIENE UN PAGO PENDIENTE O CONFIRMADO").arg(p.idGasto));
+    c.Ejecutar(QStringLiteral("INSERT INTO PagosCompras (Origen, Opcion, IdGasto, IdCuentaPago, CodCuen, Documento, "
+                              "Poliza, Grupo, Usuario, Monto, Gasto) VALUES (?,?,?,?,?,?,?,?,?,?,?)"),
+               {p.origen, p.opcion, p.idGasto, p.idCuentaPago, p.codigoBanco, p.documento, p.poliza, p.grupo,
+                p.usuario, Centavos(p.monto), p.gasto});
+    return c.Entero(QStringLiteral("SELECT last_insert_rowid()"));
+}
+
+void AnotarRegistro(Conta& c, qint64 id, const QString& poliza, const QString& grupo) {
+    if (poliza.isEmpty()) {
+        c.Ejecutar(QStringLiteral("UPDATE PagosCompras SET Registrado = 1 WHERE IdPago = ? AND Estado = 'P'"), {id});
+        return;
+    }
+    c.Ejecutar(QStringLiteral("UPDATE PagosCompras SET Registrado = 1, Documento = ?, Poliza = ?, Grupo = ? "
+                              "WHERE IdPago = ? AND Estado = 'P'"),
+               {poliza, poliza, grupo, id});
+}
 
 bool ConfirmarPago(Conta& c, qint64 id) {
     if (!LeerPago(c, id, true)) return false;
@@ -822,7 +882,7 @@ bool AnularPago(Conta& c, qint64 id) {
         c.Ejecutar(QStringLiteral("DELETE FROM CO04 WHERE Sistema_epl = 'B' AND Numpol_epl = ?"), {p->poliza});
         c.Ejecutar(QStringLiteral("DELETE FROM CC06 WHERE Sistema_ccp = 'B' AND TipoDoc_ccp = 'A' AND Numero_ccp = ?"),
                    {p->poliza});
-    } else {
+    } else if (!p->poliza.isEmpty()) {
         // A ledger voucher keeps its number, its lines zeroed.
         c.Ejecutar(QStringLiteral("UPDATE CO03 SET Monto_dpc = 0 WHERE Sistema_dpc = '0' AND Numpol_dpc = ? AND "
                                   "Grupol_dpc = ?"),
@@ -837,26 +897,16 @@ bool AnularPago(Conta& c, qint64 id) {
 
 QVector<PagoPendiente> PagosPendientes(Conta& c, const QString& origen) {
     const Recordset rs = c.Ejecutar(
-        QStringLiteral("SELECT IdPago FROM PagosCompras WHERE Origen = ? AND Estado = 'P' ORDER BY IdPago"), {origen});
+        QString::fromLatin1(kColumnasPago) + QStringLiteral("WHERE Origen = ? AND Estado = 'P' ORDER BY IdPago"),
+        {origen});
     QVector<PagoPendiente> out;
-    for (int i = 0; i < rs.RecordCount(); ++i)
-        if (std::optional<PagoPendiente> p = LeerPago(c, rs.valor(i, 0).entero(), true)) out.append(*p);
+    for (int i = 0; i < rs.RecordCount(); ++i) out.append(PagoDeFila(rs, i));
     return out;
 }
 
 QString EstadoPago(Conta& c, qint64 id) {
     const Recordset rs = c.Ejecutar(QStringLiteral("SELECT Estado FROM PagosCompras WHERE IdPago = ?"), {id});
     return rs.vacio() ? QString() : rs.valor(0, 0).str();
-}
-
-void AjustarPolizaDiario(Conta& c, const QString& numero, const QString& grupo, const QString& cuentaGasto,
-                         const QString& cuentaPago, double monto) {
-    // The expense line is the voucher's first, the paying account's its second.
-    const QString linea = QStringLiteral(
-        "UPDATE CO03 SET Codcue_dpc = ?, Monto_dpc = ? WHERE IdLinea = (SELECT %1(IdLinea) FROM CO03 WHERE "
-        "Sistema_dpc = '0' AND Numpol_dpc = ? AND Grupol_dpc = ?)");
-    c.Ejecutar(linea.arg(QStringLiteral("MIN")), {cuentaGasto, Centavos(monto), numero, grupo});
-    c.Ejecutar(linea.arg(QStringLiteral("MAX")), {cuentaPago, Centavos(-Centavos(monto)), numero, grupo});
 }
 
 Reserva::Reserva(Reserva&& otra) noexcept : m_fd(otra.m_fd) { otra.m_fd = -1; }

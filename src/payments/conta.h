@@ -241,12 +241,13 @@ void ContabilizarAnticipo(Conta& c, const AnticipoConta& a);
 
 // ---------------------------------------------------------------- payments
 // The payments posted by this system (PagosCompras): each is written pending
-// with its posting, in one transaction, before the company database is
-// told; then marked confirmed (C) when the company database recorded it, or
-// void (A) when it did not. A void cheque keeps its number, zeroed and
-// marked Anulad_Btr; a void transfer's rows are removed (the number is the
-// bank's and may be typed again); a void ledger voucher keeps its number
-// with its lines zeroed.
+// before the company database is told (a bank payment with its posting, in
+// one transaction); then marked confirmed (C) when the company database
+// recorded it, or void (A) when it did not. A void cheque keeps its number,
+// zeroed and marked Anulad_Btr; a void transfer's rows are removed (the
+// number is the bank's and may be typed again); a void ledger voucher keeps
+// its number with its lines zeroed. An expense of a company database has at
+// most one payment pending or confirmed: the store refuses a second.
 struct PagoPendiente {
     qint64 id = 0;
     QString origen;       // the company database that records it
@@ -254,17 +255,29 @@ struct PagoPendiente {
     qint64 idGasto = 0;   // the expense
     qint64 idCuentaPago = 0;
     QString codigoBanco;  // bank payments: CodCuen_btr
-    QString documento;    // the number sent to the company database
+    QString documento;    // the number sent to the company database; a credit or
+                          // petty-cash payment has none until its voucher is written
     QString poliza;       // the voucher number
     QString grupo;        // the voucher group
     QString usuario;
+    double monto = 0;     // what the payment is worth, as the user saw it
+    QString gasto;        // the expense as the user knows it (its name and order)
+    bool registrado = false;  // the company database answered that it recorded it
+    QString estado;       // P, C or A
 };
 inline const QString kPendiente = QStringLiteral("P");
 inline const QString kConfirmado = QStringLiteral("C");
 inline const QString kAnulado = QStringLiteral("A");
 
+// The payment of an expense that is pending or confirmed, if any.
+std::optional<PagoPendiente> PagoVivo(Conta& c, const QString& origen, qint64 idGasto);
 // Adds the pending payment inside the caller's Transaccion; returns its id.
+// Raises DbError when the expense already has a payment pending or confirmed.
 qint64 RegistrarPendiente(Conta& c, const PagoPendiente& p);
+// Inside the caller's Transaccion: the company database answered that it
+// recorded a pending payment, whose voucher (when it has one only now) is
+// `poliza` of `grupo`.
+void AnotarRegistro(Conta& c, qint64 id, const QString& poliza = QString(), const QString& grupo = QString());
 // Inside the caller's Transaccion: marks a pending payment confirmed, or
 // voids its posting; false when it is no longer pending.
 bool ConfirmarPago(Conta& c, qint64 id);
@@ -273,10 +286,6 @@ bool AnularPago(Conta& c, qint64 id);
 QVector<PagoPendiente> PagosPendientes(Conta& c, const QString& origen);
 // The state of a payment: P, C, A; empty when there is none.
 QString EstadoPago(Conta& c, qint64 id);
-// Brings a ledger voucher to the accounts and amount that the company
-// database answered, inside the caller's Transaccion.
-void AjustarPolizaDiario(Conta& c, const QString& numero, const QString& grupo, const QString& cuentaGasto,
-                         const QString& cuentaPago, double monto);
 
 // The workstation that posts a payment holds its reservation until it has
 // marked it confirmed or void; a pending payment whose reservation nobody

@@ -78,7 +78,6 @@ frmMov_PagosCheque::frmMov_PagosCheque()
 }
 
 void frmMov_PagosCheque::Cargar() {
-    ConciliarPagosPendientes();
     CargarCustodios();
     CargarCuentasBancarias();
     CargarImpresoras();
@@ -147,6 +146,8 @@ void frmMov_PagosCheque::Emitir() {
                           QStringLiteral("Cuenta contable asignada al gasto es invalida, consulte al administrador")))
         return;
 
+    if (!PuedePagarse()) return;
+
     // A cheque that prints with no printer chosen asks for one before
     // anything is posted.
     std::unique_ptr<QPrinter> elegida;
@@ -163,6 +164,7 @@ void frmMov_PagosCheque::Emitir() {
     p.pago.noNegociable = Negociable->isChecked();
     p.pago.razon = Notas->text() + QStringLiteral(" OC: ") + Referencia->text();
     p.opcion = QStringLiteral("H");
+    p.gasto = DescripcionGasto();
     const qint64 idCuenta = IdCuenta();
     const double comision = Comision();
     const double tasa = Numero(Tasa);

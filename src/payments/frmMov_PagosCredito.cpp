@@ -23,11 +23,4 @@ Command frmMov_PagosCredito::Registro() const {
         .p(QStringLiteral("TasaPago"), TasaPago());
 }
 
-Command frmMov_PagosCredito::Vista() const {
-    return Command::proc(QStringLiteral("ruxGetSeguimientos"))
-        .p(QStringLiteral("Opcion"), "C")
-        .p(QStringLiteral("IdTabla"), IdGasto())
-        .p(QStringLiteral("TasaPago"), TasaPago());
-}
-
 }  // namespace orv

@@ -13,7 +13,6 @@ public:
 
 protected:
     Command Registro() const override;
-    Command Vista() const override;
     QString Opcion() const override { return QStringLiteral("J"); }
 };
 

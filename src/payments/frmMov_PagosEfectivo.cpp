@@ -36,7 +36,6 @@ frmMov_PagosEfectivo::frmMov_PagosEfectivo()
 }
 
 void frmMov_PagosEfectivo::Cargar() {
-    PagoDiario::Cargar();
     CargarCustodios();
     CargarCajasChicas();
 }
@@ -75,15 +74,6 @@ Command frmMov_PagosEfectivo::Registro() const {
         .p(QStringLiteral("IdCCCompras"), qint64(ValNumero(orv::Tag(CajaChica))))
         .p(QStringLiteral("IdCustodio"), qint64(ValNumero(orv::Tag(Custodio))))
         .p(QStringLiteral("IdUsuario"), UsuarioActual)
-        .p(QStringLiteral("TasaPago"), TasaPago());
-}
-
-Command frmMov_PagosEfectivo::Vista() const {
-    return Command::proc(QStringLiteral("ruxGetSeguimientos"))
-        .p(QStringLiteral("Opcion"), "C")
-        .p(QStringLiteral("IdTabla"), IdGasto())
-        .p(QStringLiteral("IdCCCompras"), qint64(ValNumero(orv::Tag(CajaChica))))
-        .p(QStringLiteral("IdCustodio"), qint64(ValNumero(orv::Tag(Custodio))))
         .p(QStringLiteral("TasaPago"), TasaPago());
 }
 

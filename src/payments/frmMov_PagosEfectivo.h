@@ -23,7 +23,6 @@ protected:
     void Cargar() override;
     bool Completo() override;
     Command Registro() const override;
-    Command Vista() const override;
     QString Opcion() const override { return QStringLiteral("G"); }
 
 private:

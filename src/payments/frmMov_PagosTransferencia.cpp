@@ -54,7 +54,7 @@ void frmMov_PagosTransferencia::Emitir() {
         return;
     }
     const std::optional<Contable> d = LeerContable(*c);
-    if (!d) return;
+    if (!d || !PuedePagarse()) return;
 
     const QDate fecha = FechaServidor().date();
     pagos::PagoEnBanco p;
@@ -63,6 +63,7 @@ void frmMov_PagosTransferencia::Emitir() {
     p.pago.motivo = conta::kMotivoTransferencia;
     p.pago.razon = QStringLiteral(" OC: ") + Referencia->text();
     p.opcion = QStringLiteral("K");
+    p.gasto = DescripcionGasto();
     const qint64 idCuenta = IdCuenta();
     const double tasa = Numero(Tasa);
     p.registro = [&](const QString& documento) {

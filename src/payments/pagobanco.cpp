@@ -58,7 +58,6 @@ PagoBanco::PagoBanco(const QString& clase, const QString& caption, bool conComis
 }
 
 void PagoBanco::Cargar() {
-    ConciliarPagosPendientes();
     CargarCuentasBancarias();
 }
 
@@ -202,6 +201,16 @@ conta::PagoBancario PagoBanco::Pago(const Contable& d, const QString& documento,
     return p;
 }
 
+bool PagoBanco::PuedePagarse() {
+    ConciliarPagosPendientes(IdGasto());
+    const QString motivo = pagos::MotivoParaNoPagar(IdGasto());
+    if (motivo.isEmpty()) return true;
+    MsgError(motivo);
+    return false;
+}
+
+QString PagoBanco::DescripcionGasto() const { return Gasto->text() + QStringLiteral(", OC ") + Referencia->text(); }
+
 pagos::Resultado PagoBanco::Pagar(conta::Conta& c, pagos::PagoEnBanco p) {
     p.idGasto = IdGasto();
     p.idCuentaPago = IdCuenta();
@@ -209,6 +218,7 @@ pagos::Resultado PagoBanco::Pagar(conta::Conta& c, pagos::PagoEnBanco p) {
     const pagos::Resultado r = pagos::PagarEnBanco(c, std::move(p));
     switch (r.desenlace) {
     case pagos::Desenlace::Confirmado:
+    case pagos::Desenlace::SinPoliza:  // only credit and petty cash
         break;
     case pagos::Desenlace::Rechazado:
         MsgError(r.mensaje);

@@ -76,6 +76,13 @@ protected:
     // The posting of the payment, the lines balanced against the bank.
     conta::PagoBancario Pago(const Contable& d, const QString& documento, const QDate& fecha) const;
 
+    // Settles a payment of the expense that stopped halfway, then asks the company database
+    // whether the expense is still authorized and unpaid: false (with the
+    // message shown) when it is not, before any number is taken.
+    bool PuedePagarse();
+    // The expense as the user knows it: its name and purchase order.
+    QString DescripcionGasto() const;
+
     // Posts the payment and records it (pagos::PagarEnBanco) and tells the
     // user how it ended unless the company database recorded it whole.
     pagos::Resultado Pagar(conta::Conta& c, pagos::PagoEnBanco p);

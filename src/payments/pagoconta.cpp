@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "platform/base/formato.h"
 #include "platform/db/conexion.h"
 
 namespace orv::pagos {
@@ -21,11 +22,9 @@ QString ErrorDe(const Recordset& rs) {
     return rs.vacio() || !rs.tieneColumna(QStringLiteral("Error")) ? QString() : rs.valor(0, "Error").str();
 }
 
-// Step 1 is done: the posting stands pending and this workstation holds it.
-struct Reservado {
-    qint64 id = 0;
-    std::optional<conta::Reserva> reserva;
-};
+QString Monto(double v) { return FormatoNumero(v, QStringLiteral("##,##0.00")); }
+
+bool EsDiario(const QString& opcion) { return opcion == QLatin1String("J") || opcion == QLatin1String("G"); }
 
 // Takes the reservation of the payment just added, inside its transaction:
 // nobody settles it before this workstation lets it go.
@@ -35,49 +34,53 @@ conta::Reserva Reservar(conta::Conta& c, qint64 id) {
     return std::move(*r);
 }
 
-// Step 2 and 3 of every kind: tell the company database, then mark the
-// posting. `despues` runs once the company database has recorded it and
-// before the posting is marked (the voucher number sent with 'I').
-Resultado TerminarPago(conta::Conta& c, qint64 id, const QString& documento, const Command& registro,
-                       const std::function<void(const Recordset&, conta::Conta&)>& alConfirmar,
-                       const std::function<void(const Recordset&)>& despues) {
-    Resultado r;
-    r.documento = documento;
+// The refusal of a second payment of an expense whose payment the store
+// holds pending or confirmed, inside step 1's transaction.
+void RevisarPagoExistente(conta::Conta& c, qint64 idGasto) {
+    const std::optional<conta::PagoPendiente> p = conta::PagoVivo(c, Origen(), idGasto);
+    if (!p) return;
+    const QString que = DescribirPago(*p);
+    if (p->estado == conta::kConfirmado)
+        throw DbError(QStringLiteral("EL GASTO %1 YA FUE PAGADO (%2); NO SE EMITIO OTRO PAGO.").arg(idGasto).arg(que));
+    if (!conta::Reserva::Tomar(c.archivo(), p->id))
+        throw DbError(QStringLiteral("OTRA ESTACION ESTA REGISTRANDO UN PAGO DEL GASTO %1 (%2, %3); NO SE EMITIO OTRO "
+                                     "PAGO. ESPERE A QUE TERMINE Y ABRA DE NUEVO LOS PAGOS.")
+                          .arg(idGasto)
+                          .arg(que, Monto(p->monto)));
+    throw DbError(QStringLiteral("EL GASTO %1 YA TIENE UN PAGO PENDIENTE (%2, %3) QUE EL SERVIDOR NO HA CONFIRMADO; NO "
+                                 "SE EMITIO OTRO PAGO. SE CONCILIARA AL ABRIR DE NUEVO LOS PAGOS CUANDO EL SERVIDOR "
+                                 "CONTESTE.")
+                      .arg(idGasto)
+                      .arg(que, Monto(p->monto)));
+}
+
+conta::PagoPendiente Pendiente(const QString& opcion, qint64 idGasto, const QString& usuario, double monto,
+                               const QString& gasto) {
+    conta::PagoPendiente p;
+    p.origen = Origen();
+    p.opcion = opcion;
+    p.idGasto = idGasto;
+    p.usuario = usuario;
+    p.monto = monto;
+    p.gasto = gasto;
+    return p;
+}
+
+// Marks a pending payment in a transaction of its own; false when the store
+// could not (the payment then stays pending).
+bool Marcar(conta::Conta& c, qint64 id, bool confirmar, QString* error = nullptr) {
     try {
-        r.respuesta = Ejecutar(registro);
-    } catch (const DbError& e) {
-        r.desenlace = Desenlace::Pendiente;
-        r.mensaje = QString::fromUtf8(e.what());
-        return r;
-    }
-    const QString error = ErrorDe(r.respuesta);
-    if (!error.isEmpty()) {
-        r.desenlace = Desenlace::Rechazado;
-        r.mensaje = error;
-        try {
-            conta::Transaccion tx(c);
-            conta::AnularPago(c, id);
-            tx.Confirmar();
-        } catch (const DbError&) {
-            // Still pending: settling voids it, the company database having
-            // no record of it.
-        }
-        return r;
-    }
-    Pasar(Paso::Registrado, documento);
-    try {
-        if (despues) despues(r.respuesta);
         conta::Transaccion tx(c);
-        if (alConfirmar) alConfirmar(r.respuesta, c);
-        conta::ConfirmarPago(c, id);
+        if (confirmar)
+            conta::ConfirmarPago(c, id);
+        else
+            conta::AnularPago(c, id);
         tx.Confirmar();
+        return true;
     } catch (const DbError& e) {
-        r.desenlace = Desenlace::SinConfirmar;
-        r.mensaje = QString::fromUtf8(e.what());
-        return r;
+        if (error) *error = QString::fromUtf8(e.what());
+        return false;
     }
-    Pasar(Paso::Confirmado, documento);
-    return r;
 }
 
 Command ComandoVoucher(const QString& numero, qint64 idGasto) {
@@ -87,17 +90,32 @@ Command ComandoVoucher(const QString& numero, qint64 idGasto) {
         .p(QStringLiteral("IdTabla"), idGasto);
 }
 
-// What the company database holds of the expense's payment with the
-// document number.
-Recordset PagoEnServidor(const conta::PagoPendiente& p) {
+Recordset PedirEstado(qint64 idGasto) {
     return Ejecutar(Command::proc(QStringLiteral("ruxGetSeguimientos"))
-                        .p(QStringLiteral("Opcion"), "X")
-                        .p(QStringLiteral("IdTabla"), p.idGasto)
-                        .p(QStringLiteral("NumCheque"), p.documento)
-                        .p(QStringLiteral("IdCuentaPago"), p.idCuentaPago));
+                        .p(QStringLiteral("Opcion"), "02")
+                        .p(QStringLiteral("IDTABLA"), idGasto));
 }
 
-bool Pagado(const Recordset& rs) { return !rs.vacio() && rs.valor(0, "Pagado").entero() != 0; }
+// The expense's state in the answer of '02': S, A, R or E; empty when the
+// answer says nothing that can be read (`problema` says what).
+QString LeerEstado(const Recordset& rs, QString& problema) {
+    if (rs.vacio()) {
+        problema = QStringLiteral("EL SERVIDOR NO ENCUENTRA EL GASTO");
+        return QString();
+    }
+    const QString estado = rs.tieneColumna(QStringLiteral("ESTADO")) ? rs.valor(0, "ESTADO").str().trimmed().toUpper()
+                                                                     : QString();
+    if (estado != QLatin1String("S") && estado != QLatin1String("A") && estado != QLatin1String("R") &&
+        estado != QLatin1String("E")) {
+        problema = QStringLiteral("EL SERVIDOR NO DIO UN ESTADO DEL GASTO QUE SE PUEDA LEER");
+        return QString();
+    }
+    return estado;
+}
+
+// An answer that tells nothing: no row, or no column Error. Whether the
+// company database recorded the payment is then unknown.
+bool SinRespuesta(const Recordset& rs) { return rs.vacio() || !rs.tieneColumna(QStringLiteral("Error")); }
 
 }  // namespace
 
@@ -105,97 +123,229 @@ QString Origen() { return CadenaConexion; }
 
 void ObservarPasos(std::function<void(Paso, const QString&)> o) { observador() = std::move(o); }
 
+QString MotivoParaNoPagar(qint64 idGasto) {
+    const Recordset rs = PedirEstado(idGasto);
+    if (rs.vacio()) return QStringLiteral("EL GASTO NO EXISTE");
+    QString problema;
+    const QString estado = LeerEstado(rs, problema);
+    if (estado.isEmpty()) return problema;
+    if (estado == QLatin1String("E")) return QStringLiteral("EL GASTO YA FUE PAGADO");
+    if (estado == QLatin1String("R")) return QStringLiteral("EL GASTO FUE RECHAZADO, NO SE PUEDE PAGAR");
+    if (estado == QLatin1String("S")) return QStringLiteral("EL GASTO NO ESTA AUTORIZADO, NO SE PUEDE PAGAR");
+    return QString();
+}
+
+QString DescribirPago(const conta::PagoPendiente& p) {
+    if (p.opcion == QLatin1String("H"))
+        return QStringLiteral("CHEQUE %1 DE LA CUENTA %2").arg(p.documento, p.codigoBanco);
+    if (p.opcion == QLatin1String("K"))
+        return QStringLiteral("TRANSFERENCIA %1 DE LA CUENTA %2").arg(p.documento, p.codigoBanco);
+    if (!p.poliza.isEmpty()) return QStringLiteral("POLIZA %1").arg(p.poliza);
+    return p.opcion == QLatin1String("G") ? QStringLiteral("PAGO DE CAJA CHICA SIN POLIZA")
+                                          : QStringLiteral("PAGO AL CREDITO SIN POLIZA");
+}
+
 Resultado PagarEnBanco(conta::Conta& c, PagoEnBanco p) {
-    Reservado hecho;
+    qint64 id = 0;
+    std::optional<conta::Reserva> reserva;
     {
         conta::Transaccion tx(c);
+        RevisarPagoExistente(c, p.idGasto);
         if (p.pago.documento.isEmpty()) p.pago.documento = conta::SiguienteCheque(c, p.pago.cuentaBanco);
         p.pago.poliza = p.pago.cuentaBanco + p.pago.documento;
         conta::ContabilizarPagoBancario(c, p.pago);
-        conta::PagoPendiente pendiente;
-        pendiente.origen = Origen();
-        pendiente.opcion = p.opcion;
-        pendiente.idGasto = p.idGasto;
+        conta::PagoPendiente pendiente = Pendiente(p.opcion, p.idGasto, p.usuario, -p.pago.monto, p.gasto);
         pendiente.idCuentaPago = p.idCuentaPago;
         pendiente.codigoBanco = p.pago.cuentaBanco;
         pendiente.documento = p.pago.documento;
         pendiente.poliza = p.pago.poliza;
         pendiente.grupo = p.pago.grupo;
-        pendiente.usuario = p.usuario;
-        hecho.id = conta::RegistrarPendiente(c, pendiente);
-        hecho.reserva.emplace(Reservar(c, hecho.id));
+        id = conta::RegistrarPendiente(c, pendiente);
+        reserva.emplace(Reservar(c, id));
         tx.Confirmar();
     }
     Pasar(Paso::Reservado, p.pago.documento);
-    return TerminarPago(c, hecho.id, p.pago.documento, p.registro(p.pago.documento), {}, {});
+
+    Resultado r;
+    r.documento = p.pago.documento;
+    try {
+        r.respuesta = Ejecutar(p.registro(p.pago.documento));
+    } catch (const DbError& e) {
+        r.desenlace = Desenlace::Pendiente;
+        r.mensaje = QString::fromUtf8(e.what());
+        return r;
+    }
+    if (SinRespuesta(r.respuesta)) {
+        r.desenlace = Desenlace::Pendiente;
+        r.mensaje = QStringLiteral("EL SERVIDOR NO DEVOLVIO RESPUESTA");
+        return r;
+    }
+    const QString error = ErrorDe(r.respuesta);
+    if (!error.isEmpty()) {
+        // Still pending when the store cannot void it: settling voids it,
+        // the expense being unpaid.
+        Marcar(c, id, false);
+        r.desenlace = Desenlace::Rechazado;
+        r.mensaje = error;
+        return r;
+    }
+    Pasar(Paso::Registrado, r.documento);
+    if (!Marcar(c, id, true, &r.mensaje)) {
+        r.desenlace = Desenlace::SinConfirmar;
+        return r;
+    }
+    Pasar(Paso::Confirmado, r.documento);
+    return r;
 }
 
 Resultado PagarEnDiario(conta::Conta& c, const PagoEnDiario& p) {
-    if (p.poliza.grupo.trimmed().isEmpty())
-        throw DbError(QStringLiteral("NO ESTA DEFINIDO EL GRUPO DE LA POLIZA, NO SE CONTABILIZO"));
-    if (p.poliza.cuentaGasto.trimmed().isEmpty() || p.poliza.cuentaPago.trimmed().isEmpty())
-        throw DbError(QStringLiteral("LA POLIZA NO TIENE CUENTA CONTABLE, NO SE CONTABILIZO"));
-    Reservado hecho;
-    QString numero;
+    qint64 id = 0;
+    std::optional<conta::Reserva> reserva;
     {
         conta::Transaccion tx(c);
-        numero = conta::SiguientePoliza(c, p.poliza.grupo, p.poliza.fecha);
-        for (const conta::Sentencia& s : conta::SentenciasPolizaDiario(p.poliza, numero)) c.Ejecutar(s);
-        conta::PagoPendiente pendiente;
-        pendiente.origen = Origen();
-        pendiente.opcion = p.opcion;
-        pendiente.idGasto = p.idGasto;
-        pendiente.documento = numero;
-        pendiente.poliza = numero;
-        pendiente.grupo = p.poliza.grupo;
-        pendiente.usuario = p.usuario;
-        hecho.id = conta::RegistrarPendiente(c, pendiente);
-        hecho.reserva.emplace(Reservar(c, hecho.id));
+        RevisarPagoExistente(c, p.idGasto);
+        id = conta::RegistrarPendiente(c, Pendiente(p.opcion, p.idGasto, p.usuario, p.monto, p.gasto));
+        reserva.emplace(Reservar(c, id));
         tx.Confirmar();
     }
-    Pasar(Paso::Reservado, numero);
-    // The voucher keeps what the company database answered when it differs
-    // from what it was told before (its parameters changed meanwhile).
-    const auto ajustar = [&p, &numero](const Recordset& rs, conta::Conta& cc) {
-        if (rs.vacio()) return;
-        const QString gasto = rs.valor(0, "CuentaGasto").str().trimmed();
-        const QString pago = rs.tieneColumna(p.columnaCuentaPago) ? rs.valor(0, p.columnaCuentaPago).str().trimmed()
-                                                                   : QString();
-        const double monto = conta::Centavos(rs.valor(0, "Total").num());
-        if (gasto.isEmpty() || pago.isEmpty()) return;
-        if (gasto != p.poliza.cuentaGasto || pago != p.poliza.cuentaPago || monto != conta::Centavos(p.poliza.monto))
-            conta::AjustarPolizaDiario(cc, numero, p.poliza.grupo, gasto, pago, monto);
-    };
-    const auto voucher = [&p, &numero](const Recordset&) { Ejecutar(ComandoVoucher(numero, p.idGasto)); };
-    return TerminarPago(c, hecho.id, numero, p.registro, ajustar, voucher);
+    Pasar(Paso::Reservado, QString());
+
+    Resultado r;
+    try {
+        r.respuesta = Ejecutar(p.registro);
+    } catch (const DbError& e) {
+        r.desenlace = Desenlace::Pendiente;
+        r.mensaje = QString::fromUtf8(e.what());
+        return r;
+    }
+    if (SinRespuesta(r.respuesta)) {
+        r.desenlace = Desenlace::Pendiente;
+        r.mensaje = QStringLiteral("EL SERVIDOR NO DEVOLVIO RESPUESTA");
+        return r;
+    }
+    const QString error = ErrorDe(r.respuesta);
+    if (!error.isEmpty()) {
+        Marcar(c, id, false);
+        r.desenlace = Desenlace::Rechazado;
+        r.mensaje = error;
+        return r;
+    }
+    Pasar(Paso::Registrado, QString());
+
+    // The voucher as the company database answered it.
+    conta::PolizaDiario poliza;
+    poliza.fecha = p.fecha;
+    poliza.hora = p.hora;
+    poliza.razon = p.razon;
+    poliza.cuentaPago = r.respuesta.tieneColumna(p.columnaCuentaPago)
+                            ? r.respuesta.valor(0, p.columnaCuentaPago).str().trimmed()
+                            : QString();
+    poliza.cuentaGasto = r.respuesta.valor(0, "CuentaGasto").str().trimmed();
+    poliza.grupo = r.respuesta.valor(0, "Poliza").str().trimmed();
+    poliza.monto = conta::Centavos(r.respuesta.valor(0, "Total").num());
+    QString falta;
+    if (poliza.cuentaPago.isEmpty())
+        falta = p.sinCuentaPago;
+    else if (poliza.cuentaGasto.isEmpty())
+        falta = QStringLiteral("No se contabilizara el pago por carecer de cuenta del gasto");
+    else if (poliza.grupo.isEmpty())
+        falta = QStringLiteral("No se contabilizara el pago por carecer de grupo de poliza");
+    if (!falta.isEmpty()) {
+        // Recorded without a voucher: the payment stands, with no number.
+        r.desenlace = Desenlace::SinPoliza;
+        r.mensaje = falta;
+        try {
+            conta::Transaccion tx(c);
+            conta::AnotarRegistro(c, id);
+            conta::ConfirmarPago(c, id);
+            tx.Confirmar();
+        } catch (const DbError&) {
+            // Settling finds it paid and still without a voucher.
+        }
+        return r;
+    }
+
+    try {
+        conta::Transaccion tx(c);
+        r.documento = conta::SiguientePoliza(c, poliza.grupo, poliza.fecha);
+        for (const conta::Sentencia& s : conta::SentenciasPolizaDiario(poliza, r.documento)) c.Ejecutar(s);
+        conta::AnotarRegistro(c, id, r.documento, poliza.grupo);
+        tx.Confirmar();
+    } catch (const DbError& e) {
+        // Recorded, and the voucher not written: its accounts are in no
+        // store now. Settling tells the user.
+        r.documento.clear();
+        r.desenlace = Desenlace::SinConfirmar;
+        r.mensaje = QString::fromUtf8(e.what());
+        return r;
+    }
+    Pasar(Paso::Contabilizado, r.documento);
+
+    try {
+        Ejecutar(ComandoVoucher(r.documento, p.idGasto));
+    } catch (const DbError& e) {
+        r.desenlace = Desenlace::SinConfirmar;
+        r.mensaje = QString::fromUtf8(e.what());
+        return r;
+    }
+    if (!Marcar(c, id, true, &r.mensaje)) {
+        r.desenlace = Desenlace::SinConfirmar;
+        return r;
+    }
+    Pasar(Paso::Confirmado, r.documento);
+    return r;
 }
 
-QVector<Conciliado> Conciliar(conta::Conta& c) {
+QVector<Conciliado> Conciliar(conta::Conta& c, qint64 soloGasto) {
     QVector<Conciliado> out;
+    QString sinServidor;  // once the company database does not answer, the rest are not asked
     for (const conta::PagoPendiente& p : conta::PagosPendientes(c, Origen())) {
+        if (soloGasto != 0 && p.idGasto != soloGasto) continue;
         // A payment that its workstation still holds is not settled here.
         const std::optional<conta::Reserva> reserva = conta::Reserva::Tomar(c.archivo(), p.id);
         if (!reserva || conta::EstadoPago(c, p.id) != conta::kPendiente) continue;
-        bool registrado = false;
-        try {
-            const Recordset rs = PagoEnServidor(p);
-            registrado = Pagado(rs);
-            // A credit or petty-cash payment recorded without its voucher
-            // number ('I' never arrived): the voucher claims it; the company
-            // database keeps the first number it is given.
-            const bool diario = p.opcion == QLatin1String("J") || p.opcion == QLatin1String("G");
-            if (!registrado && diario && !rs.vacio() && rs.valor(0, "Estado").str() == QLatin1String("E") &&
-                rs.valor(0, "NumCheque").str().trimmed().isEmpty()) {
-                Ejecutar(ComandoVoucher(p.documento, p.idGasto));
-                registrado = Pagado(PagoEnServidor(p));
+        Conciliado h{p, Fin::EnEspera, QString()};
+        const bool diario = EsDiario(p.opcion);
+        // A credit or petty-cash payment whose voucher was written from the
+        // company database's answer: only the voucher number is left to keep
+        // on the expense.
+        bool pagado = diario && p.registrado && !p.poliza.isEmpty();
+        if (!pagado && !sinServidor.isEmpty()) h.motivo = QStringLiteral("EL SERVIDOR NO CONTESTO (%1)").arg(sinServidor);
+        if (!pagado && sinServidor.isEmpty()) {
+            Recordset rs;
+            try {
+                rs = PedirEstado(p.idGasto);
+            } catch (const DbError& e) {
+                sinServidor = QString::fromUtf8(e.what());
+                h.motivo = QStringLiteral("EL SERVIDOR NO CONTESTO (%1)").arg(sinServidor);
             }
-        } catch (const DbError&) {
-            break;  // the rest wait for a company database that answers
+            if (sinServidor.isEmpty()) {
+                const QString estado = LeerEstado(rs, h.motivo);
+                if (estado == QLatin1String("E"))
+                    pagado = true;
+                else if (!estado.isEmpty() && Marcar(c, p.id, false, &h.motivo))
+                    h.fin = Fin::Anulado;  // still authorized (or never was): not paid
+            }
         }
-        conta::Transaccion tx(c);
-        const bool hecho = registrado ? conta::ConfirmarPago(c, p.id) : conta::AnularPago(c, p.id);
-        tx.Confirmar();
-        if (hecho) out.append({p, registrado});
+        if (pagado) {
+            const std::optional<conta::PagoPendiente> otro = conta::PagoVivo(c, p.origen, p.idGasto);
+            if (otro && otro->id != p.id) {
+                h.motivo = QStringLiteral("EL GASTO YA TIENE OTRO PAGO CONFIRMADO (%1)").arg(DescribirPago(*otro));
+            } else if (diario && p.poliza.isEmpty()) {
+                h.motivo = QStringLiteral("EL SERVIDOR LO REGISTRO PAGADO, PERO SU POLIZA NO SE ESCRIBIO Y NO SE CONOCEN "
+                                          "SUS CUENTAS NI SU GRUPO; REGISTRE LA POLIZA EN CONTABILIDAD");
+            } else {
+                try {
+                    // The voucher number, which the company database may
+                    // not have received.
+                    if (diario) Ejecutar(ComandoVoucher(p.poliza, p.idGasto));
+                    if (Marcar(c, p.id, true, &h.motivo)) h.fin = Fin::Pagado;
+                } catch (const DbError& e) {
+                    h.motivo = QStringLiteral("EL SERVIDOR NO CONTESTO (%1)").arg(QString::fromUtf8(e.what()));
+                }
+            }
+        }
+        out.append(h);
     }
     return out;
 }

@@ -3,20 +3,26 @@
 // (cheque, transfer, credit, petty cash), so that no stop between them
 // loses a payment or posts it twice:
 //
-//   1. in one short store transaction: take the document number (the next
-//      cheque or ledger voucher number; a typed transfer number is checked
-//      against every document of the account), write the posting and mark
-//      it pending (conta::PagosCompras); the workstation holds the payment's
-//      reservation from before that transaction ends;
+//   1. in one short store transaction: make sure the expense has no other
+//      payment pending or confirmed, write the payment pending
+//      (conta::PagosCompras) and, for a bank payment, take the document
+//      number (the next cheque number; a typed transfer number is checked
+//      against every document of the account) and write the posting; the
+//      workstation holds the payment's reservation from before that
+//      transaction ends;
 //   2. tell the company database (ruxSetSeguimientos 'H', 'K', 'J' or 'G'),
 //      outside any store transaction: no store lock waits on the server;
-//   3. in another short transaction: mark the posting confirmed, or void it
-//      when the company database refuses the payment.
+//   3. in another short transaction: mark a bank payment confirmed, or void
+//      it when the company database refuses the payment. A credit or
+//      petty-cash payment takes, once the company database has recorded it,
+//      the next number of the voucher group that the answer gives and writes
+//      its voucher with the answer's accounts and amount; the voucher number
+//      is then kept on the expense ('I') and the payment confirmed.
 //
 // A pending payment whose workstation stopped (its reservation free) is
-// settled by Conciliar: the company database is asked whether it recorded
-// that expense with that document number (ruxGetSeguimientos 'X'); recorded
-// means confirmed, not recorded means void.
+// settled by Conciliar from what the company database tells of the expense
+// (its state, ruxGetSeguimientos '02'): paid confirms it, still authorized
+// voids it; anything else leaves it pending, and the user is told why.
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -36,9 +42,12 @@ enum class Desenlace {
     Confirmado,    // recorded in both stores
     Rechazado,     // the company database refused it; the posting is void
     Pendiente,     // the company database could not be asked (its answer is
-                   // unknown); the posting stays pending and is settled later
+                   // unknown); the payment stays pending and is settled later
     SinConfirmar,  // the company database recorded it; the store could not
-                   // mark it, which settling does later
+                   // write or mark it, which settling does later when it can
+    SinPoliza,     // credit or petty cash: the company database recorded it,
+                   // but its answer lacks an account or the voucher group,
+                   // so no voucher is written (the message says which)
 };
 
 struct Resultado {
@@ -48,46 +57,68 @@ struct Resultado {
     Recordset respuesta;   // the company database's answer
 };
 
-// The steps as they pass, for tests that stop a payment between them.
-enum class Paso { Reservado, Registrado, Confirmado };
+// The steps as they pass, for tests that stop a payment between them:
+// written pending, recorded by the company database, the credit or
+// petty-cash voucher written, confirmed.
+enum class Paso { Reservado, Registrado, Contabilizado, Confirmado };
 void ObservarPasos(std::function<void(Paso, const QString& documento)> observador);
+
+// What the company database says of an expense about to be paid (its state,
+// read with ruxGetSeguimientos '02'): empty when it is authorized and not
+// paid, otherwise the message that refuses the payment. Raises DbError when
+// the company database does not answer. Nothing is written.
+QString MotivoParaNoPagar(qint64 idGasto);
+
+// A payment as the user knows it: "CHEQUE 00000000124 DE LA CUENTA BI01",
+// "TRANSFERENCIA 55501 DE LA CUENTA BI01", "POLIZA 0000000001-1226", or a
+// credit or petty-cash payment without its voucher yet.
+QString DescribirPago(const conta::PagoPendiente& p);
 
 // A bank payment (cheque 'H', transfer 'K'). A cheque's document is empty:
 // it takes the account's next cheque number. `registro` builds the command
 // that records the payment with the document number. Raises DbError when
-// the store refuses step 1 (nothing is then written anywhere).
+// the store refuses step 1, the expense's other payment among its reasons
+// (nothing is then written anywhere).
 struct PagoEnBanco {
     conta::PagoBancario pago;
     QString opcion;  // 'H' or 'K'
     qint64 idGasto = 0;
     qint64 idCuentaPago = 0;
     QString usuario;
+    QString gasto;   // the expense as the user knows it
     std::function<Command(const QString& documento)> registro;
 };
 Resultado PagarEnBanco(conta::Conta& c, PagoEnBanco p);
 
-// A payment without a bank document (credit 'J', petty cash 'G'): the ledger
-// voucher under its group's next number, the command that records the
-// payment, and then 'I' with the voucher number. The answer's accounts and
-// amount (`columnaCuentaPago`, CuentaGasto, Total) are what the voucher
-// keeps. Raises DbError when the store refuses step 1.
+// A payment without a bank document (credit 'J', petty cash 'G'): the
+// command that records it, whose answer gives the voucher's accounts
+// (`columnaCuentaPago` and CuentaGasto), group (Poliza) and amount (Total);
+// then the ledger voucher under its group's next number, and 'I' with the
+// voucher number. Raises DbError when the store refuses step 1.
 struct PagoEnDiario {
-    conta::PolizaDiario poliza;
     QString opcion;  // 'J' or 'G'
     qint64 idGasto = 0;
     QString usuario;
     Command registro;
     QString columnaCuentaPago;
+    QString sinCuentaPago;  // the message when the answer gives no paying account
+    QDate fecha;            // the voucher's date
+    QDateTime hora;         // its header's time
+    QString razon;          // its text
+    double monto = 0;       // what the payment is worth (value x rate), shown while it waits
+    QString gasto;          // the expense as the user knows it
 };
 Resultado PagarEnDiario(conta::Conta& c, const PagoEnDiario& p);
 
 // Settles the pending payments of this session's company database that no
-// workstation holds, and returns them. It stops at the first that the
-// company database cannot be asked about: the rest stay pending.
+// workstation holds (of one expense only, when `soloGasto` is given), and returns them with how each ended: paid, void, or
+// still waiting (with the reason).
+enum class Fin { Pagado, Anulado, EnEspera };
 struct Conciliado {
     conta::PagoPendiente pago;
-    bool registrado = false;  // confirmed; otherwise void
+    Fin fin = Fin::EnEspera;
+    QString motivo;  // why it still waits
 };
-QVector<Conciliado> Conciliar(conta::Conta& c);
+QVector<Conciliado> Conciliar(conta::Conta& c, qint64 soloGasto = 0);
 
 }  // namespace orv::pagos

@@ -16,9 +16,6 @@
 
 namespace orv {
 
-namespace {
-}  // namespace
-
 PagoDiario::PagoDiario(const QString& clase, const QString& caption, const char* cuentaPago,
                        const QString& sinCuentaPago)
     : Ventana(clase), m_columnaCuentaPago(QString::fromLatin1(cuentaPago)), m_sinCuentaPago(sinCuentaPago) {
@@ -68,7 +65,6 @@ void PagoDiario::RevisarTasa() {
     Total->setText(FormatoNumero(conta::Centavos(ValNumero(Valor->text()) * TasaPago()), kFormatoMonto));
 }
 
-void PagoDiario::Cargar() { ConciliarPagosPendientes(); }
 
 void PagoDiario::Emitir() {
     RevisarTasa();
@@ -79,62 +75,65 @@ void PagoDiario::Emitir() {
         MsgError(QStringLiteral("NO SE ENCONTRO LA BASE DE DATOS CONTABLE (CONTA_DB, DB_PATH)"));
         return;
     }
-    // What the voucher will carry, before the payment is recorded: a
-    // payment that cannot be posted is not recorded either.
-    const Recordset rs = Ejecutar(Vista());
-    const QString error = rs.vacio() ? QString() : rs.valor(0, "Error").str();
-    if (!error.isEmpty()) {
-        MsgError(error);
+    // A payment of this expense that stopped halfway is settled first.
+    ConciliarPagosPendientes(IdGasto());
+    const QString motivo = pagos::MotivoParaNoPagar(IdGasto());
+    if (!motivo.isEmpty()) {
+        MsgError(motivo);
         return;
     }
-    if (rs.vacio()) return;
-    if (ContabilizarPago(*c, rs.valor(0, m_columnaCuentaPago).str().trimmed(), rs.valor(0, "CuentaGasto").str().trimmed(),
-                         rs.valor(0, "Poliza").str().trimmed(), rs.valor(0, "Total").num()))
-        close();
+    if (ContabilizarPago(*c)) close();
 }
 
-bool PagoDiario::ContabilizarPago(conta::Conta& c, const QString& cuentaPago, const QString& cuentaGasto,
-                                  const QString& grupo, double monto) {
-    const QString titulo = QString::fromLatin1(kTituloAplicacion);
-    if (cuentaPago.isEmpty()) {
-        MsgBox(m_sinCuentaPago, titulo, MsgIcon::Information);
-        return false;
-    }
-    if (cuentaGasto.isEmpty()) {
-        MsgBox(QStringLiteral("No se contabilizara el pago por carecer de cuenta del gasto"), titulo,
-               MsgIcon::Information);
-        return false;
-    }
+bool PagoDiario::ContabilizarPago(conta::Conta& c) {
     const QDateTime ahora = QDateTime::currentDateTime();
     pagos::PagoEnDiario p;
-    p.poliza.grupo = grupo;
-    p.poliza.fecha = ahora.date();
-    p.poliza.hora = ahora;
-    p.poliza.cuentaGasto = cuentaGasto;
-    p.poliza.cuentaPago = cuentaPago;
-    p.poliza.monto = monto;
-    p.poliza.razon = QStringLiteral("OC: ") + Referencia->text() + QStringLiteral(", GASTO: ") + Gasto->text() +
-                     QStringLiteral(", TASA: ") + Tasa->text();
     p.opcion = Opcion();
     p.idGasto = IdGasto();
     p.usuario = UsuarioActual;
     p.registro = Registro();
     p.columnaCuentaPago = m_columnaCuentaPago;
+    p.sinCuentaPago = m_sinCuentaPago;
+    p.fecha = ahora.date();
+    p.hora = ahora;
+    p.razon = QStringLiteral("OC: ") + Referencia->text() + QStringLiteral(", GASTO: ") + Gasto->text() +
+              QStringLiteral(", TASA: ") + Tasa->text();
+    p.monto = ValNumero(Total->text());
+    p.gasto = Gasto->text() + QStringLiteral(", OC ") + Referencia->text();
     const pagos::Resultado r = pagos::PagarEnDiario(c, p);
+    const QString titulo = QString::fromLatin1(kTituloAplicacion);
     switch (r.desenlace) {
     case pagos::Desenlace::Rechazado:
         MsgError(r.mensaje);
         return false;
     case pagos::Desenlace::Pendiente:
-        MsgError(QStringLiteral("NO SE PUDO SABER SI EL SERVIDOR REGISTRO EL PAGO DE LA POLIZA %1 (%2). EL PAGO "
-                                "QUEDA PENDIENTE Y SE CONCILIARA AL ABRIR DE NUEVO LOS PAGOS.")
-                     .arg(r.documento, r.mensaje));
+        MsgError(QStringLiteral("NO SE PUDO SABER SI EL SERVIDOR REGISTRO EL PAGO DEL GASTO %1 (%2). EL PAGO QUEDA "
+                                "PENDIENTE Y SE CONCILIARA AL ABRIR DE NUEVO LOS PAGOS.")
+                     .arg(p.idGasto)
+                     .arg(r.mensaje));
         return false;
+    case pagos::Desenlace::SinPoliza:
+        MsgBox(r.mensaje, titulo, MsgIcon::Information);
+        return true;
     case pagos::Desenlace::SinConfirmar:
-        MsgError(QStringLiteral("EL PAGO DE LA POLIZA %1 QUEDO REGISTRADO, PERO LA CONTABILIDAD NO LO PUDO "
-                                "CONFIRMAR (%2); SE CONFIRMARA AL ABRIR DE NUEVO LOS PAGOS.")
+        if (r.documento.isEmpty()) {
+            // Recorded, and the voucher could not be written: what it would
+            // have carried, for the accountants.
+            const Recordset& a = r.respuesta;
+            MsgError(QStringLiteral("EL PAGO QUEDO REGISTRADO EN EL SERVIDOR, PERO LA POLIZA NO SE PUDO ESCRIBIR EN LA "
+                                    "CONTABILIDAD (%1). REGISTRELA: GRUPO %2, CUENTA DEL GASTO %3, CUENTA DE PAGO %4, "
+                                    "MONTO %5.")
+                         .arg(r.mensaje, a.valor(0, "Poliza").str(), a.valor(0, "CuentaGasto").str(),
+                              a.valor(0, m_columnaCuentaPago).str(),
+                              FormatoNumero(a.valor(0, "Total").num(), kFormatoMonto)));
+            return true;
+        }
+        MsgBox(QStringLiteral("Poliza ") + r.documento + QStringLiteral(" generada exitosamente"),
+               QStringLiteral("Poliza"), MsgIcon::Information);
+        MsgError(QStringLiteral("LA POLIZA %1 QUEDO ESCRITA, PERO SU REGISTRO NO SE PUDO TERMINAR (%2); SE TERMINARA "
+                                "AL ABRIR DE NUEVO LOS PAGOS.")
                      .arg(r.documento, r.mensaje));
-        break;
+        return true;
     case pagos::Desenlace::Confirmado:
         break;
     }

@@ -2,12 +2,11 @@
 // The shape that the credit and petty-cash payments share: the expense that
 // the payment issue list writes into the window by name (the window's Tag is
 // the expense id), the rate and the total, and "Emitir": the company
-// database tells the ledger accounts, the voucher group and the voucher
-// amount the payment will carry ('C'); the window posts the ledger voucher
-// pending into the accounting store under the group's next number for the
-// month, the company database records the payment ('J' or 'G') and keeps
-// the voucher number ('I'), and the voucher is confirmed (or voided when
-// the payment is refused), in the order of payments/pagoconta.h.
+// database records the payment ('J' or 'G') and answers the ledger
+// accounts, the voucher group and the voucher amount; the window posts the
+// ledger voucher into the accounting store under the group's next number
+// for the month and the company database keeps the voucher number ('I'), in
+// the order of payments/pagoconta.h.
 #include <QString>
 
 #include "payments/conta.h"
@@ -45,18 +44,15 @@ protected:
     // What the payment sends besides the rate: false (with its message)
     // when something is missing.
     virtual bool Completo() { return true; }
-    // The command that records the payment, and the one that reads the
-    // voucher it will carry.
+    // The command that records the payment.
     virtual Command Registro() const = 0;
-    virtual Command Vista() const = 0;
     // The option of ruxSetSeguimientos that records the payment.
     virtual QString Opcion() const = 0;
-    void Cargar() override;
     void Emitir();
-    // Posts the voucher and records the payment; false when an account is
-    // missing (with its message) or the payment did not go through.
-    bool ContabilizarPago(conta::Conta& c, const QString& cuentaPago, const QString& cuentaGasto, const QString& grupo,
-                          double monto);
+    // Records the payment and posts its voucher with what the company
+    // database answered; tells the user how it ended. False when the window
+    // stays open (the payment refused, or its outcome unknown).
+    bool ContabilizarPago(conta::Conta& c);
 
     qint64 IdGasto() const;
     double TasaPago() const;

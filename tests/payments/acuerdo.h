@@ -25,17 +25,28 @@ inline std::unique_ptr<QProcess> obrero(Fixture& f, const QStringList& argumento
 }
 
 // The two stores agree on the expenses `gastos`:
-// - no payment is left pending;
+// - no payment is left pending, but those of the expenses `esperan`: paid in
+//   the company database, whose voucher no store can tell (the user is told
+//   of them at each opening of the payments);
 // - a paid expense has exactly one confirmed payment in the store, with the
 //   number that the company database keeps, and its posting stands;
 // - an expense not paid has no confirmed payment, and a void one left its
 //   cheque or voucher number used, zeroed;
 // - no document number repeats within a bank account, no paid expense shares
 //   its (account, number) with another, and every voucher sums to zero.
-inline void comprobarAcuerdo(Fixture& f, const QList<qint64>& gastos) {
+inline void comprobarAcuerdo(Fixture& f, const QList<qint64>& gastos, const QList<qint64>& esperan = {}) {
     orv::conta::Conta c = almacen();
-    QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM PagosCompras WHERE Estado = 'P'")), 0);
+    QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM PagosCompras WHERE Estado = 'P'")), qint64(esperan.size()));
+    for (qint64 id : esperan) {
+        QCOMPARE(entero(c, QStringLiteral("SELECT COUNT(*) FROM PagosCompras WHERE IdGasto = ? AND Estado = 'P' AND "
+                                         "Poliza = ''"),
+                        {id}),
+                 qint64(1));
+        QCOMPARE(f.tabla(QStringLiteral("SELECT ESTADO FROM Seguimientos_GD WHERE IDTABLA = ?"), {id}).valor(0, 0).str(),
+                 QStringLiteral("E"));
+    }
     for (qint64 id : gastos) {
+        if (esperan.contains(id)) continue;
         const orv::Recordset s =
             f.tabla(QStringLiteral("SELECT ESTADO, IFNULL(NumCheque, '') FROM Seguimientos_GD WHERE IDTABLA = ?"), {id});
         const bool pagado = s.valor(0, 0).str() == QLatin1String("E");

@@ -1,7 +1,7 @@
 // The cheque payment as a buyer drives it from the payment issue list: the
 // account, its next cheque number and the amount; "Emitir" with its checks,
 // the posting in the accounting store, the payment recorded and the cheque
-// printed; a refusal of the server that leaves nothing behind; consecutive
+// printed; an expense no longer payable, refused before a number is taken; consecutive
 // cheques; the custodian added; a failed print.
 #include <QCheckBox>
 #include <functional>
@@ -226,31 +226,39 @@ private slots:
         }
     }
 
-    // A payment the server refuses prints nothing and voids its cheque: the
-    // number stays used, zeroed, as in the bank's cheque book, and the
-    // voucher sums to nothing; the window stays, and a second "Emitir" takes
-    // the next number.
-    void rechazoDelServidor() {
+    // An expense that the server no longer holds authorized and unpaid (paid
+    // or rejected meanwhile) is refused before a cheque number is taken:
+    // nothing is written or printed, and the next cheque keeps the number.
+    void gastoYaNoAutorizado_data() {
+        QTest::addColumn<QString>("estadoGasto");
+        QTest::addColumn<QString>("mensaje");
+        QTest::newRow("pagado") << "E" << "EL GASTO YA FUE PAGADO";
+        QTest::newRow("rechazado") << "R" << "EL GASTO FUE RECHAZADO, NO SE PUEDE PAGAR";
+    }
+    void gastoYaNoAutorizado() {
+        QFETCH(QString, estadoGasto);
+        QFETCH(QString, mensaje);
         Impresoras imp;
         Fixture f;
         auto* w = prepararCheque(f, 13);
-        f.tabla(QStringLiteral("UPDATE Seguimientos_GD SET ESTADO = 'E' WHERE IDTABLA = 13"));
+        f.tabla(QStringLiteral("UPDATE Seguimientos_GD SET ESTADO = ? WHERE IDTABLA = 13"), {estadoGasto});
+        f.olvidarComandos();
         emitir(w);
-        QCOMPARE(f.seam.textos(), QStringList{QStringLiteral("EL GASTO YA FUE PAGADO")});
+        QCOMPARE(f.seam.textos(), QStringList{mensaje});
         QVERIFY(w->isVisible());
-        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM B03 WHERE Numdoc_btr = '00000000124' AND Anulad_Btr = 1 "
-                                           "AND Monto_btr = 0")),
-                 1);
-        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM CO03 WHERE Monto_dpc <> 0")), 0);
-        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM CC06 WHERE Monto_ccp <> 0")), 0);
-        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM PagosCompras WHERE Estado = 'A' AND Documento = '00000000124'")), 1);
+        QVERIFY(f.comandosCon(QStringLiteral("@Opcion='H'")).isEmpty());
+        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM B03 WHERE Numdoc_btr = '00000000124'")), 0);
+        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM PagosCompras")), 0);
         QVERIFY(imp.impresiones.isEmpty());
+
         f.tabla(QStringLiteral("UPDATE Seguimientos_GD SET ESTADO = 'A' WHERE IDTABLA = 13"));
         f.seam.limpiar();
+        QPointer<Ventana> ventana(w);
         emitir(w);
+        QTRY_VERIFY(!ventana);
         QCOMPARE(f.seam.textos(), QStringList{});
         QCOMPARE(f.tabla(QStringLiteral("SELECT NumCheque FROM Seguimientos_GD WHERE IDTABLA = 13")).valor(0, 0).str(),
-                 QStringLiteral("00000000125"));
+                 QStringLiteral("00000000124"));
         QCOMPARE(imp.impresiones.size(), 1);
         comprobarAcuerdo(f, {13});
     }

@@ -253,10 +253,11 @@ private slots:
             Conta c = abrir();
             QCOMPARE(SiguienteCheque(c, QStringLiteral("BI01")), QStringLiteral("00000000124"));
             QVERIFY(contar(c, QStringLiteral("CO01")) > 0);
-            QCOMPARE(c.Entero(QStringLiteral("PRAGMA user_version")), 3);
+            QCOMPARE(c.Entero(QStringLiteral("PRAGMA user_version")), 4);
             QCOMPARE(contar(c, QStringLiteral("CC02 WHERE CODIGO_PRV = 'PRV027'")), 1);
 
-            for (const char* i : {"IX_B03_OTROS", "UX_B03_NUMDOC", "IX_PagosCompras_PENDIENTES"})
+            for (const char* i : {"IX_B03_OTROS", "UX_B03_NUMDOC", "IX_PagosCompras_PENDIENTES", "IX_PagosCompras_GASTO",
+                                  "UX_PagosCompras_VIVO"})
                 c.Ejecutar(QStringLiteral("DROP INDEX %1").arg(QLatin1String(i)));
             c.Ejecutar(QStringLiteral("ALTER TABLE B03 DROP COLUMN NumDoc_num"));
             c.Ejecutar(QStringLiteral("DROP TABLE PagosCompras"));
@@ -265,10 +266,58 @@ private slots:
             c.Ejecutar(QStringLiteral("PRAGMA user_version = 2"));
         }
         Conta c = abrir();
-        QCOMPARE(c.Entero(QStringLiteral("PRAGMA user_version")), 3);
+        QCOMPARE(c.Entero(QStringLiteral("PRAGMA user_version")), 4);
         QCOMPARE(SiguienteCheque(c, QStringLiteral("BI01")), QStringLiteral("00000000124"));
         QVERIFY(DocumentoUsado(c, QStringLiteral("BI01"), QStringLiteral("123")));
         QCOMPARE(contar(c, QStringLiteral("PagosCompras")), 0);
+    }
+
+    // An expense of a company database has one payment pending or confirmed
+    // at most, whoever writes into the store: a new store refuses a second
+    // through its index; a store of the third version that already holds two
+    // keeps them and refuses a third.
+    void unPagoVivoPorGasto() {
+        Fixture f;
+        const QString insertar = QStringLiteral(
+            "INSERT INTO PagosCompras (Origen, Opcion, IdGasto, Documento, Poliza, Estado) VALUES ('OrvantaOne', 'H', "
+            "73, ?, ?, ?)");
+        const auto entra = [&insertar](Conta& c, const QString& documento, const QString& estado) {
+            try {
+                c.Ejecutar(insertar, {documento, documento, estado});
+                return true;
+            } catch (const DbError&) {
+                return false;
+            }
+        };
+        {
+            Conta c = abrir();
+            QVERIFY(entra(c, QStringLiteral("1"), QStringLiteral("A")));
+            QVERIFY(entra(c, QStringLiteral("2"), QStringLiteral("P")));
+            QVERIFY(!entra(c, QStringLiteral("3"), QStringLiteral("P")));
+            c.Ejecutar(QStringLiteral("UPDATE PagosCompras SET Estado = 'C' WHERE Documento = '2'"));
+            QVERIFY(!entra(c, QStringLiteral("3"), QStringLiteral("C")));
+            QVERIFY(entra(c, QStringLiteral("3"), QStringLiteral("A")));
+            // A store of the third version with two live payments of one expense.
+            c.Ejecutar(QStringLiteral("DROP INDEX UX_PagosCompras_VIVO"));
+            QVERIFY(entra(c, QStringLiteral("4"), QStringLiteral("P")));
+            for (const char* col : {"Monto", "Gasto", "Registrado"}) {
+                c.Ejecutar(QStringLiteral("DROP INDEX IF EXISTS IX_PagosCompras_GASTO"));
+                c.Ejecutar(QStringLiteral("ALTER TABLE PagosCompras DROP COLUMN %1").arg(QLatin1String(col)));
+            }
+            c.Ejecutar(QStringLiteral("PRAGMA user_version = 3"));
+        }
+        Conta c = abrir();
+        QCOMPARE(c.Entero(QStringLiteral("PRAGMA user_version")), 4);
+        QCOMPARE(contar(c, QStringLiteral("PagosCompras WHERE Estado IN ('P', 'C')")), 2);
+        QVERIFY(!entra(c, QStringLiteral("5"), QStringLiteral("P")));
+        QVERIFY(entra(c, QStringLiteral("5"), QStringLiteral("A")));
+        PagoPendiente p;
+        p.origen = QStringLiteral("OrvantaOne");
+        p.opcion = QStringLiteral("J");
+        p.idGasto = 73;
+        QVERIFY_THROWS_EXCEPTION(DbError, RegistrarPendiente(c, p));
+        p.idGasto = 74;
+        QVERIFY(RegistrarPendiente(c, p) > 0);
     }
 };
 

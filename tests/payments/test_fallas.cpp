@@ -12,6 +12,8 @@
 #include "payments/frmMov_PagoGastosEmision.h"
 #include "payments/frmMov_PagosCheque.h"
 #include "payments/frmMov_PagosCredito.h"
+#include "payments/frmMov_PagosEfectivo.h"
+#include "localserver/server.h"
 #include "payments/pagoconta.h"
 #include "support/testmain.h"
 
@@ -31,6 +33,22 @@ frmMov_PagosCheque* cheque(Fixture& f, qint64 id) {
     elegir(w->Cuenta, filaDeCuenta(w->Cuenta, 1));
     elegir(w->Custodio, 0);
     w->Impresora->setCurrentIndex(0);
+    return w;
+}
+
+// The petty-cash window with expense `id`, its fund and custodian chosen.
+frmMov_PagosEfectivo* cajaChica(Fixture& f, qint64 id) {
+    auto* w = f.abrir<frmMov_PagosEfectivo>(QStringLiteral("frmMov_PagosEfectivo"));
+    entregar(f, w, id);
+    const auto escoger = [](DataCombo* c, const char* texto) {
+        for (int i = 0; i < c->ListCount(); ++i)
+            if (c->Columns(i, 0) == QLatin1String(texto)) {
+                c->setCurrentRow(i);
+                emit c->ItemChange(i);
+            }
+    };
+    escoger(w->CajaChica, "CAJA CHICA COMPRAS");
+    escoger(w->Custodio, "MARIA LOPEZ");
     return w;
 }
 
@@ -75,32 +93,51 @@ class TestPagosFallas : public QObject {
     Q_OBJECT
 private slots:
     // A workstation killed after each step of a payment: the next opening of
-    // the payments settles what it left, the two stores agree, and paying
-    // again never reuses a number that went out.
+    // the payments settles what it left from the expense's state in the
+    // company database, the two stores agree, and paying again never reuses
+    // a number that went out. A credit or petty-cash payment killed after the
+    // server recorded it and before its voucher was written cannot be
+    // completed (only the server's lost answer held its accounts): it stays
+    // pending, and the user is told.
     void procesoMuerto_data() {
         QTest::addColumn<QString>("clase");
         QTest::addColumn<qint64>("gasto");
         QTest::addColumn<QString>("paso");
+        QTest::addColumn<QString>("fin");    // what the opening says of it; empty: nothing to say
         QTest::addColumn<QString>("luego");  // the number that paying again takes, when it was not paid
-        const QString poliza2 = QStringLiteral("0000000002") + sufijo();
+        const QString poliza1 = QStringLiteral("0000000001") + sufijo();
         const struct {
             const char* clase;
             qint64 gasto;
             QString luego;
-        } clases[] = {{"cheque", 13, QStringLiteral("00000000125")},
-                      {"transferencia:55501", 14, QStringLiteral("55501")},
-                      {"credito", 73, poliza2},
-                      {"caja", 74, poliza2}};
-        for (const auto& c : clases)
-            for (const char* paso : {"reservado", "registrado", "confirmado"})
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QString::fromLatin1(c.clase).section(':', 0, 0), QLatin1String(paso))))
-                    << QString::fromLatin1(c.clase) << c.gasto << QString::fromLatin1(paso)
-                    << (QLatin1String(paso) == QLatin1String("reservado") ? c.luego : QString());
+            bool diario;
+        } clases[] = {{"cheque", 13, QStringLiteral("00000000125"), false},
+                      {"transferencia:55501", 14, QStringLiteral("55501"), false},
+                      {"credito", 73, poliza1, true},
+                      {"caja", 74, poliza1, true}};
+        for (const auto& c : clases) {
+            QStringList pasos{QStringLiteral("reservado"), QStringLiteral("registrado")};
+            if (c.diario) pasos << QStringLiteral("contabilizado");
+            pasos << QStringLiteral("confirmado");
+            for (const QString& paso : pasos) {
+                QString fin;
+                if (paso == QLatin1String("reservado"))
+                    fin = QStringLiteral("ANULADO");
+                else if (paso == QLatin1String("registrado"))
+                    fin = c.diario ? QStringLiteral("SIGUE PENDIENTE: EL SERVIDOR LO REGISTRO PAGADO") : QStringLiteral("PAGADO");
+                else if (paso == QLatin1String("contabilizado"))
+                    fin = QStringLiteral("PAGADO");
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QString::fromLatin1(c.clase).section(':', 0, 0), paso)))
+                    << QString::fromLatin1(c.clase) << c.gasto << paso << fin
+                    << (paso == QLatin1String("reservado") ? c.luego : QString());
+            }
+        }
     }
     void procesoMuerto() {
         QFETCH(QString, clase);
         QFETCH(qint64, gasto);
         QFETCH(QString, paso);
+        QFETCH(QString, fin);
         QFETCH(QString, luego);
         Fixture f;
         const auto p = obrero(f, {clase, QString::number(gasto), paso});
@@ -108,17 +145,25 @@ private slots:
         const bool pagado = luego.isEmpty();
         QCOMPARE(estadoDe(f, gasto), pagado ? QStringLiteral("E") : QStringLiteral("A"));
 
-        f.abrir(QStringLiteral("frmMov_PagoGastosEmision"));
-        if (paso == QLatin1String("confirmado")) {
-            QVERIFY(f.seam.textos().isEmpty());
-        } else {
-            QCOMPARE(f.seam.mensajes.size(), 1);
-            const QString texto = f.seam.mensajes[0].texto;
-            QVERIFY2(texto.contains(QStringLiteral("GASTO %1: %2").arg(gasto).arg(pagado ? QStringLiteral("PAGADO")
-                                                                                         : QStringLiteral("ANULADO"))),
-                     qPrintable(texto));
+        // Twice: a payment that cannot be settled is told at every opening.
+        const bool espera = fin.startsWith(QLatin1String("SIGUE PENDIENTE"));
+        for (int vez = 0; vez < (espera ? 2 : 1); ++vez) {
+            f.seam.limpiar();
+            if (vez == 0)
+                f.abrir(QStringLiteral("frmMov_PagoGastosEmision"));
+            else
+                ConciliarPagosPendientes();
+            if (fin.isEmpty()) {
+                QVERIFY(f.seam.textos().isEmpty());
+            } else {
+                QCOMPARE(f.seam.mensajes.size(), 1);
+                const QString texto = f.seam.mensajes[0].texto;
+                QVERIFY2(texto.contains(QStringLiteral("GASTO %1 (PRUEBA), ").arg(gasto)) &&
+                             texto.contains(QStringLiteral(": ") + fin),
+                         qPrintable(texto));
+            }
         }
-        comprobarAcuerdo(f, {gasto});
+        comprobarAcuerdo(f, {gasto}, espera ? QList<qint64>{gasto} : QList<qint64>{});
         if (pagado) return;
 
         const auto q = obrero(f, {clase, QString::number(gasto)});
@@ -166,7 +211,7 @@ private slots:
         QTest::addColumn<QString>("clase");
         QTest::addColumn<QString>("tabla");
         QTest::newRow("cheque") << "frmMov_PagosCheque" << "CC06";
-        QTest::newRow("credito") << "frmMov_PagosCredito" << "CoCabeceraPolizascontables";
+        QTest::newRow("credito") << "frmMov_PagosCredito" << "PagosCompras";
     }
     void almacenRechaza() {
         QFETCH(QString, clase);
@@ -217,7 +262,9 @@ private slots:
         f.seam.limpiar();
         ConciliarPagosPendientes();
         QCOMPARE(f.seam.textos().size(), 1);
-        QVERIFY(f.seam.textos()[0].contains(QStringLiteral("CHEQUE 00000000124 DE LA CUENTA BI01, GASTO 13: PAGADO")));
+        QVERIFY2(f.seam.textos()[0].contains(QStringLiteral("CHEQUE 00000000124 DE LA CUENTA BI01, GASTO 13 (")) &&
+                     f.seam.textos()[0].endsWith(QStringLiteral(": PAGADO; EL CHEQUE NO SE IMPRIMIO")),
+                 qPrintable(f.seam.textos()[0]));
         comprobarAcuerdo(f, {13});
     }
 
@@ -245,7 +292,9 @@ private slots:
         f.seam.limpiar();
         ConciliarPagosPendientes();
         QCOMPARE(f.seam.textos().size(), 1);
-        QVERIFY(f.seam.textos()[0].contains(QStringLiteral("CHEQUE 00000000124 DE LA CUENTA BI01, GASTO 13: ANULADO")));
+        QVERIFY2(f.seam.textos()[0].contains(QStringLiteral("CHEQUE 00000000124 DE LA CUENTA BI01, GASTO 13 (")) &&
+                     f.seam.textos()[0].endsWith(QStringLiteral(": ANULADO, EL GASTO NO QUEDO PAGADO")),
+                 qPrintable(f.seam.textos()[0]));
         f.seam.limpiar();
         emitir(w);
         QCOMPARE(f.seam.textos(), QStringList{});
@@ -253,9 +302,41 @@ private slots:
         comprobarAcuerdo(f, {13});
     }
 
-    // The company server refuses a credit payment after its voucher was
-    // posted (the expense was paid meanwhile from another workstation): the
-    // voucher is voided, its number stays used.
+    // The company server refuses a cheque after its number was taken (the
+    // expense was paid from another workstation between the check and the
+    // payment): the cheque is voided, its number stays used, nothing prints;
+    // the window stays, and the next cheque takes the next number.
+    void servidorRechazaCheque() {
+        Impresoras imp;
+        Fixture f;
+        auto* w = cheque(f, 13);
+        bool otro = true;
+        const Observando o(f, [&f, &otro](const Command& c) {
+            if (otro && es(c, "H")) f.tabla(QStringLiteral("UPDATE Seguimientos_GD SET ESTADO = 'E' WHERE IDTABLA = 13"));
+        });
+        emitir(w);
+        QCOMPARE(f.seam.textos(), QStringList{QStringLiteral("EL GASTO YA FUE PAGADO")});
+        QVERIFY(w->isVisible());
+        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM B03 WHERE Numdoc_btr = '00000000124' AND Anulad_Btr = 1 "
+                                           "AND Monto_btr = 0")),
+                 1);
+        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM CO03 WHERE Monto_dpc <> 0")), 0);
+        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM PagosCompras WHERE Estado = 'A' AND Documento = '00000000124'")), 1);
+        QVERIFY(imp.impresiones.isEmpty());
+
+        otro = false;
+        f.tabla(QStringLiteral("UPDATE Seguimientos_GD SET ESTADO = 'A' WHERE IDTABLA = 13"));
+        f.seam.limpiar();
+        emitir(w);
+        QCOMPARE(f.seam.textos(), QStringList{});
+        QCOMPARE(numeroDe(f, 13), QStringLiteral("00000000125"));
+        QCOMPARE(imp.impresiones.size(), 1);
+        comprobarAcuerdo(f, {13});
+    }
+
+    // The company server refuses a credit payment (the expense was paid
+    // meanwhile from another workstation): no voucher is written and no
+    // voucher number spent; the window stays.
     void servidorRechazaCredito() {
         Fixture f;
         auto* w = f.abrir<frmMov_PagosCredito>(QStringLiteral("frmMov_PagosCredito"));
@@ -266,15 +347,187 @@ private slots:
         emitir(w);
         QCOMPARE(f.seam.textos(), QStringList{QStringLiteral("EL GASTO YA FUE PAGADO")});
         QVERIFY(w->isVisible());
-        const QString primero = QStringLiteral("0000000001") + sufijo();
-        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM CO03 WHERE Numpol_dpc = ? AND Monto_dpc = 0"), {primero}), 2);
-        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM CoCabeceraPolizascontables WHERE numero_cpc = ? AND "
-                                           "quienmodifico = 'ANULADA'"),
-                            {primero}),
-                 1);
+        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM CO03")), 0);
+        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM PagosCompras WHERE Estado = 'A'")), 1);
         auto c = almacen();
-        QCOMPARE(conta::SiguientePoliza(c, QStringLiteral("PD"), QDate::currentDate()), QStringLiteral("0000000002") + sufijo());
+        QCOMPARE(conta::SiguientePoliza(c, QStringLiteral("PD"), QDate::currentDate()), QStringLiteral("0000000001") + sufijo());
         QVERIFY(f.comandosCon(QStringLiteral("@Opcion='I'")).isEmpty());
+    }
+
+    // The store refuses the voucher after the company server recorded the
+    // credit payment: the user is told what the voucher would have carried,
+    // and the payment stays pending, told at each opening.
+    void almacenRechazaPoliza() {
+        Fixture f;
+        auto* w = f.abrir<frmMov_PagosCredito>(QStringLiteral("frmMov_PagosCredito"));
+        entregar(f, w, 73);
+        almacen().Ejecutar(QStringLiteral(
+            "CREATE TRIGGER lleno BEFORE INSERT ON CoCabeceraPolizascontables BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+        QPointer<Ventana> ventana(w);
+        emitir(w);
+        QTRY_VERIFY(!ventana);
+        QCOMPARE(f.seam.textos(),
+                 QStringList{QStringLiteral("EL PAGO QUEDO REGISTRADO EN EL SERVIDOR, PERO LA POLIZA NO SE PUDO ESCRIBIR EN LA "
+                                            "CONTABILIDAD (Base de datos contable: disco lleno). REGISTRELA: GRUPO PD, CUENTA "
+                                            "DEL GASTO 510101004, CUENTA DE PAGO 210101001, MONTO 275.40.")});
+        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM CO03")), 0);
+        f.seam.limpiar();
+        ConciliarPagosPendientes();
+        QCOMPARE(f.seam.textos().size(), 1);
+        QVERIFY2(f.seam.textos()[0].contains(QStringLiteral("PAGO AL CREDITO SIN POLIZA, GASTO 73 (")) &&
+                     f.seam.textos()[0].contains(QStringLiteral("275.40: SIGUE PENDIENTE: EL SERVIDOR LO REGISTRO PAGADO")),
+                 qPrintable(f.seam.textos()[0]));
+        comprobarAcuerdo(f, {73}, {73});
+    }
+
+    // Settling never guesses: a company server that answers the expense's
+    // state with an error, with nothing, or with a state that cannot be read
+    // leaves the payment pending (its posting whole) and the user is told
+    // which payment waits and why; once the server answers, it is settled.
+    void conciliarSinRespuestaClara_data() {
+        QTest::addColumn<QString>("falla");
+        QTest::addColumn<QString>("motivo");
+        QTest::newRow("error") << "error" << "EL SERVIDOR NO CONTESTO (Se perdio la conexion con el servidor)";
+        QTest::newRow("nada") << "nada" << "EL SERVIDOR NO ENCUENTRA EL GASTO";
+        QTest::newRow("ilegible") << "ilegible" << "EL SERVIDOR NO DIO UN ESTADO DEL GASTO QUE SE PUEDA LEER";
+    }
+    void conciliarSinRespuestaClara() {
+        QFETCH(QString, falla);
+        QFETCH(QString, motivo);
+        Fixture f;
+        const auto p = obrero(f, {QStringLiteral("cheque"), QStringLiteral("13"), QStringLiteral("reservado")});
+        QCOMPARE(p->exitStatus(), QProcess::CrashExit);
+        if (falla == QLatin1String("nada")) f.tabla(QStringLiteral("UPDATE Seguimientos_GD SET IDTABLA = 99013 WHERE IDTABLA = 13"));
+        if (falla == QLatin1String("ilegible")) f.tabla(QStringLiteral("UPDATE Seguimientos_GD SET ESTADO = 'Z' WHERE IDTABLA = 13"));
+        {
+            const Observando o(f, [&falla](const Command& c) {
+                if (falla == QLatin1String("error") && c.opcion() == QLatin1String("02"))
+                    throw DbError(QStringLiteral("Se perdio la conexion con el servidor"));
+            });
+            ConciliarPagosPendientes();
+        }
+        QCOMPARE(f.seam.textos(),
+                 QStringList{QStringLiteral("Pagos que quedaron a medias:\nCHEQUE 00000000124 DE LA CUENTA BI01, GASTO 13 "
+                                            "(PRUEBA), 601.00: SIGUE PENDIENTE: ") +
+                             motivo});
+        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM PagosCompras WHERE Estado = 'P'")), 1);
+        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM B03 WHERE Numdoc_btr = '00000000124' AND Anulad_Btr = 0 "
+                                           "AND Monto_btr < 0")),
+                 1);
+
+        if (falla == QLatin1String("nada")) f.tabla(QStringLiteral("UPDATE Seguimientos_GD SET IDTABLA = 13 WHERE IDTABLA = 99013"));
+        f.tabla(QStringLiteral("UPDATE Seguimientos_GD SET ESTADO = 'A' WHERE IDTABLA = 13"));
+        f.seam.limpiar();
+        ConciliarPagosPendientes();
+        QCOMPARE(f.seam.textos().size(), 1);
+        QVERIFY(f.seam.textos()[0].endsWith(QStringLiteral(": ANULADO, EL GASTO NO QUEDO PAGADO")));
+        comprobarAcuerdo(f, {13});
+    }
+
+    // A petty-cash payment whose call is lost on its way (the server records
+    // nothing): the payer is told it is pending; another workstation that
+    // opens the payments meanwhile voids it (the expense is still
+    // authorized); paying again writes one voucher, whose number the server
+    // keeps.
+    void llamadaPerdida() {
+        Fixture f;
+        auto* w = cajaChica(f, 74);
+        int perdidas = 1;
+        const Observando o(f, [&perdidas](const Command& c) {
+            if (es(c, "G") && perdidas-- > 0) throw DbError(QStringLiteral("Se perdio la conexion con el servidor"));
+        });
+        emitir(w);
+        QCOMPARE(f.seam.textos(),
+                 QStringList{QStringLiteral("NO SE PUDO SABER SI EL SERVIDOR REGISTRO EL PAGO DEL GASTO 74 (Se perdio la "
+                                            "conexion con el servidor). EL PAGO QUEDA PENDIENTE Y SE CONCILIARA AL ABRIR DE "
+                                            "NUEVO LOS PAGOS.")});
+        QVERIFY(w->isVisible());
+
+        const auto otra = obrero(f, {QStringLiteral("conciliar")});
+        QVERIFY2(otra->exitCode() == 0 && QString::fromUtf8(otra->readAll()).contains(QLatin1String("74 anulado")),
+                 "the other workstation did not void it");
+
+        f.seam.limpiar();
+        QPointer<Ventana> ventana(w);
+        emitir(w);
+        QTRY_VERIFY(!ventana);
+        const QString poliza = QStringLiteral("0000000001") + sufijo();
+        QCOMPARE(f.seam.textos(), QStringList{QStringLiteral("Poliza ") + poliza + QStringLiteral(" generada exitosamente")});
+        QCOMPARE(numeroDe(f, 74), poliza);
+        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM PagosCompras WHERE Estado = 'C'")), 1);
+        comprobarAcuerdo(f, {74});
+    }
+
+    // A petty-cash payment whose answer is lost after the server recorded
+    // it: the payer is told it is pending; a settlement from another
+    // workstation meanwhile does not void it (the expense is paid) nor
+    // invent its voucher (the lost answer held its accounts); pressing
+    // "Emitir" again tells the truth and pays nothing twice.
+    void respuestaPerdida() {
+        Fixture f;
+        auto* w = cajaChica(f, 74);
+        int perdidas = 1;
+        const Observando o(f, [&perdidas](const Command& c) {
+            if (!es(c, "G") || perdidas-- <= 0) return;
+            localserver::ServidorLocal(QStringLiteral("OrvantaOne")).execute(c);
+            throw DbError(QStringLiteral("Se perdio la conexion con el servidor"));
+        });
+        emitir(w);
+        QVERIFY(f.seam.textos().value(0).startsWith(QLatin1String("NO SE PUDO SABER SI EL SERVIDOR REGISTRO EL PAGO DEL GASTO 74")));
+        QCOMPARE(estadoDe(f, 74), QStringLiteral("E"));
+
+        const auto otra = obrero(f, {QStringLiteral("conciliar")});
+        QVERIFY(QString::fromUtf8(otra->readAll()).contains(QLatin1String("74 espera")));
+
+        f.seam.limpiar();
+        f.olvidarComandos();
+        emitir(w);
+        QCOMPARE(f.seam.textos().size(), 2);
+        QVERIFY2(f.seam.textos()[0].contains(QStringLiteral("PAGO DE CAJA CHICA SIN POLIZA, GASTO 74 (")) &&
+                     f.seam.textos()[0].contains(QStringLiteral("SIGUE PENDIENTE: EL SERVIDOR LO REGISTRO PAGADO")),
+                 qPrintable(f.seam.textos()[0]));
+        QCOMPARE(f.seam.textos()[1], QStringLiteral("EL GASTO YA FUE PAGADO"));
+        QVERIFY(f.comandosCon(QStringLiteral("ruxSetSeguimientos")).isEmpty());
+        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM CO03")), 0);
+        comprobarAcuerdo(f, {74}, {74});
+    }
+
+    // A second "Emitir" on an expense whose payment another workstation is
+    // still making is refused, and says so; once that workstation lets it go
+    // (its call never reached the server), the payment goes through.
+    void segundoEmitirConPagoEnCurso() {
+        Impresoras imp;
+        Fixture f;
+        auto* w = cheque(f, 13);
+        int caidas = 1;
+        const Observando o(f, [&caidas](const Command& c) {
+            if (es(c, "H") && caidas-- > 0) throw DbError(QStringLiteral("Se perdio la conexion con el servidor"));
+        });
+        emitir(w);
+        QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM PagosCompras WHERE Estado = 'P'")), 1);
+        const qint64 id = filasConta(QStringLiteral("SELECT IdPago FROM PagosCompras"));
+        {
+            // Another workstation holds it.
+            const std::optional<conta::Reserva> otra = conta::Reserva::Tomar(conta::ArchivoConta(conta::CarpetaConta()), id);
+            QVERIFY(otra);
+            f.seam.limpiar();
+            emitir(w);
+            QCOMPARE(f.seam.textos().size(), 1);
+            QVERIFY2(f.seam.textos()[0].startsWith(QStringLiteral(
+                         "OTRA ESTACION ESTA REGISTRANDO UN PAGO DEL GASTO 13 (CHEQUE 00000000124 DE LA CUENTA BI01, ")) &&
+                         f.seam.textos()[0].endsWith(QStringLiteral("NO SE EMITIO OTRO PAGO. ESPERE A QUE TERMINE Y ABRA DE "
+                                                                    "NUEVO LOS PAGOS.")),
+                     qPrintable(f.seam.textos()[0]));
+            QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM PagosCompras")), 1);
+        }
+        f.seam.limpiar();
+        QPointer<Ventana> ventana(w);
+        emitir(w);
+        QTRY_VERIFY(!ventana);
+        QCOMPARE(f.seam.textos().size(), 1);
+        QVERIFY(f.seam.textos()[0].endsWith(QStringLiteral(": ANULADO, EL GASTO NO QUEDO PAGADO")));
+        QCOMPARE(numeroDe(f, 13), QStringLiteral("00000000125"));
+        comprobarAcuerdo(f, {13});
     }
 };
 

@@ -5,12 +5,17 @@
 // to find the company server slow.
 //
 //   pagos_obrero <folder> <kind> <expense> [step]     one payment; kind: cheque,
-//                                                     transferencia:<number>, credito, caja
+//                                                     transferencia:<number>, credito, caja;
+//                                                     step: reservado, registrado,
+//                                                     contabilizado (credit, petty cash), confirmado
 //   pagos_obrero <folder> carga <first> <last> <seconds> <slow ms> <worker>
+//   pagos_obrero <folder> conciliar                   settles what others left, as the
+//                                                     opening of a payment window does
 //
 // It prints one line per payment ("<expense> <outcome> <document>") and, for
 // a load, "llamada <ms>" when each call of the slow server begins and at the
-// end "pagos=<n> rechazos=<n> fallas=<n>".
+// end "pagos=<n> rechazos=<n> fallas=<n>"; settling prints one line per
+// payment ("<expense> pagado|anulado|espera <why>").
 #include <QCoreApplication>
 #include <QDate>
 #include <QDateTime>
@@ -35,6 +40,7 @@ const char* Texto(pagos::Desenlace d) {
     case pagos::Desenlace::Rechazado: return "rechazado";
     case pagos::Desenlace::Pendiente: return "pendiente";
     case pagos::Desenlace::SinConfirmar: return "sinconfirmar";
+    case pagos::Desenlace::SinPoliza: return "sinpoliza";
     }
     return "?";
 }
@@ -70,6 +76,7 @@ pagos::Resultado EnBanco(conta::Conta& c, qint64 gasto, const QString& transfere
     p.idGasto = gasto;
     p.idCuentaPago = 1;
     p.usuario = QStringLiteral("ana");
+    p.gasto = QStringLiteral("PRUEBA");
     const QString opcion = p.opcion;
     p.registro = [gasto, opcion](const QString& documento) {
         Command cmd = Command::proc(QStringLiteral("ruxSetSeguimientos")).p(QStringLiteral("Opcion"), opcion).p(QStringLiteral("IdTabla"), gasto);
@@ -85,27 +92,24 @@ pagos::Resultado EnBanco(conta::Conta& c, qint64 gasto, const QString& transfere
 
 // A payment on credit, or from petty-cash fund 1 to custodian 1.
 pagos::Resultado EnDiario(conta::Conta& c, qint64 gasto, bool caja) {
-    Command vista = Command::proc(QStringLiteral("ruxGetSeguimientos")).p(QStringLiteral("Opcion"), "C").p(QStringLiteral("IdTabla"), gasto);
     Command registro = Command::proc(QStringLiteral("ruxSetSeguimientos"))
                            .p(QStringLiteral("Opcion"), caja ? "G" : "J")
                            .p(QStringLiteral("IdTabla"), gasto);
-    if (caja) {
-        vista.p(QStringLiteral("IdCCCompras"), qint64(1)).p(QStringLiteral("IdCustodio"), qint64(1));
-        registro.p(QStringLiteral("IdCCCompras"), qint64(1)).p(QStringLiteral("IdCustodio"), qint64(1));
-    }
+    if (caja) registro.p(QStringLiteral("IdCCCompras"), qint64(1)).p(QStringLiteral("IdCustodio"), qint64(1));
     registro.p(QStringLiteral("IdUsuario"), QStringLiteral("ana")).p(QStringLiteral("TasaPago"), qint64(1));
-    vista.p(QStringLiteral("TasaPago"), qint64(1));
-    const Recordset rs = Ejecutar(vista);
-    const QString columna = caja ? QStringLiteral("CuentaCaja") : QStringLiteral("CuentaCxPLocal");
     const QDateTime ahora = QDateTime::currentDateTime();
     pagos::PagoEnDiario p;
-    p.poliza = {rs.valor(0, "Poliza").str(), ahora.date(), ahora, rs.valor(0, "CuentaGasto").str(),
-                rs.valor(0, columna).str(), rs.valor(0, "Total").num(), QStringLiteral("OC: PRUEBA")};
     p.opcion = caja ? QStringLiteral("G") : QStringLiteral("J");
     p.idGasto = gasto;
     p.usuario = QStringLiteral("ana");
     p.registro = registro;
-    p.columnaCuentaPago = columna;
+    p.columnaCuentaPago = caja ? QStringLiteral("CuentaCaja") : QStringLiteral("CuentaCxPLocal");
+    p.sinCuentaPago = QStringLiteral("SIN CUENTA DE PAGO");
+    p.fecha = ahora.date();
+    p.hora = ahora;
+    p.razon = QStringLiteral("OC: PRUEBA");
+    p.monto = Valor(gasto);
+    p.gasto = QStringLiteral("PRUEBA");
     return pagos::PagarEnDiario(c, p);
 }
 
@@ -163,12 +167,20 @@ int Carga(conta::Conta& c, qint64 desde, qint64 hasta, int segundos, int obrero)
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList a = app.arguments();
-    if (a.size() < 4) return 2;
+    if (a.size() < 3) return 2;
     EstablecerCarpetaPrograma(a[1]);
     localserver::Instalar();
     CadenaConexion = ArmarCadenaConexion(QStringLiteral("OrvantaOne"), QStringLiteral("local:OrvantaOne"));
     conta::Conta c(conta::ArchivoConta(conta::CarpetaConta()));
 
+    if (a[2] == QLatin1String("conciliar")) {
+        for (const pagos::Conciliado& h : pagos::Conciliar(c)) {
+            const char* fin = h.fin == pagos::Fin::Pagado ? "pagado" : h.fin == pagos::Fin::Anulado ? "anulado" : "espera";
+            std::printf("%lld %s %s\n", h.pago.idGasto, fin, qPrintable(h.motivo));
+        }
+        return 0;
+    }
+    if (a.size() < 4) return 2;
     if (a[2] == QLatin1String("carga")) {
         const int lento = a.value(6).toInt();
         // The company server answers each payment slowly; the moment each
@@ -186,6 +198,7 @@ int main(int argc, char** argv) {
     pagos::ObservarPasos([paso](pagos::Paso p, const QString&) {
         const bool morir = (paso == QLatin1String("reservado") && p == pagos::Paso::Reservado) ||
                            (paso == QLatin1String("registrado") && p == pagos::Paso::Registrado) ||
+                           (paso == QLatin1String("contabilizado") && p == pagos::Paso::Contabilizado) ||
                            (paso == QLatin1String("confirmado") && p == pagos::Paso::Confirmado);
         if (morir) std::raise(SIGKILL);
     });
