@@ -23,6 +23,13 @@ bool NombreSeguro(const QString& s) {
 
 const char* const kNoRespondio = "El servidor FTP no respondio a tiempo.";
 const char* const kSeCerro = "La conexion con el servidor FTP se cerro.";
+const char* const kMuyLarga = "La respuesta del servidor FTP es demasiado larga.";
+const char* const kMuchasLineas = "La respuesta del servidor FTP tiene demasiadas lineas.";
+
+// The most a reply may hold, its last line included: far more than any
+// real server's FEAT or HELP.
+constexpr int kMaxLineasRespuesta = 500;
+constexpr qint64 kMaxBytesRespuesta = 64 * 1024;
 
 // Processes the socket's events until `listo()` holds: false when the time
 // passes, when `cancelado()` says so, or when the link closes first, with
@@ -91,11 +98,34 @@ int ClienteFtp::respuesta(QString* texto) {
     QString todo;
     QString codigo;
     const auto cancelado = [this] { return bool(m_cancelado); };
+    // One wait for the whole reply, however its lines come; past it, or
+    // past the reply's lines or bytes, the connection is dropped: what the
+    // server says next could not be told from the next reply.
+    QElapsedTimer reloj;
+    reloj.start();
+    qint64 bytes = 0;
+    int lineas = 0;
+    const auto cortar = [this](const QString& razon) {
+        m_error = razon;
+        m_control->abort();
+        return -1;
+    };
     for (;;) {
         QTcpSocket* s = m_control;
-        if (!s->canReadLine() && !Esperar(s, m_timeout, [s] { return s->canReadLine(); }, cancelado, m_error))
+        const qint64 quedan = kMaxBytesRespuesta - bytes;
+        if (lineas >= kMaxLineasRespuesta) return cortar(QString::fromLatin1(kMuchasLineas));
+        if (quedan <= 0) return cortar(QString::fromLatin1(kMuyLarga));
+        if (!s->canReadLine() &&
+            !Esperar(s, int(qMax<qint64>(m_timeout - reloj.elapsed(), 0)),
+                     [s, quedan] { return s->canReadLine() || s->bytesAvailable() > quedan; }, cancelado, m_error)) {
+            if (m_error == QLatin1String(kNoRespondio)) return cortar(m_error);
             return -1;
-        const QString linea = QString::fromUtf8(m_control->readLine()).trimmed();
+        }
+        const QByteArray cruda = s->readLine(quedan + 1);
+        if (!cruda.endsWith('\n') || cruda.size() > quedan) return cortar(QString::fromLatin1(kMuyLarga));
+        bytes += cruda.size();
+        ++lineas;
+        const QString linea = QString::fromUtf8(cruda).trimmed();
         todo += (todo.isEmpty() ? QString() : QStringLiteral("\n")) + linea;
         if (codigo.isEmpty()) {
             if (linea.size() < 3 || !linea.left(3).toInt()) continue;
@@ -227,7 +257,18 @@ QTcpSocket* ClienteFtp::abrirDatos() {
         m_error = QStringLiteral("Respuesta PASV no reconocida: ") + t;
         return nullptr;
     }
-    const int puerto = m.captured(5).toInt() * 256 + m.captured(6).toInt();
+    // Six numbers of 0 to 255; anything else is no address, nor a port
+    // that wraps round.
+    int n[6];
+    for (int i = 0; i < 6; ++i) {
+        bool ok = false;
+        n[i] = m.captured(i + 1).toInt(&ok);
+        if (!ok || n[i] > 255) {
+            m_error = QStringLiteral("Respuesta PASV no reconocida: ") + t;
+            return nullptr;
+        }
+    }
+    const int puerto = n[4] * 256 + n[5];
     // The data connection goes to the server already connected, whatever
     // address the answer names.
     auto* d = new QSslSocket(this);

@@ -25,7 +25,9 @@ public:
     void setHostname(const QString& host) { m_host = host; }
     void setUsername(const QString& usuario) { m_usuario = usuario; }
     void setPassword(const QString& clave) { m_clave = clave; }
-    // The longest wait for any one answer or step of a transfer, in ms.
+    // The longest wait for any one answer, all its lines, or step of a
+    // transfer, in ms. An answer past it, or past 500 lines or 64 KiB,
+    // drops the connection.
     void setTimeout(int ms) { m_timeout = ms; }
     // Whether the session may go on in the clear when the server does not
     // take AUTH TLS (a server on the same machine). Off by default: then

@@ -10,8 +10,17 @@
 // - Estancada: the first upload stops after `tomarAntes` bytes (all of them
 //   when negative): what arrived is stored and the session answers nothing
 //   more; the next sessions are normal;
-// - Muda: takes the connection and never says a word.
+// - Muda: takes the connection and never says a word;
+// - Charlatana: greets with "220-" lines of `largoLinea` characters as fast
+//   as the client reads them;
+// - Interminable: greets with a "220 " line that does not end;
+// - Goteo: greets with a "220-" line every 300 ms;
+//   each of these three plays its part for three seconds, or until the
+//   client goes away, and then ends the greeting and serves as Normal;
+// - PasvFuera: answers PASV with a first port number 256 above the true
+//   one, so that a client whose sum wraps round reaches the true port.
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMutex>
 #include <QSslCertificate>
@@ -93,7 +102,7 @@ protected:
 
 class ServidorFtp : public QThread {
 public:
-    enum class Modo { Normal, Lenta, Estancada, Muda };
+    enum class Modo { Normal, Lenta, Estancada, Muda, Charlatana, Interminable, Goteo, PasvFuera };
 
     ServidorFtp(const QString& raiz, const QString& usuario, const QString& clave, Modo m = Modo::Normal,
                 bool tls = true)
@@ -119,9 +128,12 @@ public:
         QMutexLocker l(&m_m);
         return m_enClaro;
     }
+    // Sessions ended, the server's side closed.
+    int terminadas() const { return m_terminadas; }
     std::atomic<Modo> modo;
     std::atomic<bool> rechazarStor{false};
     std::atomic<qint64> tomarAntes{-1};
+    std::atomic<int> largoLinea{8};
 
 protected:
     void run() override {
@@ -137,6 +149,7 @@ protected:
                 sesion(s);
             }
             delete s;
+            ++m_terminadas;
         }
     }
 
@@ -163,8 +176,32 @@ private:
         m_comandos << (pass ? QStringLiteral("PASS ***") : linea);
         if (!cifrada) m_enClaro << linea;
     }
+    // The greeting, after what a hostile mode says first; whatever the
+    // client writes meanwhile is noted.
+    void saludar(QSslSocket* s) {
+        const Modo m = modo;
+        if (m != Modo::Charlatana && m != Modo::Interminable && m != Modo::Goteo) {
+            decir(s, "220 prueba lista");
+            return;
+        }
+        const QByteArray linea = "220-" + QByteArray(largoLinea, 'x') + "\r\n";
+        const QByteArray parte = m == Modo::Charlatana ? linea.repeated(64)
+                                 : m == Modo::Goteo    ? linea
+                                                       : QByteArray(16384, 'x');
+        if (m == Modo::Interminable) s->write("220 ");
+        QElapsedTimer reloj;
+        reloj.start();
+        while (!m_fin && s->state() == QAbstractSocket::ConnectedState && reloj.elapsed() < 3000) {
+            s->write(parte);
+            s->waitForBytesWritten(50);
+            if (m == Modo::Goteo) QThread::msleep(300);
+            while (s->canReadLine()) anotar(QString::fromUtf8(s->readLine()).trimmed(), false);
+        }
+        while (s->canReadLine()) anotar(QString::fromUtf8(s->readLine()).trimmed(), false);
+        if (s->state() == QAbstractSocket::ConnectedState) decir(s, m == Modo::Interminable ? "" : "220 prueba lista");
+    }
     void sesion(QSslSocket* s) {
-        decir(s, "220 prueba lista");
+        saludar(s);
         QString usuario, carpeta = m_raiz;
         bool dentro = false, protegida = false;
         Escucha datos;
@@ -202,7 +239,8 @@ private:
                 datos.close();
                 datos.listen(QHostAddress::LocalHost);
                 const quint16 p = datos.serverPort();
-                decir(s, QStringLiteral("227 Entering Passive Mode (127,0,0,1,%1,%2).").arg(p / 256).arg(p % 256).toUtf8());
+                const int alto = p / 256 + (modo == Modo::PasvFuera ? 256 : 0);
+                decir(s, QStringLiteral("227 Entering Passive Mode (127,0,0,1,%1,%2).").arg(alto).arg(p % 256).toUtf8());
             } else if (verbo == "STOR") {
                 if (!datos.isListening() || rechazarStor) { decir(s, "553 no se permite"); continue; }
                 decir(s, "150 envie");
@@ -242,6 +280,7 @@ private:
     bool m_tls;
     std::atomic<quint16> m_puerto{0};
     std::atomic<bool> m_fin{false};
+    std::atomic<int> m_terminadas{0};
     QMutex m_m;
     QStringList m_comandos, m_enClaro;
 };

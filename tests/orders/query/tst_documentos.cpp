@@ -371,6 +371,67 @@ private slots:
         qunsetenv("ORVANTA_DOCS_PASSWORD");
     }
 
+    // Hostile servers. A greeting of endless continuation lines, short or
+    // long, one line that never ends, or a line now and then, each well
+    // within the wait, for longer than the wait: the client gives up at the
+    // reply's bound of lines, bytes or time, with the reason, and drops the
+    // connection without a word more. A PASV reply whose port number is
+    // above 255 is not understood, rather than wrapped round to a port the
+    // server never named.
+    void servidorHostil() {
+        struct Caso {
+            const char* nombre;
+            ServidorFtp::Modo modo;
+            int largoLinea;
+            const char* espera;  // EsperaFtp
+            const char* texto;
+            qint64 desde, hasta;  // the failure comes between, in ms
+        };
+        const char* const larga = "La respuesta del servidor FTP es demasiado larga.";
+        const Caso casos[] = {
+            {"lineas", ServidorFtp::Modo::Charlatana, 8, "5", "La respuesta del servidor FTP tiene demasiadas lineas.", 0,
+             2000},
+            {"bytes", ServidorFtp::Modo::Charlatana, 3000, "5", larga, 0, 2000},
+            {"sin fin", ServidorFtp::Modo::Interminable, 0, "5", larga, 0, 2000},
+            {"goteo", ServidorFtp::Modo::Goteo, 8, "1", "El servidor FTP no respondio a tiempo.", 1000, 2500},
+        };
+        qputenv("ORVANTA_DOCS_PASSWORD", "Clave123");
+        for (const Caso& c : casos) {
+            Fixture f;
+            QTemporaryDir raiz;
+            ServidorFtp srv(raiz.path(), "ocdocs", "Clave123", c.modo);
+            srv.largoLinea = c.largoLinea;
+            XFTP = srv.direccion();
+            Ajuste("EsperaFtp", c.espera);
+            auto* w = Documentos(f, 1014);
+            Vigia v(w);
+            Cargar(w, f, Archivo(f, "a.pdf", 100), "HOSTIL");
+            v.terminar();
+            QVERIFY2(f.seam.textos() == QStringList({c.texto}), qPrintable(c.nombre + (": " + f.seam.textos().join("|"))));
+            QVERIFY2(v.fin >= c.desde && v.fin < c.hasta, qPrintable(c.nombre + (": " + QString::number(v.fin))));
+            QVERIFY2(v.mayorPausa < 500, qPrintable(QString::number(v.mayorPausa)));
+            QTRY_COMPARE(srv.terminadas(), 1);
+            QVERIFY2(srv.comandos().isEmpty(), qPrintable(c.nombre + (": " + srv.comandos().join("|"))));
+            QVERIFY(f.comandosCon("ruxGetCorrelativo").isEmpty());
+        }
+
+        Fixture f;
+        QTemporaryDir raiz;
+        ServidorFtp srv(raiz.path(), "ocdocs", "Clave123", ServidorFtp::Modo::PasvFuera);
+        XFTP = srv.direccion();
+        const qint64 doc = Siguiente(f);
+        auto* w = Documentos(f, 1014);
+        Cargar(w, f, Archivo(f, "a.pdf", 100), "PASV");
+        const QStringList textos = f.seam.textos();
+        QVERIFY2(textos.size() == 1 &&
+                     textos[0].startsWith("Respuesta PASV no reconocida: 227 Entering Passive Mode (127,0,0,1,"),
+                 qPrintable(textos.join("|")));
+        QVERIFY(!srv.comandos().contains("STOR " + QString::number(doc) + ".pdf"));
+        QVERIFY(!QFile::exists(QDir(raiz.path()).filePath("1014/" + QString::number(doc) + ".pdf")));
+        QCOMPARE(Registrados(f, 1014), 1);
+        qunsetenv("ORVANTA_DOCS_PASSWORD");
+    }
+
     // Rename: the same text sends nothing, Cancel sends an empty text that
     // the server refuses, a long text is cut to 200 and trimmed. Delete asks
     // first and removes the record only.
