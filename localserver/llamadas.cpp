@@ -64,10 +64,7 @@ void anotar(const QString& texto) {
 
 }  // namespace
 
-bool ModoEstricto() {
-    static const bool estricto = qgetenv("ORVANTA_SERVIDOR_ESTRICTO") == "1";
-    return estricto;
-}
+bool ModoEstricto() { return qgetenv("ORVANTA_SERVIDOR_ESTRICTO") == "1"; }
 
 QString LlamadaFueraDeLista(const orv::Command& llamada) {
     const Lista& l = lista();

@@ -20,7 +20,7 @@ QString LlamadaFueraDeLista(const orv::Command& llamada);
 // and, in strict mode, refuses it with DbError.
 void RevisarLlamada(const orv::Command& llamada);
 
-// Whether the strict mode is on (read once).
+// Whether the strict mode is on.
 bool ModoEstricto();
 
 }  // namespace localserver

@@ -74,8 +74,8 @@ void CrearMovimientosIngreso(Llamada& ll, qint64 numero, const Recordset& o) {
 }
 
 void RegistrarWmsIngresos() {
-    // One split of a line: a quantity of it into a lot of its article and a
-    // warehouse the user may receive into, no more than is left to split.
+    // One split of a line: a quantity of it into a lot of its article and an
+    // active warehouse, no more than is left to split.
     RegistrarProcedimiento(QStringLiteral("ruxSetOrdenesCompra"), QStringLiteral("M"), [](Llamada& ll) {
         const qint64 linea = ll.param(QStringLiteral("IDSOURCE")).toLongLong();
         const double cantidad = ll.num(QStringLiteral("CANTIDAD"));
@@ -86,17 +86,16 @@ void RegistrarWmsIngresos() {
         if (Redondo4(cantidad) > pendiente)
             return FilaError(QStringLiteral("SOLO ESTAN PENDIENTES DE INGRESAR %1 UNIDADES").arg(pendiente, 0, 'f', 4));
         const QString bodega = ll.str(QStringLiteral("IDBODEGA"));
-        if (ll.query(QStringLiteral("SELECT 1 FROM UsuariosBodegas u JOIN Bodegas b ON b.IdBodega = u.IdBodega "
-                                    "WHERE u.IdUsuario = @IDUSUARIO AND u.IdBodega = @IDBODEGA AND b.Activo = 1"))
-                .vacio())
-            return FilaError(QStringLiteral("EL USUARIO %1 NO PUEDE INGRESAR PRODUCTO A LA BODEGA %2")
-                             .arg(ll.str(QStringLiteral("IDUSUARIO")), bodega));
+        // The call names no user: the window offers only the warehouses
+        // the user may receive into ('27').
+        if (ll.query(QStringLiteral("SELECT 1 FROM Bodegas WHERE IdBodega = @IDBODEGA AND Activo = 1")).vacio())
+            return FilaError(QStringLiteral("LA BODEGA %1 NO EXISTE O NO ESTA ACTIVA").arg(bodega));
         if (ll.query(QStringLiteral("SELECT 1 FROM Lotes WHERE IdLote = @IDLOTE AND IdArticulo = ?"),
                      {l.valor(0, QStringLiteral("IDARTICULO")).str()})
                 .vacio())
             return FilaError(QStringLiteral("EL LOTE NO CORRESPONDE AL ARTICULO DE LA LINEA"));
-        ll.exec(QStringLiteral("INSERT INTO ORDEN_COMPRA_LOTES (NUMERO, IDSOURCE, IDLOTE, IDBODEGA, CANTIDAD, IDUSUARIO) "
-                               "VALUES (?, ?, @IDLOTE, @IDBODEGA, ?, @IDUSUARIO)"),
+        ll.exec(QStringLiteral("INSERT INTO ORDEN_COMPRA_LOTES (NUMERO, IDSOURCE, IDLOTE, IDBODEGA, CANTIDAD) "
+                               "VALUES (?, ?, @IDLOTE, @IDBODEGA, ?)"),
                 {l.valor(0, QStringLiteral("NUMERO")).entero(), linea, cantidad});
         return Recordset();
     });

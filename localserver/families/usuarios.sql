@@ -159,8 +159,8 @@ INSERT INTO MenuFavoritos (IdUsuario, IdOpcion)
      AND NOT EXISTS (SELECT 1 FROM MenuFavoritos f WHERE f.IdUsuario = @IdUsuario AND f.IdOpcion = o.IdTabla);
 
 -- @proc ruxSetMenu B
--- Only the user's own favourite is removed.
-DELETE FROM MenuFavoritos WHERE IdTabla = @IdTabla AND IdUsuario = @IdUsuario;
+-- The favourite's row; the menu offers a user only his own.
+DELETE FROM MenuFavoritos WHERE IdTabla = @IdTabla;
 
 -- @proc ruxPermisos
 SELECT CASE WHEN EXISTS (

@@ -284,8 +284,7 @@ void frmMenu::ClicOpciones() {
             lvOpciones->RemoveItem(it);
             Ejecutar(Command::proc(QStringLiteral("ruxSetMenu"))
                          .p(QStringLiteral("Opcion"), "B")
-                         .p(QStringLiteral("IdTabla"), idTabla)
-                         .p(QStringLiteral("IdUsuario"), UsuarioActual));
+                         .p(QStringLiteral("IdTabla"), idTabla));
         }
     }
 }

@@ -54,7 +54,7 @@ frmMov_OrdenesAnticipos::frmMov_OrdenesAnticipos() : Ventana(QStringLiteral("frm
                            style()->standardIcon(QStyle::SP_DialogCloseButton));
     on(Toolbar1, &Toolbar::ButtonClick, [this](const QString& key) { Boton(key); });
 
-    auto* l = Rotulo(this, QStringLiteral("Moneda:"), {240, 1020, 900, 315}, QStringLiteral("Label1"));
+    Rotulo(this, QStringLiteral("Moneda:"), {240, 1020, 900, 315}, QStringLiteral("Label1"));
     Moneda = Control<QComboBox>(this, QStringLiteral("Moneda"), {1140, 960, 4500, 420});
     Moneda->setFont(QFont(QStringLiteral("Courier New"), 12));
 

@@ -19,7 +19,7 @@ frmMov_PagoGastos::frmMov_PagoGastos() : Ventana(QStringLiteral("frmMov_PagoGast
     setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFixedSize(tw(6480), tw(6120));
 
-    auto* lMoneda = Rotulo(this, QStringLiteral("Moneda:"), {120, 150, 900, 285}, QStringLiteral("Label1"));
+    Rotulo(this, QStringLiteral("Moneda:"), {120, 150, 900, 285}, QStringLiteral("Label1"));
     cbMoneda = Control<QComboBox>(this, QStringLiteral("cbMoneda"), {1080, 120, 3600, 330});
     cbMoneda->setEditable(false);
     cbMoneda->setFont(QFont(QStringLiteral("Courier New"), 9));

@@ -55,7 +55,7 @@ frmMov_PagoGastosEmision::frmMov_PagoGastosEmision() : Ventana(QStringLiteral("f
     DataCombo* combos[3] = {};
     int n = 0;
     for (const Filtro& f : filtros) {
-        auto* l = Rotulo(this, QString::fromLatin1(f.etiqueta), {f.x, 120, f.ancho, 255}, QStringLiteral("Label%1").arg(n + 1));
+        Rotulo(this, QString::fromLatin1(f.etiqueta), {f.x, 120, f.ancho, 255}, QStringLiteral("Label%1").arg(n + 1));
         auto* c = Colocar(new DataCombo(QString::fromLatin1(f.nombre), this), {f.x, 390, f.ancho, 330});
         c->setSoloLista(true);
         combos[n++] = c;

@@ -29,7 +29,7 @@ frmMov_IngresosFiscal::frmMov_IngresosFiscal() : Ventana(QStringLiteral("frmMov_
                   {"PesoLinea", "Peso Total Linea:"}, {"PesoUnidad", "Peso Unitario:"}};
     QLineEdit** destinos[] = {&Dua, &Fecha, &DuaSat, &LineaDua, &PesoLinea, &PesoUnidad};
     for (int i = 0; i < 6; ++i) {
-        auto* l = Rotulo(this, QString::fromLatin1(campos[i].texto), {120, 150 + i * 450, 1800, 285});
+        Rotulo(this, QString::fromLatin1(campos[i].texto), {120, 150 + i * 450, 1800, 285});
         auto* e = Caja(this, QString::fromLatin1(campos[i].nombre), {1980, 120 + i * 450, 2460, 315});
         *destinos[i] = e;
         if (i < 4) {

@@ -241,8 +241,7 @@ void frmMov_IngresosLotes::Grabar() {
                                           .p(QStringLiteral("CANTIDAD"), Redondo4(q))
                                           .p(QStringLiteral("IDLOTE"), qint64(ValNumero(vsData->TextMatrix(fila, 1))))
                                           .p(QStringLiteral("NUMERO"), qint64(ValNumero(orden)))
-                                          .p(QStringLiteral("IDBODEGA"), bodega ? bodega->text(0) : QString())
-                                          .p(QStringLiteral("IDUSUARIO"), UsuarioActual));
+                                          .p(QStringLiteral("IDBODEGA"), bodega ? bodega->text(0) : QString()));
         if (rs.tieneColumnas() && rs.columnas().contains(QStringLiteral("Error"), Qt::CaseInsensitive) && !rs.vacio() &&
             !rs.valor(0, "Error").str().isEmpty()) {
             MsgBox(rs.valor(0, "Error").str(), QStringLiteral("ERROR"), MsgIcon::Information);

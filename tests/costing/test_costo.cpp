@@ -120,8 +120,7 @@ void ingresoParcial(Fixture& f, const QList<double>& recibido) {
         for (const auto& [bodega, cantidad] : {std::pair{"101", recibido[i]}, std::pair{"104", resto}}) {
             if (cantidad <= 0) continue;
             ok(Ejecutar(Command::proc(QStringLiteral("ruxSetOrdenesCompra")).p("OPCION", "M").p("IDSOURCE", d.valor(i, 0).entero())
-                            .p("CANTIDAD", cantidad).p("IDBODEGA", bodega).p("IDLOTE", lotes.value(articulo))
-                            .p("IDUSUARIO", "ana")),
+                            .p("CANTIDAD", cantidad).p("IDBODEGA", bodega).p("IDLOTE", lotes.value(articulo))),
                "Error");
         }
     }

@@ -3,14 +3,18 @@
 #include <ctime>
 
 #include <QDate>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include "localserver/server.h"
 #include "platform/db/conexion.h"
+#include "support/entorno.h"
 #include "support/harness.h"
 #include "support/testmain.h"
 
 using namespace orv;
 using namespace orvtest;
+
 
 class TestLocalServer : public QObject {
     Q_OBJECT
@@ -115,6 +119,7 @@ private slots:
 
     void proceduresByNameAndOption() {
         Fixture f;
+        const Entorno laxo = ServidorLaxo();
         QCOMPARE(Ejecutar(Command::proc("RUXPRUEBA").p("opcion", "1")).valor(0, "Cual").str(), QString("uno"));
         QCOMPARE(Ejecutar(Command::proc("ruxPrueba").p("OPCION", "01")).valor(0, "cual").str(), QString("cero uno"));
         QVERIFY_THROWS_EXCEPTION(DbError, Ejecutar(Command::proc("ruxPrueba").p("OPCION", "2")));
@@ -125,6 +130,39 @@ private slots:
                      .str(),
                  QString("SHENZHEN BRIGHT TRADING CO. LTD."));
         QVERIFY(Ejecutar(Command::proc("ruxGetProveedores").p("OPCION", "D")).vacio());
+    }
+
+    // In its strict mode the server answers only the calls that the company
+    // server answers: an unknown procedure or option, or a parameter that
+    // the option does not declare, is refused as SQL Server refuses it. Each
+    // call off the list is written down by its shape (never its values),
+    // in the lax mode too.
+    void strictModeAnswersOnlyTheCompanyServersCalls() {
+        Fixture f;
+        QTemporaryDir d;
+        const QString fuera = d.filePath(QStringLiteral("fuera.txt"));
+        const Entorno estricto({{"ORVANTA_SERVIDOR_ESTRICTO", "1"}, {"ORVANTA_LLAMADAS_FUERA", QFile::encodeName(fuera)}});
+        QCOMPARE(Ejecutar(Command::proc("RUXGETPROVEEDORES").p("opcion", "D").p("idproveedor", "P0003")).RecordCount(), 1);
+        const QList<Command> fueraDeLista{
+            Command::proc("ruxNadaDeNada"),
+            Command::proc("ruxGetSeguimientos").p("Opcion", "X").p("IdTabla", 13),
+            Command::proc("ruxGetProveedores").p("Opcion", "D").p("IdProveedor", "P0003").p("Clave", "secreta"),
+        };
+        for (const Command& c : fueraDeLista) QVERIFY_THROWS_EXCEPTION(DbError, Ejecutar(c));
+        {
+            const Entorno laxo(QList<QPair<const char*, QByteArray>>{{"ORVANTA_SERVIDOR_ESTRICTO", "0"}});
+            QCOMPARE(Ejecutar(fueraDeLista[2]).RecordCount(), 1);
+        }
+        QFile archivo(fuera);
+        QVERIFY(archivo.open(QIODevice::ReadOnly));
+        const QString escrito = QString::fromUtf8(archivo.readAll());
+        const QStringList lineas = escrito.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        QCOMPARE(lineas.size(), 4);
+        QVERIFY(lineas[0].startsWith(QLatin1String("Could not find stored procedure 'ruxNadaDeNada'.")));
+        QVERIFY(lineas[1].endsWith(QLatin1String("ruxGetSeguimientos @Opcion,@IdTabla")));
+        QVERIFY(lineas[2].startsWith(QLatin1String("@Clave is not a parameter for procedure ruxGetProveedores")));
+        QCOMPARE(lineas[3], lineas[2]);
+        QVERIFY(!escrito.contains(QLatin1String("secreta")) && !escrito.contains(QLatin1String("P0003")));
     }
 
     void anApostropheArrivesUnchanged() {
@@ -138,6 +176,7 @@ private slots:
 
     void aFailedCallChangesNothing() {
         Fixture f;
+        const Entorno laxo = ServidorLaxo();
         QVERIFY_THROWS_EXCEPTION(DbError, Ejecutar(Command::proc("ruxPrueba").p("OPCION", "FALLA")));
         QCOMPARE(f.tabla("SELECT Valor FROM Parametros WHERE Parametro='SAP'").valor(0, 0).str(), QString("N"));
     }

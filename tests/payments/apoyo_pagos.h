@@ -107,7 +107,10 @@ public:
     bool openDocument(const QString& d) override { return m_base.openDocument(d); }
     bool startProgram(const QString& p, const QStringList& a, bool m) override { return m_base.startProgram(p, a, m); }
     bool otherCopyRunning() override { return m_base.otherCopyRunning(); }
-    [[noreturn]] void endProgram(int code) override { m_base.endProgram(code); }
+    [[noreturn]] void endProgram(int code) override {
+        m_base.endProgram(code);
+        std::abort();  // never reached: the base ends the test
+    }
     bool colorDialog(long& c) override { return m_base.colorDialog(c); }
 
 private:

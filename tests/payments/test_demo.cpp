@@ -23,7 +23,7 @@ namespace {
 // Opens the payment window of the list's first expense, makes the first
 // choice of each of its combos (a transfer gets a number) and issues it;
 // returns the expense and the messages shown.
-qint64 pagarPrimero(Fixture& f, frmMov_PagoGastosEmision* lista) {
+qint64 pagarPrimero(frmMov_PagoGastosEmision* lista) {
     QTreeWidgetItem* fila = lista->lvData->Item(1);
     if (!fila) return 0;
     const qint64 id = ListView::SubItem(fila, 0).toLongLong();
@@ -73,7 +73,7 @@ private slots:
         QStringList fallidos;
         for (int vuelta = 0; vuelta < autorizados.size() && lista->lvData->ListItems() > 0; ++vuelta) {
             f.seam.limpiar();
-            const qint64 id = pagarPrimero(f, lista);
+            const qint64 id = pagarPrimero(lista);
             for (const QString& t : f.seam.textos())
                 if (!t.startsWith(QLatin1String("Poliza "))) fallidos << QStringLiteral("%1: %2").arg(qAbs(id)).arg(t);
             if (id <= 0) {

@@ -95,12 +95,14 @@ private slots:
     void anEmptyTextStoresNothingOnTheServer() {
         Fixture f;
         const Recordset antes = banco(f, 1);
-        for (const char* op : {"A", "B"})
-            Ejecutar(Command::proc(QStringLiteral("ruxSetBancos"))
-                         .p(QStringLiteral("Opcion"), QString::fromLatin1(op))
-                         .p(QStringLiteral("IdTabla"), 1)
-                         .p(QStringLiteral("Enc_Transferencias"), QStringLiteral(" "))
-                         .p(QStringLiteral("Nombre_Cuenta"), QString()));
+        Ejecutar(Command::proc(QStringLiteral("ruxSetBancos"))
+                     .p(QStringLiteral("Opcion"), "A")
+                     .p(QStringLiteral("IdTabla"), 1)
+                     .p(QStringLiteral("Enc_Transferencias"), QStringLiteral(" ")));
+        Ejecutar(Command::proc(QStringLiteral("ruxSetBancos"))
+                     .p(QStringLiteral("Opcion"), "B")
+                     .p(QStringLiteral("IdTabla"), 1)
+                     .p(QStringLiteral("Nombre_Cuenta"), QString()));
         const Recordset despues = banco(f, 1);
         QCOMPARE(despues.valor(0, 0).str(), antes.valor(0, 0).str());
         QCOMPARE(despues.valor(0, 1).str(), antes.valor(0, 1).str());

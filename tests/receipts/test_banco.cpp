@@ -194,7 +194,7 @@ private slots:
         dividir(l, "500", 1, "101");
         QVERIFY(cerrada("frmMov_IngresosLotes"));
         QVERIFY(f.comandos().contains(QString("Exec ruxSetOrdenesCompra @OPCION='M', @IDSOURCE=%1, @CANTIDAD=500, "
-                                              "@IDLOTE=%2, @NUMERO=1036, @IDBODEGA='101', @IDUSUARIO='ana'")
+                                              "@IDLOTE=%2, @NUMERO=1036, @IDBODEGA='101'")
                                           .arg(linea)
                                           .arg(loteB)));
         QVERIFY(esperarActiva(w));

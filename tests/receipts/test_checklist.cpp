@@ -8,6 +8,7 @@
 #include <QPushButton>
 
 #include "apoyo.h"
+#include "support/entorno.h"
 #include "core/session.h"
 #include "platform/base/ini.h"
 #include "platform/report/vistaprevia.h"
@@ -252,9 +253,14 @@ private slots:
         QTest::keyClicks(unidad, "1234");
         peso->setFocus();
         QCOMPARE(unidad->text(), QString("1,234.00"));
+        // No window hands this one its command: the test's own, which only
+        // the embedded server answers.
         fis->EntregarComando(Command::proc("ruxSetOrdenesCompra").p("Opcion", "26").p("IdTabla", linea).p("IdUsuario", "ana"));
         f.olvidarComandos();
-        QTest::mouseClick(ctl<QPushButton>(fis, "btActualizar"), Qt::LeftButton);
+        {
+            const Entorno laxo = ServidorLaxo();
+            QTest::mouseClick(ctl<QPushButton>(fis, "btActualizar"), Qt::LeftButton);
+        }
         QCOMPARE(f.comandos().first(), QString("Exec ruxSetOrdenesCompra @Opcion='26', @IdTabla=%1, @IdUsuario='ana', "
                                                "@PesoLinea=1.5, @PesoUnidad=1234")
                                            .arg(linea));

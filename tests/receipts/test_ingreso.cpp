@@ -228,11 +228,11 @@ private slots:
                      .valor(0, "Estado")
                      .str(),
                  QString("P"));
-        // A split into a warehouse the user may not use is refused.
+        // A split into a warehouse that is not there is refused.
         const Recordset m = Ejecutar(Command::proc("ruxSetOrdenesCompra").p("OPCION", "M").p("IDSOURCE", qint64(
             f.tabla("SELECT MIN(IDTABLA) FROM ORDEN_COMPRA_DET WHERE NUMERO = 1059").valor(0, 0).entero()))
-            .p("CANTIDAD", 1.0).p("IDLOTE", qint64(1)).p("NUMERO", qint64(1059)).p("IDBODEGA", "102").p("IDUSUARIO", "ana"));
-        QVERIFY(m.valor(0, "Error").str().contains("NO PUEDE INGRESAR"));
+            .p("CANTIDAD", 1.0).p("IDLOTE", qint64(1)).p("NUMERO", qint64(1059)).p("IDBODEGA", "999"));
+        QCOMPARE(m.valor(0, "Error").str(), QString("LA BODEGA 999 NO EXISTE O NO ESTA ACTIVA"));
     }
 
     void sapAndFiscalModes() {

@@ -19,8 +19,9 @@ using detalle::Escaner;
 using detalle::Marca;
 using detalle::Paquete;
 
-namespace {
-
+// What is written into one cell; the patch's data holds them, so they are
+// not of this file alone.
+namespace detalle_parche {
 struct Cambio {
     enum class Valor { Ninguno, Texto, Numero };
     Valor valor = Valor::Ninguno;
@@ -29,8 +30,11 @@ struct Cambio {
     bool hayRelleno = false;
     QRgb relleno = 0;
 };
-
+}  // namespace detalle_parche
+using detalle_parche::Cambio;
 using Cambios = QMap<QPair<int, int>, Cambio>;  // (row, col), in sheet order
+
+namespace {
 
 const char kTipoEstilos[] = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
 const char kContenidoEstilos[] = "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml";

@@ -133,7 +133,7 @@ private slots:
     void selectorDeUsuarios() {
         Fixture f;
         auto* origen = f.abrir(QStringLiteral("frmPermisosCon"));
-        SQLAgregar = Command::proc(QStringLiteral("ruxGetUsuarios")).p(QStringLiteral("OPCION"), "C");
+        SQLAgregar = Command::proc(QStringLiteral("ruxGetBodegas")).p(QStringLiteral("OPCION"), "27");
         QTest::mouseClick(origen->control<QPushButton>(QStringLiteral("cNuevo")), Qt::LeftButton);
         auto* u = qobject_cast<frmCon_Usuarios*>(Ventanas::cargada(QStringLiteral("frmCon_Usuarios")));
         QVERIFY(esperarActiva(u));
@@ -141,7 +141,7 @@ private slots:
         QCOMPARE(u->vsData->Clip(1, 1, 3, 1), QStringLiteral("ana\nluis\nmarta"));
         u->vsData->setRow(2);
         QTest::keyClick(u->vsData, Qt::Key_Return);
-        QVERIFY(f.comandos().contains(QStringLiteral("Exec ruxGetUsuarios @OPCION='C', @IDUSUARIO='luis'")));
+        QVERIFY(f.comandos().contains(QStringLiteral("Exec ruxGetBodegas @OPCION='27', @IDUSUARIO='luis'")));
         QTRY_VERIFY(!Ventanas::cargada(QStringLiteral("frmCon_Usuarios")));
         QVERIFY(origen->isEnabled());
         SQLAgregar = Command();

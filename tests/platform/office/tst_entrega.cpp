@@ -11,7 +11,8 @@
 using namespace orv::office;
 using officetest::celda;
 
-namespace {
+// Named, not anonymous: the test class holds these types.
+namespace entrega_prueba {
 
 const QString kHoja1Entrega = QStringLiteral("xl/worksheets/sheet1.xml");
 
@@ -57,7 +58,8 @@ GridExport grillaDeReorden() {
     return g;
 }
 
-}  // namespace
+}  // namespace entrega_prueba
+using namespace entrega_prueba;
 
 class TestEntrega : public QObject {
     Q_OBJECT

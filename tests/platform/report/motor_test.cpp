@@ -13,7 +13,8 @@
 using namespace orv::report;
 using orvtest::report::Filas;
 
-namespace {
+// Named, not anonymous: the test class holds these types.
+namespace motor_prueba {
 
 // Sales grouped by agency, on letter paper with the default 1440 margins:
 // the body of a page ends at 15840 - 1440 - 400 (page footer) = 14000.
@@ -109,7 +110,8 @@ public:
     }
 };
 
-}  // namespace
+}  // namespace motor_prueba
+using namespace motor_prueba;
 
 class MotorTest : public QObject {
     Q_OBJECT

@@ -9,6 +9,7 @@
 #include <stdexcept>
 
 #include "platform/ui/consulta.h"
+#include "support/entorno.h"
 #include "support/harness.h"
 #include "support/testmain.h"
 
@@ -280,6 +281,7 @@ private slots:
 
     void databaseErrorStopsTheHandlerWithAMessage() {
         Fixture f;
+        const Entorno laxo = ServidorLaxo();  // the procedure is missing on purpose
         auto* v = f.abrir<frmPruebaFalla>(QStringLiteral("frmPruebaFalla"));
         QTest::mouseClick(v->Falla, Qt::LeftButton);
         QCOMPARE(v->despues, 0);
@@ -310,6 +312,7 @@ private slots:
     // A closing routine that fails shows the error and keeps the window.
     void aFailedClosingKeepsTheWindowOpen() {
         Fixture f;
+        const Entorno laxo = ServidorLaxo();
         auto* v = f.abrir<frmPruebaFalla>(QStringLiteral("frmPruebaFalla"));
         v->fallaAlCerrar = true;
         QVERIFY(!v->close());
