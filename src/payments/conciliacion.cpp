@@ -48,7 +48,7 @@ void ConciliarPagosPendientes(qint64 gasto) {
     if (hechos.isEmpty()) return;
     QStringList lineas;
     for (const pagos::Conciliado& h : hechos) lineas << Describir(h);
-    MsgInfo(QStringLiteral("Pagos que quedaron a medias:\n") + lineas.join(QLatin1Char('\n')));
+    MsgInfo(QStringLiteral("Pagos que quedaron a medias:\n") + lineas.join(QStringLiteral("\n\n")));
 }
 
 }  // namespace orv
