@@ -422,6 +422,7 @@ namespace {
 // An advisory lock on a file of the data folder (flock: released when the
 // process ends, however it ends).
 int abrirCerrojo(const QString& archivo) {
+    orv::CerrarExistente(archivo);  // as the data folder's other files
     const int fd = ::open(QFile::encodeName(archivo).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (fd < 0)
         throw DbError(QStringLiteral("No se pudo abrir el archivo de bloqueo %1: %2")
@@ -519,8 +520,9 @@ void Servidor::abrirYRevisar(bool solo) {
 void Servidor::abrirBase(const QString& archivo) {
     const QString ruta = archivo.isEmpty() ? m_archivo : archivo;
     // Made private before SQLite writes into it; its -wal and -shm files
-    // take its mode.
+    // take its mode, and those a copy that did not close left are closed too.
     orv::ArchivoPrivado(ruta, orv::Existente::Cerrar);
+    orv::CerrarBaseDeDatos(ruta);
     if (sqlite3_open_v2(QFile::encodeName(ruta).constData(), &m_db,
                         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         const QString msg = QString::fromUtf8(sqlite3_errmsg(m_db));
@@ -537,6 +539,7 @@ void Servidor::abrirBase(const QString& archivo) {
     registrarFunciones(m_db);
     const QString sistema = QDir(QFileInfo(m_archivo).absolutePath()).filePath(QStringLiteral("SISTEMA_RUX.db"));
     orv::ArchivoPrivado(sistema, orv::Existente::Cerrar);
+    orv::CerrarBaseDeDatos(sistema);
     ejecutarSql(QStringLiteral("ATTACH DATABASE ? AS SISTEMA_RUX"), {sistema});
     // The system database's tables exist whichever server made it.
     for (const QString& sql : catalogo().sistema) {

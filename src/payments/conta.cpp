@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTime>
 #include <cerrno>
 #include <cmath>
@@ -309,6 +310,13 @@ sqlite3* abrirArchivo(const QString& archivo, int banderas) {
     return db;
 }
 
+// The store's files are the user's alone, also those an earlier version left
+// open: the store with its -wal and -shm, and the payments' reservations.
+void cerrarArchivos(const QString& archivo) {
+    CerrarBaseDeDatos(archivo);
+    CerrarExistente(archivo + QStringLiteral(".pagos"));
+}
+
 }  // namespace
 
 QString CarpetaConta() {
@@ -329,9 +337,19 @@ void PrepararContaDemo() {
     }
 }
 
+void ContaDemoPrivada() {
+    const QString carpeta = ArchivoPrograma(QStringLiteral("conta"));
+    if (!QFileInfo(carpeta).isDir()) return;
+    CarpetaPrivada(carpeta, Existente::Cerrar);
+    cerrarArchivos(ArchivoConta(carpeta));
+}
+
 void CrearConta(const QString& carpeta, bool demo) {
     const QString archivo = ArchivoConta(carpeta);
-    if (QFile::exists(archivo)) return;
+    if (QFile::exists(archivo)) {
+        cerrarArchivos(archivo);
+        return;
+    }
     if (!CarpetaPrivada(carpeta))
         throw DbError(QStringLiteral("No se puede crear la carpeta de la base de datos contable: ") +
                       QDir::toNativeSeparators(carpeta));
@@ -382,6 +400,7 @@ Conta Conta::Abrir() {
 }
 
 Conta::Conta(const QString& archivo) : m_archivo(archivo) {
+    cerrarArchivos(archivo);
     m_db = abrirArchivo(archivo, SQLITE_OPEN_READWRITE);
     // A file that is no store is told before anything is written.
     sqlite3_stmt* st = nullptr;

@@ -42,12 +42,19 @@ QString ArchivoConta(const QString& carpeta);
 
 // Makes the store in a folder when it has none: its tables and views and,
 // with `demo`, the demo payables suppliers. Raises DbError when it cannot.
+// The store's files (the store, its -wal and -shm, and the ".pagos" file of
+// the reservations) are the user's alone, also when they were already there;
+// the folder is made so when it is made, and one that is there is left as
+// it is (it may be one the company shares).
 void CrearConta(const QString& carpeta, bool demo);
 
 // The accounting store of the demo, in the program folder's "conta", named
 // as CONTA_DB's DB_PATH in Pelk.ini. A folder that cannot be written is
 // left as it is: a posting then says which store is missing.
 void PrepararContaDemo();
+// At every start: the program folder's "conta" and the store's files in it
+// are closed to everyone else, also when an earlier version left them open.
+void ContaDemoPrivada();
 
 // An empty date of the accounting application: stored as NULL, written
 // "{}" (or "{//}" with `barras`) in a statement's text.
@@ -78,7 +85,9 @@ public:
     // without the store or a file that cannot be opened raise DbError with
     // a text that says which.
     static Conta Abrir();
-    explicit Conta(const QString& archivo);  // an existing store file
+    // An existing store file; its files are closed to everyone else before
+    // it opens, as CrearConta leaves them.
+    explicit Conta(const QString& archivo);
     ~Conta();
     Conta(Conta&& otro) noexcept;
     Conta(const Conta&) = delete;

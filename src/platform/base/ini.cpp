@@ -130,9 +130,10 @@ void EscribirINI(const QString& archivo, const QString& seccion, const QString& 
             lines.insert(at, entry);
         }
     }
-    // A new file is the user's alone (Pelk.ini holds the connection
-    // profiles); one that is there keeps its mode.
-    if (!existe) ArchivoPrivado(archivo);
+    // The file is the user's alone (Pelk.ini holds the connection profiles,
+    // the others the users' names), also one that an earlier version left
+    // open: the saved file takes the mode of the one it replaces.
+    ArchivoPrivado(archivo, Existente::Cerrar);
     QSaveFile f(archivo);
     if (!f.open(QIODevice::WriteOnly)) return;
     f.write(aCp1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));

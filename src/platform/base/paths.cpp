@@ -74,4 +74,19 @@ bool ArchivoPrivado(const QString& archivo, Existente existente) {
     return true;
 }
 
+void CerrarExistente(const QString& ruta) {
+    const QByteArray r = QFile::encodeName(ruta);
+    struct stat st {};
+    if (::lstat(r.constData(), &st) != 0) return;
+    if (S_ISDIR(st.st_mode))
+        cerrar(r, 0700);
+    else if (S_ISREG(st.st_mode))
+        cerrar(r, 0600);
+}
+
+void CerrarBaseDeDatos(const QString& archivo) {
+    CerrarExistente(archivo);
+    for (const char* sufijo : {"-wal", "-shm", "-journal"}) CerrarExistente(archivo + QLatin1String(sufijo));
+}
+
 }  // namespace orv

@@ -24,5 +24,13 @@ bool CarpetaPrivada(const QString& carpeta, Existente existente = Existente::Dej
 // a database's -wal and -shm files the database's own mode). False when it
 // cannot be made.
 bool ArchivoPrivado(const QString& archivo, Existente existente = Existente::Dejar);
+// Closes to everyone else a file (0600) or folder (0700) of the user that is
+// there; makes nothing, and leaves a symbolic link or another user's file as
+// it is.
+void CerrarExistente(const QString& ruta);
+// A SQLite database and the files SQLite keeps beside it (-wal, -shm,
+// -journal), those that are there, closed to everyone else: SQLite gives the
+// files it makes the database's mode, but opens those it finds as they are.
+void CerrarBaseDeDatos(const QString& archivo);
 
 }  // namespace orv

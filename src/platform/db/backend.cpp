@@ -10,6 +10,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <deque>
 #include <mutex>
 #include <optional>
@@ -158,14 +159,19 @@ constexpr int kGraciaMs = 2000;
 constexpr int kGraciaCancelMs = 1000;
 
 class OdbcBackend;
-std::mutex& mutexVivas() {
-    static std::mutex m;
-    return m;
+// The open connections, for CortarEnlacesOdbc. Never destroyed: a connection
+// that an object of static duration holds (the session's connection, the
+// kept connections) may close at the process's end after this file's statics.
+struct Vivas {
+    std::mutex m;
+    QSet<OdbcBackend*> conexiones;
+};
+Vivas& vivas() {
+    static Vivas* v = new Vivas;
+    return *v;
 }
-QSet<OdbcBackend*>& vivas() {
-    static QSet<OdbcBackend*> v;
-    return v;
-}
+// Registered with std::atexit once the first connection is open.
+void cerrarAlSalir();
 
 SQLHANDLE manejador(const QVariant& v) {
     if (!v.isValid() || v.metaType().sizeOf() != sizeof(SQLHANDLE)) return nullptr;
@@ -254,14 +260,27 @@ public:
             cerrarEnHilo();
             throw DbError(QStringLiteral("No se pudo conectar con el servidor: ") + e.texto());
         }
-        std::lock_guard<std::mutex> l(mutexVivas());
-        vivas().insert(this);
+        // Qt's SQL layer keeps its connections in objects of static duration,
+        // made for the first connection. A routine registered after them runs
+        // at the process's end before they are destroyed: it closes every
+        // connection then, whoever still holds it.
+        [[maybe_unused]] static const bool alSalir = std::atexit(cerrarAlSalir) == 0;
+        std::lock_guard<std::mutex> l(vivas().m);
+        vivas().conexiones.insert(this);
     }
     ~OdbcBackend() override {
         {
-            std::lock_guard<std::mutex> l(mutexVivas());
-            vivas().remove(this);
+            std::lock_guard<std::mutex> l(vivas().m);
+            vivas().conexiones.remove(this);
         }
+        cerrar();
+    }
+
+    // Closes the connection on its thread and ends the thread; a command
+    // afterwards raises DbError.
+    void cerrar() {
+        if (m_cerrada) return;
+        m_cerrada = true;
         cerrarEnHilo();
     }
 
@@ -400,6 +419,7 @@ private:
     // second grace gives the connection up. Raises DbError with the driver's
     // text, or with the time-out's.
     Recordset llamar(int segundos, std::function<void(Llamada&)> trabajo) {
+        if (m_cerrada) throw DbError(QStringLiteral("La conexion con el servidor esta cerrada."));
         auto ll = std::make_shared<Llamada>();
         m_hilo.poner([ll, trabajo = std::move(trabajo)] {
             trabajo(*ll);
@@ -433,7 +453,17 @@ private:
     QString m_name;
     int m_tiempo = 0;
     bool m_abandonada = false;
+    bool m_cerrada = false;
 };
+
+void cerrarAlSalir() {
+    QList<OdbcBackend*> todas;
+    {
+        std::lock_guard<std::mutex> l(vivas().m);
+        todas = vivas().conexiones.values();
+    }
+    for (OdbcBackend* b : todas) b->cerrar();
+}
 
 }  // namespace
 
@@ -496,8 +526,8 @@ int PreparacionesOdbc() { return g_preparaciones.load(std::memory_order_relaxed)
 void CortarEnlacesOdbc() {
     QList<OdbcBackend*> todas;
     {
-        std::lock_guard<std::mutex> l(mutexVivas());
-        todas = vivas().values();
+        std::lock_guard<std::mutex> l(vivas().m);
+        todas = vivas().conexiones.values();
     }
     for (OdbcBackend* b : todas) b->cortar();
 }

@@ -67,7 +67,9 @@ void ObservarComandos(ObservadorComandos observador);
 // the command is cancelled, and when the driver does not answer the cancel
 // either the connection is given up (its link counts as lost). The driver
 // runs on a thread of the connection's own, so that the caller never waits
-// past the time-out.
+// past the time-out. When the process ends by returning from main() or by
+// exit(), every open connection is closed before Qt's SQL layer goes; a
+// command on it afterwards raises DbError.
 std::shared_ptr<Backend> AbrirOdbc(const QString& odbcConnectionString, int tiempoConexion = 0);
 // The ODBC connection string for SQL Server from a connection's parts and the
 // installation's database password. A server written "host,port" (as SQL

@@ -1,4 +1,5 @@
 // The ODBC backend against a real ODBC driver (SQLite's), and the recordset.
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QSqlDatabase>
 #include <QSqlDriver>
@@ -6,6 +7,7 @@
 #include <QTemporaryDir>
 #include <netinet/in.h>
 #include <sql.h>
+#include <sqlite3.h>
 #include <sqlext.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -13,6 +15,8 @@
 
 #include "app/carpeta.h"
 #include "localserver/server.h"
+#include "payments/conta.h"
+#include "platform/base/ini.h"
 #include "platform/base/paths.h"
 #include "platform/db/backend.h"
 #include "platform/db/conexion.h"
@@ -283,6 +287,97 @@ private slots:
         orv::PrepararCarpetaDemo();
         QCOMPARE(modo(datos), 0700);
         QCOMPARE(modo(datos + "/OrvantaOne.db"), 0600);
+    }
+
+    // An install that an earlier version left open to others (its folders
+    // 0755, its files 0644, with the -wal and -shm files of copies that still
+    // had their databases open): the next start closes every file and folder
+    // the program keeps, and the accounting store's files are closed again
+    // whenever the store opens. A store in a folder the program did not make
+    // keeps that folder's mode.
+    void anOldInstallIsClosedAtTheNextStart() {
+        const mode_t umaskPrevio = ::umask(022);
+        struct Restaurar {
+            mode_t m;
+            ~Restaurar() { ::umask(m); }
+        } restaurar{umaskPrevio};
+        auto modo = [](const QString& ruta) {
+            struct stat st {};
+            return ::lstat(QFile::encodeName(ruta).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+        };
+        // Opens a folder and what it holds (every level) to everyone.
+        auto abrirATodos = [](const QString& carpeta) {
+            QDirIterator it(carpeta, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QFileInfo i(it.next());
+                ::chmod(QFile::encodeName(i.filePath()).constData(), i.isDir() ? 0755 : 0644);
+            }
+        };
+        // The entries of a folder (every level) that others may read or enter.
+        auto abiertos = [&](const QString& carpeta) {
+            QStringList out;
+            QDirIterator it(carpeta, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                            QDirIterator::Subdirectories);
+            while (it.hasNext()) {
+                const QString r = it.next();
+                if (modo(r) & 077) out << QDir(carpeta).relativeFilePath(r) + ' ' + QString::number(modo(r), 8);
+            }
+            return out;
+        };
+
+        orvtest::Fixture f;
+        const QString programa = f.carpeta();
+        f.tabla("UPDATE Usuarios SET Nombre = Nombre");
+        EscribirINI(ArchivoPrograma("Grids.Ini"), "ana-CCX", "0", "1200");
+        EscribirINI(ArchivoPrograma("QvConfig.Ini"), "ana-CCX", "0", "1200");
+        // Another copy of the program keeps the company database open, and the
+        // store stays open: their -wal and -shm files outlive the servers.
+        sqlite3* otra = nullptr;
+        QCOMPARE(sqlite3_open(QFile::encodeName(ArchivoPrograma("data/OrvantaOne.db")).constData(), &otra), SQLITE_OK);
+        struct Cerrar {
+            sqlite3* db;
+            ~Cerrar() { sqlite3_close(db); }
+        } cerrarOtra{otra};
+        QCOMPARE(sqlite3_exec(otra, "SELECT COUNT(*) FROM Usuarios", nullptr, nullptr, nullptr), SQLITE_OK);
+        conta::Conta store = conta::Conta::Abrir();
+        QVERIFY(store.Entero("SELECT COUNT(*) FROM CC02") > 0);
+        const QString archivoConta = store.archivo();
+        QCOMPARE(QFileInfo(archivoConta).absolutePath(), ArchivoPrograma("conta"));
+        QVERIFY(conta::Reserva::Tomar(archivoConta, 1));
+        localserver::CerrarServidores();
+        abrirATodos(programa);
+        for (const char* n : {"data/OrvantaOne.db-wal", "data/OrvantaOne.db-shm", "data/OrvantaOne.db.uso",
+                              "conta/conta.db-wal", "conta/conta.db-shm", "conta/conta.db.pagos", "Pelk.ini",
+                              "Grids.Ini", "QvConfig.Ini"})
+            QVERIFY2(modo(ArchivoPrograma(n)) == 0644, n);
+
+        orv::PrepararCarpetaDemo();  // the next start
+        QVERIFY2(abiertos(programa).isEmpty(), qPrintable(abiertos(programa).join(", ")));
+
+        // The store opens: its files are closed again.
+        abrirATodos(ArchivoPrograma("conta"));
+        ::chmod(QFile::encodeName(ArchivoPrograma("conta")).constData(), 0700);
+        conta::Conta otraVez = conta::Conta::Abrir();
+        QVERIFY2(abiertos(programa).isEmpty(), qPrintable(abiertos(programa).join(", ")));
+
+        // A store in a folder of the user's choosing: its files are closed
+        // when it is made, found or opened; the folder is left as it is.
+        const QString suya = dir.filePath("compartida");
+        QVERIFY(QDir().mkpath(suya));
+        ::chmod(QFile::encodeName(suya).constData(), 0755);
+        conta::CrearConta(suya, false);
+        QVERIFY2(abiertos(suya).isEmpty(), qPrintable(abiertos(suya).join(", ")));
+        for (int vez = 0; vez < 2; ++vez) {
+            ::chmod(QFile::encodeName(conta::ArchivoConta(suya)).constData(), 0644);
+            if (vez == 0) {
+                conta::CrearConta(suya, false);
+            } else {
+                conta::Conta abierta(conta::ArchivoConta(suya));
+            }
+            QVERIFY2(abiertos(suya).isEmpty(), qPrintable(abiertos(suya).join(", ")));
+            QCOMPARE(modo(suya), 0755);
+        }
     }
 
     // The database password's file: another user's file, or one in a folder
