@@ -23,7 +23,7 @@ PARES = {
     "bench_db": ("BM_ProcedimientoPorRutinas", "BM_ConsultaDirectaSqlite", 1.5, "routines / direct"),
     "bench_orders": ("BM_ListaOrdenes", "BM_SqliteDirecto", 2.0, "order list / SQLite straight"),
     "bench_office": ("Workbook", "SoloLibxlsxwriter", 1.3, "workbook / libxlsxwriter alone"),
-    "bench_template": ("BM_Ventana", "BM_LeerYEnviar", 1.5, "template load / read and send alone"),
+    "bench_template": ("BM_Ventana", "BM_SinVentana", 1.5, "template load / the same work without the window"),
     "bench_cheques": ("BM_SiguienteCheque", "BM_MaxIndexadoSqlite", 2.0, "next cheque number / indexed MAX"),
     "bench_prorrateos_impresion": ("BM_SubreportePorBanda", "BM_UnaLecturaEnMemoria", 2.0,
                                    "a 'Q' per band / one '08' in memory"),
