@@ -90,14 +90,22 @@ inline double informarPares(const char* texto, const Pares& p, double meta) {
 }
 
 // Prints as the console reporter does and keeps, by benchmark function name
-// (without its arguments), the wall and CPU time per iteration.
+// (without its arguments), the wall and CPU time per iteration; and by full
+// name (with them), the CPU time and the counter "filas".
 class Tiempos : public benchmark::ConsoleReporter {
 public:
+    struct Corrida {
+        double cpu = 0;
+        double filas = 0;
+    };
+
     void ReportRuns(const std::vector<Run>& runs) override {
         for (const Run& r : runs)
             if (!r.error_occurred && r.iterations > 0 && r.run_type == Run::RT_Iteration) {
                 real[r.run_name.function_name] = r.GetAdjustedRealTime();
                 cpu[r.run_name.function_name] = r.GetAdjustedCPUTime();
+                const auto f = r.counters.find("filas");
+                corridas[r.benchmark_name()] = {r.GetAdjustedCPUTime(), f == r.counters.end() ? 0.0 : double(f->second)};
             }
         ConsoleReporter::ReportRuns(runs);
     }
@@ -119,6 +127,7 @@ public:
     }
 
     std::map<std::string, double> real, cpu;
+    std::map<std::string, Corrida> corridas;
 };
 
 }  // namespace orvbench

@@ -9,7 +9,10 @@ process, filtered to one benchmark), and each pair gives the ratio of their
 processor times per iteration. A program that times its own pairs (grid,
 planning, follow-up board, apportionment) is run once and its lines are
 shown as they are. The login has no plain side: each of its cases is run
-`pairs` times. Prints min / median / max of each ratio.
+`pairs` times. A program with a growth (the order list) also runs its
+smaller and its larger case in alternating pairs, each a process of its own,
+and each pair gives the ratio of their processor times per row. Prints min /
+median / max of each ratio.
 """
 import json
 import os
@@ -23,12 +26,19 @@ PARES = {
     "bench_db": ("BM_ProcedimientoPorRutinas", "BM_ConsultaDirectaSqlite", 1.5, "routines / direct"),
     "bench_orders": ("BM_ListaOrdenes", "BM_SqliteDirecto", 2.0, "order list / SQLite straight"),
     "bench_office": ("Workbook", "SoloLibxlsxwriter", 1.3, "workbook / libxlsxwriter alone"),
-    "bench_template": ("BM_Ventana", "BM_LeerYEnviar", 1.5, "template load / read and send alone"),
+    "bench_template": ("BM_Ventana", "BM_SinVentana", 1.5, "template load / the same work without the window"),
     "bench_cheques": ("BM_SiguienteCheque", "BM_MaxIndexadoSqlite", 2.0, "next cheque number / indexed MAX"),
     "bench_prorrateos_impresion": ("BM_SubreportePorBanda", "BM_UnaLecturaEnMemoria", 2.0,
                                    "a 'Q' per band / one '08' in memory"),
     "bench_reportes": ("BM_Reporte", "BM_DirectoDeSqlite", 1.5, "type 02 / rows read straight"),
     "bench_report": ("BM_Paginar", "BM_PaginarYPdf", 0.3, "layout share (layout / layout and PDF)"),
+}
+# program: [(what, smaller case, larger case, goal of the ratio per row)]
+CRECE = {
+    "bench_orders": [("order list per row from 10,000 to 100,000 orders, the year's search",
+                      "BM_ListaCrece/10000/365", "BM_ListaCrece/100000/365", 1.3),
+                     ("order list per row from 10,000 to 100,000 orders, a month's search",
+                      "BM_ListaCrece/10000/29", "BM_ListaCrece/100000/29", 1.3)],
 }
 PROPIOS = ["bench_grid", "bench_planning", "bench_followup", "bench_prorrateos"]
 SOLOS = {"bench_login": ["BM_UsuarioConocido", "BM_UsuarioDesconocido", "BM_PrimerIngresoConHashDebil"]}
@@ -38,8 +48,9 @@ def programa(arbol, nombre):
     return os.path.join(arbol, "bench", nombre[len("bench_"):], nombre)
 
 
-def cpu(ruta, filtro):
-    """Processor time per iteration of one benchmark, in ms, in a process of its own."""
+def cpu(ruta, filtro, conFilas=False):
+    """Processor time per iteration of one benchmark, in ms, in a process of its own
+    (with its counter "filas" when `conFilas`)."""
     with tempfile.NamedTemporaryFile(suffix=".json") as f:
         subprocess.run([ruta, "--benchmark_filter=^%s(/.*)?$" % filtro, "--benchmark_out=" + f.name,
                         "--benchmark_out_format=json"], check=True, stdout=subprocess.DEVNULL,
@@ -48,7 +59,7 @@ def cpu(ruta, filtro):
     for b in datos["benchmarks"]:
         if b.get("run_type", "iteration") == "iteration":
             escala = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[b.get("time_unit", "ns")]
-            return b["cpu_time"] * escala
+            return (b["cpu_time"] * escala, b.get("filas", 0)) if conFilas else b["cpu_time"] * escala
     raise RuntimeError("%s: no time for %s" % (ruta, filtro))
 
 
@@ -79,6 +90,16 @@ def uno(arbol, pares, nombre):
             print("%s: %s, %d pairs, processor time: ratio %s (goal: under %g); sides' medians %.2f ms / %.2f ms"
                   % (nombre, texto, pares, resumen(r), meta, statistics.median(ta), statistics.median(tb)),
                   flush=True)
+            for texto, chico, grande, meta in CRECE.get(nombre, []):
+                fa, fb, r = [], [], []
+                for _ in range(pares):
+                    (t, n), (u, m) = cpu(ruta, chico, True), cpu(ruta, grande, True)
+                    fa.append(1000 * t / n)
+                    fb.append(1000 * u / m)
+                    r.append(fb[-1] / fa[-1])
+                print("%s: %s, %d pairs, processor time per row: ratio %s (goal: within %g); medians %.2f us / %.2f us"
+                      % (nombre, texto, pares, resumen(r), meta, statistics.median(fa), statistics.median(fb)),
+                      flush=True)
         elif nombre in SOLOS:
             for caso in SOLOS[nombre]:
                 t = [cpu(ruta, caso) for _ in range(pares)]

@@ -1,8 +1,10 @@
 // The customer template load over a workbook of 10,000 rows, through the
 // window ("Cargar": the workbook read, each row's checks, one command per
 // row, the outcome colours written back and the workbook saved in place),
-// against reading the same sheet and sending the same commands through the
-// connection routines alone. Each run starts from a fresh copy of the
+// against the same work without the window: the sheet read, the same
+// commands sent through the connection routines, the same colours (and the
+// server's text of a refused row) written and the workbook saved, through
+// the same workbook services. Each run starts from a fresh copy of the
 // workbook. Prints the ratio (goal: under 1.5x).
 #include <benchmark/benchmark.h>
 
@@ -20,8 +22,8 @@
 #include "orders/query/frmMov_PlantillaZandor.h"
 #include "platform/base/paths.h"
 #include "platform/db/conexion.h"
-#include "platform/office/lector.h"
 #include "platform/office/libro.h"
+#include "platform/office/parche.h"
 #include "platform/ui/controls/toolbar.h"
 #include "platform/ui/seam.h"
 
@@ -109,13 +111,15 @@ void BM_Ventana(benchmark::State& state) {
     }
 }
 
-void BM_LeerYEnviar(benchmark::State& state) {
+void BM_SinVentana(benchmark::State& state) {
     auto p = [](int opcion) { return Command::proc(QStringLiteral("ruxSetPlantillaZ")).p(QStringLiteral("Opcion"), opcion); };
+    const QColor rojo = office::colorPaleta(3), verde = office::colorPaleta(43);
     for (auto _ : state) {
         state.PauseTiming();
         CopiaFresca();
         state.ResumeTiming();
-        const office::Filas filas = office::leerHoja(g_ruta, {}, 100000, 12);
+        office::Parche libro(g_ruta);
+        const office::Filas& filas = libro.filas();
         auto t = [&](int r, int c) { return office::textoCelda(office::celda(filas, r, c)); };
         auto n = [&](int r, int c) { return office::numeroCelda(office::celda(filas, r, c)).value_or(0); };
         const Recordset h = Ejecutar(p(4).p(QStringLiteral("Nombre"), g_ruta).p(QStringLiteral("IdUsuario"), UsuarioActual));
@@ -134,8 +138,11 @@ void BM_LeerYEnviar(benchmark::State& state) {
                                               .p(QStringLiteral("Costo"), n(r, 10))
                                               .p(QStringLiteral("EAN"), t(r, 11))
                                               .p(QStringLiteral("IdPlantilla"), plantilla));
-            benchmark::DoNotOptimize(rs.vacio());
+            const QString error = rs.vacio() ? QString() : rs["Error"].str();
+            for (int c = 0; c < 12; ++c) libro.setFill(r, c, error.isEmpty() ? verde : rojo);
+            if (!error.isEmpty()) libro.setCellText(r, 12, error);
         }
+        libro.guardar();
         Ejecutar(p(5).p(QStringLiteral("IdPlantilla"), plantilla));
     }
 }
@@ -143,7 +150,7 @@ void BM_LeerYEnviar(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_Ventana)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(3);
-BENCHMARK(BM_LeerYEnviar)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(3);
+BENCHMARK(BM_SinVentana)->Unit(benchmark::kMillisecond)->MinWarmUpTime(1)->MinTime(3);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -152,7 +159,7 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     orvbench::Tiempos tiempos;
     benchmark::RunSpecifiedBenchmarks(&tiempos);
-    tiempos.informar("template load / read and send alone", "BM_Ventana", "BM_LeerYEnviar", 1.5);
+    tiempos.informar("template load / the same work without the window", "BM_Ventana", "BM_SinVentana", 1.5);
     benchmark::Shutdown();
     Ventanas::descargarTodas();
     localserver::CerrarServidores();

@@ -43,6 +43,8 @@ QTableView* vistaArreglo(QWidget* padre, const QString& nombre, ArregloModelo* m
     return v;
 }
 
+const QVariant kNulo;
+
 const char* const kEstados[] = {"T - Todas",      "I - Incompletas", "P - En Proceso",
                                 "S - Solicitando Autorizacion", "A - Autorizadas", "D - Denegadas",
                                 "N - Anuladas",   "F - Finalizadas", "H - En Historial"};
@@ -294,16 +296,22 @@ void frmMov_OrdenesCon::llenar(const Recordset& rs) {
     static const char* const kColumnas[] = {"NUMERO", "OC", "NOMBRE", "FECHA", "ESTADO", "IDUSUARIO", "AUTORIZACIONES"};
     int idx[7];
     for (int c = 0; c < 7; ++c) idx[c] = rs.indice(QLatin1String(kColumnas[c]));
-    QVector<QStringList> filas;
-    filas.reserve(rs.RecordCount());
-    for (int r = 0; r < rs.RecordCount(); ++r) {
-        QStringList f;
-        f.reserve(7);
+    // Each cell's text is written once, straight into the array's buffer
+    // (a text of the result is copied from it as it is).
+    const int n = rs.RecordCount();
+    TextosArreglo filas = m_ordenes->nuevasFilas(7);
+    filas.reservar(n, qsizetype(n) * 64);
+    for (int r = 0; r < n; ++r) {
+        const QVector<QVariant>& fila = rs.fila(r);
         for (int c = 0; c < 7; ++c) {
-            const Campo v = idx[c] < 0 ? Campo() : rs.valor(r, idx[c]);
-            f << (c == 3 ? FormatoFecha(v.fechaHora(), QStringLiteral("dd-MMM-yyyy")) : v.str());
+            const QVariant& v = idx[c] < 0 || idx[c] >= fila.size() ? kNulo : fila[idx[c]];
+            if (c == 3)
+                filas.agregar(FormatoFecha(Campo(v).fechaHora(), QStringLiteral("dd-MMM-yyyy")));
+            else if (v.typeId() == QMetaType::QString)
+                filas.agregar(*static_cast<const QString*>(v.constData()));
+            else
+                filas.agregar(Campo(v).str());
         }
-        filas.push_back(std::move(f));
     }
     GetArticulosOrden(-1);  // the dropped-down lines go with the rows they belonged to
     m_ordenes->setFilas(std::move(filas));
@@ -324,7 +332,7 @@ void frmMov_OrdenesCon::SeleccionarFila(int filaArreglo) {
 
 qint64 frmMov_OrdenesCon::NumeroSeleccionado() const {
     const int r = FilaSeleccionada();
-    return r < 0 ? 0 : qint64(ValNumero(m_ordenes->filas()[r].value(0)));
+    return r < 0 ? 0 : qint64(ValNumero(m_ordenes->texto(r, 0)));
 }
 
 void frmMov_OrdenesCon::GetArticulosOrden(int filaArreglo) {
@@ -334,7 +342,7 @@ void frmMov_OrdenesCon::GetArticulosOrden(int filaArreglo) {
         tgArticulos->hide();
         return;
     }
-    const qint64 numero = qint64(ValNumero(m_ordenes->filas()[filaArreglo].value(0)));
+    const qint64 numero = qint64(ValNumero(m_ordenes->texto(filaArreglo, 0)));
     const Recordset rs = Ejecutar(Command::proc(QStringLiteral("ruxGetOrdenesCompra"))
                                       .p(QStringLiteral("OPCION"), "C")
                                       .p(QStringLiteral("NUMERO"), numero));
@@ -422,7 +430,7 @@ void frmMov_OrdenesCon::Seguimiento() {
     if (m_ordenes->cantidad() == 0) return;
     if (auto* cb = tablero->control<QComboBox>(QStringLiteral("cbBusqueda"))) cb->setCurrentIndex(1);
     if (auto* consulta = tablero->control<QLineEdit>(QStringLiteral("Consulta")))
-        consulta->setText(m_ordenes->filas()[FilaSeleccionada()].value(1));
+        consulta->setText(m_ordenes->texto(FilaSeleccionada(), 1));
     QMetaObject::invokeMethod(tablero, "GetDataSeguimiento", Qt::DirectConnection);
 }
 

@@ -182,13 +182,13 @@ void frmCon_OrdenesCon::llenar(const Recordset& rs) {
     if (m_ordenes->cantidad() > 0)
         tgData->setCurrentIndex(m_ordenes->index(0, 1));
     else
-        m_lineas->setFilas({});
+        m_lineas->setFilas(QVector<QStringList>());
 }
 
 qint64 frmCon_OrdenesCon::NumeroActual() const {
     if (m_ordenes->cantidad() == 0) return 0;
     const int r = qBound(0, tgData->currentIndex().row(), m_ordenes->cantidad() - 1);
-    return qint64(ValNumero(m_ordenes->filas()[r].value(0)));
+    return qint64(ValNumero(m_ordenes->texto(r, 0)));
 }
 
 void frmCon_OrdenesCon::GetArticulosConsulta() {

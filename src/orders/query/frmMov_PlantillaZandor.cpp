@@ -7,7 +7,6 @@
 #include "core/session.h"
 #include "platform/base/valnumero.h"
 #include "platform/db/conexion.h"
-#include "platform/office/lector.h"
 #include "platform/office/parche.h"
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/toolbar.h"
@@ -147,8 +146,10 @@ void frmMov_PlantillaZandor::CargarLibro(const QString& ruta) {
         QApplication::restoreOverrideCursor();
     };
     try {
-        const office::Filas filas = office::leerHoja(ruta, {}, kUltimaFila, 12);
+        // The workbook is opened for its marks, which reads and checks the
+        // sheet: its cells are read there once.
         libro = std::make_unique<office::Parche>(ruta);
+        const office::Filas& filas = libro->filas();
         setEnabled(false);
         QApplication::setOverrideCursor(Qt::WaitCursor);
         bool creada = false;

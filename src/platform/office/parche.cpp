@@ -586,6 +586,7 @@ QByteArray agregarHijo(const QByteArray& xml, const QByteArray& hijo, const Paqu
 struct Parche::Datos {
     std::unique_ptr<Paquete> paquete;
     detalle::HojaPaquete hoja;
+    Filas filas;  // the sheet as it was opened
     Cambios cambios;
 
     Cambio& cambio(int fila, int col) {
@@ -602,9 +603,10 @@ Parche::Parche(const QString& ruta, const QString& hoja) : d_(std::make_unique<D
     Paquete& p = *d_->paquete;
     d_->hoja = p.hoja(hoja);
     // A damaged package is refused now, before the caller works on it: every
-    // entry is read through, and the sheet as the reader reads it.
+    // entry is read through, and the sheet as the reader reads it (the
+    // cells are kept for filas()).
     p.comprobarEntradas();
-    detalle::leerHojaDe(p, d_->hoja.nombre, 0, 0);
+    d_->filas = detalle::leerHojaDe(p, d_->hoja.nombre, 0, 0);
     if (!p.parteEstilos.isEmpty() && !bienFormado(p.leer(p.parteEstilos))) p.danado();
 }
 
@@ -612,6 +614,7 @@ Parche::~Parche() = default;
 
 const QString& Parche::ruta() const { return d_->paquete->ruta(); }
 QString Parche::hoja() const { return d_->hoja.nombre; }
+const Filas& Parche::filas() const { return d_->filas; }
 
 void Parche::setCellText(int fila, int col, const QString& texto) {
     Cambio& c = d_->cambio(fila, col);

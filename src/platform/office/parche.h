@@ -2,6 +2,7 @@
 // Changing cells of an existing .xlsx workbook and saving it in place.
 //
 //   Parche libro(ruta);                       // the first worksheet
+//   const Filas& filas = libro.filas();       // its cells, as leerHoja reads them
 //   libro.setCellText(1, 12, "El Largo de la FamiliaID es Incorrecto");
 //   libro.setFill(1, 0, colorPaleta(3));       // red
 //   libro.guardar();                           // throws ErrorLibro
@@ -52,6 +53,11 @@ public:
     const QString& ruta() const;
     // The name of the sheet being changed.
     QString hoja() const;
+    // The cells of that sheet as the constructor read them in checking it
+    // (as leerHoja reads them, every row and column): a caller that reads
+    // the sheet and then marks it need not read it again. The changes made
+    // since are not in them.
+    const Filas& filas() const;
 
 private:
     struct Datos;

@@ -58,6 +58,7 @@ private slots:
 
         Parche p(ruta);
         QCOMPARE(p.hoja(), QStringLiteral("Plantilla"));
+        QCOMPARE(p.filas(), filasAntes);  // the cells it read in opening the sheet
         p.setCellText(1, 12, " | El Largo de IdPais es Incorrecto & <otro>");
         for (int c = 0; c < 12; ++c) {
             p.setFill(1, c, kRojo);
@@ -98,6 +99,7 @@ private slots:
 
         // Colours of an earlier run stay; a second run adds its own.
         Parche otra(ruta);
+        QCOMPARE(otra.filas(), esperadas);
         otra.setFill(1, 0, kVerde);
         otra.guardar();
         QCOMPARE(celda(ruta, kHoja1Parche, "A2").relleno, QStringLiteral("FF99CC00"));
@@ -172,6 +174,7 @@ private slots:
         // Replacing a plain formula drops the calculation chain; the master
         // of a shared formula is refused and the file stays as it was.
         Parche datos(ruta, "Datos");
+        QCOMPARE(datos.filas(), leerHoja(ruta, "Datos"));  // the sheet named, not the first
         datos.setCellNumber(1, 1, 99);  // B2: a dependent of the shared formula, itself replaceable
         datos.setCellNumber(2, 0, 31);  // A3: =A1+A2
         datos.guardar();
