@@ -51,4 +51,12 @@ void ConciliarPagosPendientes(qint64 gasto) {
     MsgInfo(QStringLiteral("Pagos que quedaron a medias:\n") + lineas.join(QStringLiteral("\n\n")));
 }
 
+bool GastoPorPagar(qint64 gasto) {
+    ConciliarPagosPendientes(gasto);
+    const QString motivo = pagos::MotivoParaNoPagar(gasto);
+    if (motivo.isEmpty()) return true;
+    MsgError(motivo);
+    return false;
+}
+
 }  // namespace orv

@@ -14,4 +14,9 @@ namespace orv {
 // store is not there.
 void ConciliarPagosPendientes(qint64 gasto = 0);
 
+// Before an expense is paid: settles a payment of it that stopped halfway,
+// then asks the company database whether it is still authorized and unpaid;
+// false (with the message shown) when it is not. Nothing is written.
+bool GastoPorPagar(qint64 gasto);
+
 }  // namespace orv

@@ -146,7 +146,7 @@ void frmMov_PagosCheque::Emitir() {
                           QStringLiteral("Cuenta contable asignada al gasto es invalida, consulte al administrador")))
         return;
 
-    if (!PuedePagarse()) return;
+    if (!GastoPorPagar(IdGasto())) return;
 
     // A cheque that prints with no printer chosen asks for one before
     // anything is posted.

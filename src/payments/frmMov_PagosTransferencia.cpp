@@ -6,6 +6,7 @@
 
 #include "core/datos.h"
 #include "core/session.h"
+#include "payments/conciliacion.h"
 #include "payments/formulario.h"
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/datacombo.h"
@@ -54,7 +55,7 @@ void frmMov_PagosTransferencia::Emitir() {
         return;
     }
     const std::optional<Contable> d = LeerContable(*c);
-    if (!d || !PuedePagarse()) return;
+    if (!d || !GastoPorPagar(IdGasto())) return;
 
     const QDate fecha = FechaServidor().date();
     pagos::PagoEnBanco p;

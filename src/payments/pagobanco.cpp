@@ -6,7 +6,6 @@
 #include <QSignalBlocker>
 
 #include "core/session.h"
-#include "payments/conciliacion.h"
 #include "payments/formulario.h"
 #include "platform/base/formato.h"
 #include "platform/base/valnumero.h"
@@ -199,14 +198,6 @@ conta::PagoBancario PagoBanco::Pago(const Contable& d, const QString& documento,
     conta::CuadrarConBanco(p.lineas, CuentaBancoConta);
     p.montoCxP = valor;
     return p;
-}
-
-bool PagoBanco::PuedePagarse() {
-    ConciliarPagosPendientes(IdGasto());
-    const QString motivo = pagos::MotivoParaNoPagar(IdGasto());
-    if (motivo.isEmpty()) return true;
-    MsgError(motivo);
-    return false;
 }
 
 QString PagoBanco::DescripcionGasto() const { return Gasto->text() + QStringLiteral(", OC ") + Referencia->text(); }

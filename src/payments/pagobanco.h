@@ -76,10 +76,6 @@ protected:
     // The posting of the payment, the lines balanced against the bank.
     conta::PagoBancario Pago(const Contable& d, const QString& documento, const QDate& fecha) const;
 
-    // Settles a payment of the expense that stopped halfway, then asks the company database
-    // whether the expense is still authorized and unpaid: false (with the
-    // message shown) when it is not, before any number is taken.
-    bool PuedePagarse();
     // The expense as the user knows it: its name and purchase order.
     QString DescripcionGasto() const;
 

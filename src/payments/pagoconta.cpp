@@ -18,10 +18,6 @@ void Pasar(Paso paso, const QString& documento) {
     if (observador()) observador()(paso, documento);
 }
 
-QString ErrorDe(const Recordset& rs) {
-    return rs.vacio() || !rs.tieneColumna(QStringLiteral("Error")) ? QString() : rs.valor(0, "Error").str();
-}
-
 QString Monto(double v) { return FormatoNumero(v, QStringLiteral("##,##0.00")); }
 
 bool EsDiario(const QString& opcion) { return opcion == QLatin1String("J") || opcion == QLatin1String("G"); }
@@ -117,6 +113,32 @@ QString LeerEstado(const Recordset& rs, QString& problema) {
 // company database recorded the payment is then unknown.
 bool SinRespuesta(const Recordset& rs) { return rs.vacio() || !rs.tieneColumna(QStringLiteral("Error")); }
 
+// Step 2 of every kind: tells the company database, outside any store
+// transaction. False when the payment did not go through: pending when the
+// answer is unknown, refused (and voided) when the answer says so.
+bool Registrar(conta::Conta& c, qint64 id, const Command& registro, Resultado& r) {
+    try {
+        r.respuesta = Ejecutar(registro);
+    } catch (const DbError& e) {
+        r.desenlace = Desenlace::Pendiente;
+        r.mensaje = QString::fromUtf8(e.what());
+        return false;
+    }
+    if (SinRespuesta(r.respuesta)) {
+        r.desenlace = Desenlace::Pendiente;
+        r.mensaje = QStringLiteral("EL SERVIDOR NO DEVOLVIO RESPUESTA");
+        return false;
+    }
+    const QString error = r.respuesta.valor(0, "Error").str();
+    if (error.isEmpty()) return true;
+    // Still pending when the store cannot void it: settling voids it, the
+    // expense being unpaid.
+    Marcar(c, id, false);
+    r.desenlace = Desenlace::Rechazado;
+    r.mensaje = error;
+    return false;
+}
+
 }  // namespace
 
 QString Origen() { return CadenaConexion; }
@@ -168,27 +190,7 @@ Resultado PagarEnBanco(conta::Conta& c, PagoEnBanco p) {
 
     Resultado r;
     r.documento = p.pago.documento;
-    try {
-        r.respuesta = Ejecutar(p.registro(p.pago.documento));
-    } catch (const DbError& e) {
-        r.desenlace = Desenlace::Pendiente;
-        r.mensaje = QString::fromUtf8(e.what());
-        return r;
-    }
-    if (SinRespuesta(r.respuesta)) {
-        r.desenlace = Desenlace::Pendiente;
-        r.mensaje = QStringLiteral("EL SERVIDOR NO DEVOLVIO RESPUESTA");
-        return r;
-    }
-    const QString error = ErrorDe(r.respuesta);
-    if (!error.isEmpty()) {
-        // Still pending when the store cannot void it: settling voids it,
-        // the expense being unpaid.
-        Marcar(c, id, false);
-        r.desenlace = Desenlace::Rechazado;
-        r.mensaje = error;
-        return r;
-    }
+    if (!Registrar(c, id, p.registro(p.pago.documento), r)) return r;
     Pasar(Paso::Registrado, r.documento);
     if (!Marcar(c, id, true, &r.mensaje)) {
         r.desenlace = Desenlace::SinConfirmar;
@@ -211,25 +213,7 @@ Resultado PagarEnDiario(conta::Conta& c, const PagoEnDiario& p) {
     Pasar(Paso::Reservado, QString());
 
     Resultado r;
-    try {
-        r.respuesta = Ejecutar(p.registro);
-    } catch (const DbError& e) {
-        r.desenlace = Desenlace::Pendiente;
-        r.mensaje = QString::fromUtf8(e.what());
-        return r;
-    }
-    if (SinRespuesta(r.respuesta)) {
-        r.desenlace = Desenlace::Pendiente;
-        r.mensaje = QStringLiteral("EL SERVIDOR NO DEVOLVIO RESPUESTA");
-        return r;
-    }
-    const QString error = ErrorDe(r.respuesta);
-    if (!error.isEmpty()) {
-        Marcar(c, id, false);
-        r.desenlace = Desenlace::Rechazado;
-        r.mensaje = error;
-        return r;
-    }
+    if (!Registrar(c, id, p.registro, r)) return r;
     Pasar(Paso::Registrado, QString());
 
     // The voucher as the company database answered it.

@@ -75,14 +75,7 @@ void PagoDiario::Emitir() {
         MsgError(QStringLiteral("NO SE ENCONTRO LA BASE DE DATOS CONTABLE (CONTA_DB, DB_PATH)"));
         return;
     }
-    // A payment of this expense that stopped halfway is settled first.
-    ConciliarPagosPendientes(IdGasto());
-    const QString motivo = pagos::MotivoParaNoPagar(IdGasto());
-    if (!motivo.isEmpty()) {
-        MsgError(motivo);
-        return;
-    }
-    if (ContabilizarPago(*c)) close();
+    if (GastoPorPagar(IdGasto()) && ContabilizarPago(*c)) close();
 }
 
 bool PagoDiario::ContabilizarPago(conta::Conta& c) {
