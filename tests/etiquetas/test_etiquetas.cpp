@@ -1,6 +1,7 @@
 // Every window of the program, opened through the registry on the embedded
 // server, shows its labels, button captions, check box texts and list and
-// grid headings whole at the default font.
+// grid headings whole at the default font, and the cells its lists and grids
+// fill with the demo data whole wherever the list has room for them.
 #include <QAbstractButton>
 #include <algorithm>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QStandardItemModel>
+#include <QStyledItemDelegate>
 #include <QStyleOptionButton>
 #include <QStyleOptionHeader>
 #include <QTabWidget>
@@ -147,19 +149,59 @@ void revisarEncabezados(const QHeaderView* h, QStringList& cortes) {
     }
 }
 
-// Columns whose width the window's design fixes (or the default width of a
-// list that keeps its widths per user), narrower than their headings at the
-// default font: they keep that width.
+// The cells of a filled list or grid: a text that its column cuts while the
+// list leaves empty room beside its columns, enough to show it whole. Only
+// the rows in sight count, as a user sees them.
+void revisarCeldas(const QAbstractItemView* vista, QStringList& cortes) {
+    const QHeaderView* h = nullptr;
+    if (auto* arbol = qobject_cast<const QTreeView*>(vista)) h = arbol->header();
+    else if (auto* tabla = qobject_cast<const QTableView*>(vista)) h = tabla->horizontalHeader();
+    const QAbstractItemModel* m = vista->model();
+    if (!h || !m || m->rowCount() == 0) return;
+    int usado = 0;
+    for (int c = 0; c < h->count(); ++c)
+        if (!h->isSectionHidden(c)) usado += h->sectionSize(c);
+    const int sobra = vista->viewport()->width() - usado;
+    const auto* tabla = qobject_cast<const QTableView*>(vista);
+    for (int f = 0; f < qMin(m->rowCount(), 60); ++f) {
+        if (tabla && tabla->isRowHidden(f)) continue;
+        for (int c = 0; c < h->count(); ++c) {
+            if (h->isSectionHidden(c) || h->sectionSize(c) < 4) continue;  // kept out of sight on purpose
+            const QModelIndex i = m->index(f, c);
+            const QString texto = i.data(Qt::DisplayRole).toString();
+            if (texto.trimmed().isEmpty()) continue;
+            if (tabla && (tabla->rowSpan(f, c) > 1 || tabla->columnSpan(f, c) > 1)) continue;
+            QStyleOptionViewItem o;
+            o.initFrom(vista);
+            o.font = vista->font();
+            o.fontMetrics = QFontMetrics(o.font);
+            o.widget = vista;
+            o.features = QStyleOptionViewItem::HasDisplay;
+            int necesario = vista->itemDelegateForIndex(i)->sizeHint(o, i).width();
+            if (auto* arbol = qobject_cast<const QTreeView*>(vista); arbol && c == 0 && arbol->rootIsDecorated())
+                necesario += arbol->indentation();
+            const int ancho = h->sectionSize(c) - (tabla && tabla->showGrid() ? 1 : 0);
+            if (necesario > ancho && necesario - ancho <= sobra)
+                cortes << QStringLiteral("%1 %2 fila %3 columna %4 \"%5\": %6 px de %7 (sobran %8)")
+                              .arg(QString::fromLatin1(vista->metaObject()->className()), vista->objectName())
+                              .arg(f)
+                              .arg(c)
+                              .arg(texto)
+                              .arg(ancho)
+                              .arg(necesario)
+                              .arg(sobra);
+        }
+    }
+}
+
+// Columns whose width the window's design fixes, narrower than their
+// headings at the default font, in lists that leave no room beside them: they
+// keep that width.
 const QStringList kAnchosDeDiseno = {
-    QStringLiteral("frmCat_GastosCon: orv::Grid vsData columna 4 "),
-    QStringLiteral("frmMov_IngresosCon: orv::ListView lvDet columna 5 "),
-    QStringLiteral("frmMov_IngresosCon: orv::ListView lvLotes columna 4 "),
     QStringLiteral("frmMov_ProrrateosData: orv::ListView lvData columna 17 "),
     QStringLiteral("frmMov_ProrrateosData: orv::ListView lvDocs columna "),
     QStringLiteral("frmMov_ProrrateosPre: orv::Grid vsData columna "),
-    QStringLiteral("frmMov_SegCon: orv::ListView lvData columna 1 "),
     QStringLiteral("frmMov_SeguimientoDocumentos: orv::ListView lvDocs columna "),
-    QStringLiteral("frmMov_Verificacion: orv::Grid vsData columna 4 "),
 };
 
 bool deDiseno(const QString& corte) {
@@ -178,6 +220,7 @@ QStringList TextosCortados(QWidget* ventana) {
             if (auto* l = qobject_cast<QLabel*>(w)) revisarEtiqueta(l, cortes);
             else if (auto* b = qobject_cast<QAbstractButton*>(w)) revisarBoton(b, cortes);
             else if (auto* h = qobject_cast<QHeaderView*>(w)) revisarEncabezados(h, cortes);
+            else if (auto* v = qobject_cast<QAbstractItemView*>(w)) revisarCeldas(v, cortes);
         }
     };
     revisarVisibles();
@@ -236,20 +279,37 @@ private slots:
         QCOMPARE(TextosCortados(&entera), QStringList());
     }
 
-    // A list fitted to short codes and quantities still shows its headings:
-    // the lines of a requisition.
-    void unaListaLlenaMuestraSusEncabezados() {
+    // An editor opened on a stored document, its lists filled: the lines of a
+    // requisition (short codes and quantities under their headings) and of a
+    // purchase order (long descriptions beside room to spare).
+    void unaVentanaLlenaMuestraSusTextos_data() {
+        QTest::addColumn<QString>("clase");
+        QTest::addColumn<QString>("documento");
+        QTest::addColumn<QString>("lista");
+        QTest::newRow("requisicion") << QStringLiteral("frmMov_ReqData")
+                                     << QStringLiteral("SELECT NUMERO FROM REQUISICION_COMPRA_DET GROUP BY NUMERO "
+                                                       "ORDER BY NUMERO LIMIT 1")
+                                     << QStringLiteral("lvData");
+        QTest::newRow("orden") << QStringLiteral("frmMov_OrdenesData")
+                               << QStringLiteral("SELECT NUMERO FROM ORDEN_COMPRA_DET ORDER BY LENGTH(ARTICULO) DESC, "
+                                                 "NUMERO LIMIT 1")
+                               << QStringLiteral("lvData");
+    }
+    void unaVentanaLlenaMuestraSusTextos() {
+        QFETCH(QString, clase);
+        QFETCH(QString, documento);
+        QFETCH(QString, lista);
         Fixture f;
-        const QString numero =
-            f.tabla("SELECT NUMERO FROM REQUISICION_COMPRA_DET GROUP BY NUMERO ORDER BY NUMERO LIMIT 1").valor(0, 0).str();
+        const QString numero = f.tabla(documento).valor(0, 0).str();
         QVERIFY(!numero.isEmpty());
-        Ventana* editor = Ventanas::obtener(QStringLiteral("frmMov_ReqData"));
+        Ventana* editor = Ventanas::obtener(clase);
         QVERIFY(editor);
-        editor->control<QLabel>(QStringLiteral("Numero"))->setText(numero);
+        editor->control<QWidget>(QStringLiteral("Numero"))->setProperty("text", numero);
         NuevoRegistro = -1;
         editor->Mostrar();
         QVERIFY(esperarActiva(editor));
-        QVERIFY(editor->control<ListView>(QStringLiteral("lvData"))->ListItems() > 0);
+        QVERIFY(editor->control<ListView>(lista)->ListItems() > 0);
+        QTest::qWait(20);
         const QStringList cortes = TextosCortados(editor);
         QVERIFY2(cortes.isEmpty(), qPrintable(cortes.join(u'\n')));
     }

@@ -81,7 +81,8 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("Seguimiento a Requisiciones"));
         QCOMPARE(w->Filtro->count(), 6);
         QCOMPARE(Columna(w->lvData), QStringList{"21"});
-        for (int c = 0; c < 6; ++c) QCOMPARE(w->lvData->AnchoColumna(c), 1440);
+        // The default width, or more where the texts need the room the list has.
+        for (int c = 0; c < 6; ++c) QVERIFY(w->lvData->AnchoColumna(c) >= 1440);
         QVERIFY(!w->cEliminar->isVisible());
         f.olvidarComandos();
         w->Filtro->setCurrentIndex(2);  // only the first letter goes

@@ -58,7 +58,8 @@ private slots:
         QCOMPARE(f.comandosCon("ruxGetRequisicionesCompra @OPCION='F'").size(), 2);
         QCOMPARE(Columna(w->lvCab, 0), (QStringList{"3", "4", "5", "7"}));
         QCOMPARE(Columna(w->lvDet, 0), QStringList{"10003"});
-        for (int c = 0; c < 4; ++c) QCOMPARE(w->lvCab->AnchoColumna(c), 1440);
+        // The default width, or more where the names need the room the list has.
+        for (int c = 0; c < 4; ++c) QVERIFY(w->lvCab->AnchoColumna(c) >= 1440);
 
         Elegir(w->lvCab, "7");
         QCOMPARE(Columna(w->lvDet, 3), (QStringList{"300.00", "75.00", "60.00"}));

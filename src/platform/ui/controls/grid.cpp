@@ -1,5 +1,7 @@
 #include "platform/ui/controls/grid.h"
 
+#include "platform/ui/controls/espacio.h"
+
 #include <QApplication>
 #include <QBrush>
 #include <QFont>
@@ -527,6 +529,7 @@ Grid::Grid(const QString& nombre, QWidget* parent) : QTableView(parent) {
     setWordWrap(false);
     setMouseTracking(true);
     connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &Grid::clicEncabezado);
+    MantenerAlEspacio(this, horizontalHeader());
     connect(this, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { emit cellClicked(i.row(), i.column()); });
     connect(this, &QAbstractItemView::doubleClicked, this,
             [this](const QModelIndex& i) { emit cellDoubleClicked(i.row(), i.column()); });

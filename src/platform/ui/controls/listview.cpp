@@ -1,5 +1,7 @@
 #include "platform/ui/controls/listview.h"
 
+#include "platform/ui/controls/espacio.h"
+
 #include <algorithm>
 
 #include <QDir>
@@ -55,6 +57,7 @@ ListView::ListView(const QString& nombre, QWidget* parent) : QTreeWidget(parent)
     header()->setSectionsClickable(true);
     header()->setResizeContentsPrecision(-1);
     connect(header(), &QHeaderView::sectionClicked, this, &ListView::ColumnClick);
+    MantenerAlEspacio(this, header());
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) { emit ItemClick(it); });
     connect(this, &QTreeWidget::currentItemChanged, this, [this] {
         if (!m_llenando) m_auto = false;

@@ -25,13 +25,52 @@ int StatusBar::AgregarPanel(double anchoTwips, const QString& texto) {
     return int(m_paneles.size());
 }
 
-void StatusBar::ajustar(QLabel* l) {
-    const int i = int(m_paneles.indexOf(l));
-    if (i < 0 || m_anchos[i] <= 0) return;
+namespace {
+
+// The width a panel needs to show its whole text.
+int AnchoTexto(const QLabel* l) {
     const QMargins m = l->contentsMargins();
-    const int texto = l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->frameWidth() + m.left() + m.right() +
-                      2 * l->margin() + l->fontMetrics().averageCharWidth();
-    l->setFixedWidth(qMax(m_anchos[i], texto));
+    return l->fontMetrics().horizontalAdvance(l->text()) + 2 * l->frameWidth() + m.left() + m.right() +
+           2 * l->margin() + l->fontMetrics().averageCharWidth();
+}
+
+// The bar lays its panels out after a gap of 2 pixels, 6 between panels.
+constexpr int kMargenInicial = 2;
+constexpr int kEntrePaneles = 6;
+
+}  // namespace
+
+void StatusBar::ajustar(QLabel*) {
+    // Each panel of a fixed width shows its design width, or its whole text
+    // when longer. When the bar has not room for them all, the panels with
+    // room to spare beyond their text give it up, the most spare first, so no
+    // panel covers or cuts another.
+    const int n = int(m_paneles.size());
+    QVector<int> necesario(n), ancho(n);
+    int total = kMargenInicial + kEntrePaneles * qMax(0, n - 1);
+    for (int i = 0; i < n; ++i) {
+        necesario[i] = AnchoTexto(m_paneles[i]);
+        ancho[i] = m_anchos[i] > 0 ? qMax(m_anchos[i], necesario[i]) : necesario[i];
+        total += ancho[i];
+    }
+    int exceso = isVisible() ? total - width() : 0;
+    while (exceso > 0) {
+        int mas = -1;
+        for (int i = 0; i < n; ++i)
+            if (m_anchos[i] > 0 && ancho[i] > necesario[i] && (mas < 0 || ancho[i] - necesario[i] > ancho[mas] - necesario[mas]))
+                mas = i;
+        if (mas < 0) break;
+        const int cede = qMin(exceso, ancho[mas] - necesario[mas]);
+        ancho[mas] -= cede;
+        exceso -= cede;
+    }
+    for (int i = 0; i < n; ++i)
+        if (m_anchos[i] > 0) m_paneles[i]->setFixedWidth(ancho[i]);
+}
+
+void StatusBar::resizeEvent(QResizeEvent* e) {
+    QStatusBar::resizeEvent(e);
+    ajustar(nullptr);
 }
 
 QLabel* StatusBar::PanelLabel(int i) const {

@@ -19,9 +19,13 @@ public:
 
     // Text of panel i (1 to n); an index outside gives an empty text.
     QString Panel(int i) const;
-    // A panel of a fixed width grows to show its whole text.
+    // A panel of a fixed width grows to show its whole text, taking the
+    // room it lacks from panels that have more than their texts need.
     void setPanel(int i, const QString& texto);
     QLabel* PanelLabel(int i) const;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void ajustar(QLabel* l);

@@ -234,6 +234,31 @@ private slots:
         QCOMPARE(sb.Panel(0), QString());
     }
 
+    // The menu's bar: a long connection name shows whole, taking the room
+    // the user's short name leaves, and no panel covers another.
+    void barraSinPanelesTapados() {
+        QWidget menu;
+        menu.resize(tw(11175), 40);
+        auto* sb = new StatusBar("SBMain", &menu);
+        for (int ancho : {4000, 2500, 1440, 1440, 1440}) sb->AgregarPanel(ancho);
+        sb->setGeometry(0, 10, menu.width(), 30);
+        menu.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&menu));
+        const QStringList textos = {"ANA LUCIA MORALES", "ORVANTA DEMO (SERVIDOR LOCAL)",
+                                    "1.0.0", "14/12/2026", "09:30"};
+        for (int i = 0; i < textos.size(); ++i) sb->setPanel(i + 1, textos[i]);
+        QTest::qWait(20);
+        int derecha = 0;
+        for (int i = 1; i <= sb->Panels(); ++i) {
+            const QLabel* l = sb->PanelLabel(i);
+            QVERIFY2(l->contentsRect().width() >= l->fontMetrics().horizontalAdvance(l->text()), qPrintable(l->text()));
+            QVERIFY2(l->x() >= derecha && l->geometry().right() < sb->width(), qPrintable(l->text()));
+            derecha = l->geometry().right() + 1;
+        }
+        QVERIFY(sb->PanelLabel(1)->width() < tw(4000));
+        QCOMPARE(sb->PanelLabel(3)->width(), tw(1440));
+    }
+
     void pestanasOcultas() {
         Tabs t("SSTab1");
         for (int i = 0; i < 3; ++i) t.AgregarTab("Filtros");

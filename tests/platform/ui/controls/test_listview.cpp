@@ -127,6 +127,42 @@ private slots:
         QVERIFY(lv.columnWidth(1) < lv.columnWidth(2));
     }
 
+    // A filled list gives its empty room to the columns it cuts: the
+    // smallest want first, columns kept at 0 stay hidden, none is narrowed.
+    void usaElEspacioQueTiene() {
+        ListView lv;
+        lv.AgregarColumna("ID", 0);
+        lv.AgregarColumna("Codigo", 300);
+        lv.AgregarColumna("Cantidad", 600);
+        lv.AgregarColumna("Descripcion", 900);
+        lv.AgregarColumna("Nota", 3000);
+        const QString larga = QString("ACEITE HIDRAULICO ISO 68 ").repeated(6);
+        lv.AgregarItem("1", {"10007-22", "12,000.0000", larga, "x"});
+        const int cantidad = lv.fontMetrics().horizontalAdvance("12,000.0000");
+        lv.resize(lv.columnWidth(1) + lv.columnWidth(2) + lv.columnWidth(3) + lv.columnWidth(4) + 2 * cantidad, 200);
+        lv.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&lv));
+        QTest::qWait(20);
+        QCOMPARE(lv.columnWidth(0), 0);
+        QVERIFY(lv.columnWidth(1) > lv.fontMetrics().horizontalAdvance("10007-22"));
+        QVERIFY(lv.columnWidth(2) > cantidad);
+        QCOMPARE(lv.AnchoColumna(4), 3000);
+        // The description takes what is left: the list is full, not wider.
+        int usado = 0;
+        for (int c = 0; c < lv.Columnas(); ++c) usado += lv.columnWidth(c);
+        QCOMPARE(usado, lv.viewport()->width());
+        QVERIFY(lv.columnWidth(3) < lv.fontMetrics().horizontalAdvance(larga));
+        // A list with no room keeps its widths.
+        ListView llena;
+        llena.AgregarColumna("Descripcion", 3000);
+        llena.AgregarItem(larga);
+        llena.resize(llena.columnWidth(0) / 2, 100);
+        llena.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&llena));
+        QTest::qWait(20);
+        QCOMPARE(llena.AnchoColumna(0), 3000);
+    }
+
     void primeraFilaSeleccionadaTrasLlenar() {
         ListView lv;
         columnas(lv);
