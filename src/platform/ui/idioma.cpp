@@ -16,7 +16,8 @@ namespace orv {
 
 namespace {
 
-// Texts of Qt's dialogs that its Spanish translation does not carry.
+// Texts of Qt's dialogs (file and print) that its Spanish translation does
+// not carry.
 class TraduccionFaltante : public QTranslator {
 public:
     bool isEmpty() const override { return false; }
@@ -31,6 +32,11 @@ public:
             {QStringLiteral("QAbstractFileIconProvider|Alias"), QStringLiteral("Alias")},
             {QStringLiteral("QAbstractFileIconProvider|Unknown"), QStringLiteral("Desconocido")},
             {QStringLiteral("QFileDialog|Date Modified"), QStringLiteral("Fecha de modificación")},
+            {QStringLiteral("QPrintSettingsOutput|Pages"), QStringLiteral("Páginas")},
+            {QStringLiteral("QPrintSettingsOutput|Double Sided Printing"), QStringLiteral("Impresión a doble cara")},
+            {QStringLiteral("QPrintSettingsOutput|Off"), QStringLiteral("Desactivada")},
+            {QStringLiteral("QPrintSettingsOutput|Long side binding"), QStringLiteral("Encuadernación por el lado largo")},
+            {QStringLiteral("QPrintSettingsOutput|Short side binding"), QStringLiteral("Encuadernación por el lado corto")},
         };
         return textos.value(QLatin1String(contexto) + u'|' + QString::fromUtf8(texto));
     }

@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -81,6 +83,12 @@ std::unique_ptr<QInputDialog> CrearInputBox(const QString& prompt, const QString
     QFont negrita = d->font();
     negrita.setBold(true);
     const int titulo = QFontMetrics(negrita).horizontalAdvance(title) + 160;
+    // The dialog's layout sets its minimum size from its contents whenever
+    // it is shown, so the text box carries the width.
+    if (auto* caja = d->findChild<QLineEdit*>()) {
+        const QMargins m = d->layout() ? d->layout()->contentsMargins() : QMargins();
+        caja->setMinimumWidth(titulo - m.left() - m.right());
+    }
     d->setMinimumWidth(qMax(d->minimumSizeHint().width(), titulo));
     return d;
 }

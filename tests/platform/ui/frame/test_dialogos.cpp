@@ -6,7 +6,12 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QAbstractButton>
+#include <QGroupBox>
 #include <QLabel>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTabWidget>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -69,6 +74,28 @@ private slots:
         QCOMPARE(Command::proc(QStringLiteral("ruxX")).p(QStringLiteral("M"), 1234.5).text(),
                  QStringLiteral("Exec ruxX @M=1234.5"));
         QLocale::setDefault(antes);
+    }
+
+    // The print dialog's texts, every one in Spanish.
+    void elDialogoDeImpresionHablaEspanol() {
+        CargarTraduccionQt(*qApp);
+        DialogosEnEspanol();
+        QPrinter impresora(QPrinter::HighResolution);
+        impresora.setOutputFormat(QPrinter::PdfFormat);
+        QPrintDialog d(&impresora);
+        d.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&d));
+        QStringList textos;
+        for (QWidget* w : d.findChildren<QWidget*>()) {
+            if (auto* b = qobject_cast<QAbstractButton*>(w)) textos << b->text();
+            else if (auto* l = qobject_cast<QLabel*>(w)) textos << l->text();
+            else if (auto* g = qobject_cast<QGroupBox*>(w)) textos << g->title();
+            else if (auto* t = qobject_cast<QTabWidget*>(w))
+                for (int i = 0; i < t->count(); ++i) textos << t->tabText(i);
+        }
+        for (const char* ingles : {"Pages", "Double Sided Printing", "Off", "Long side binding", "Short side binding"})
+            QVERIFY2(!textos.contains(QLatin1String(ingles)), ingles);
+        d.close();
     }
 };
 

@@ -375,12 +375,24 @@ private slots:
         if (!pedida) QVERIFY(qAbs(v->geometry().center().x() - area.center().x()) <= 8);
     }
 
-    // The input box shows its whole title.
+    // The input box shows its whole title, once on the screen as well.
+    void inputBoxWideEnoughForItsTitle_data() {
+        QTest::addColumn<QString>("prompt");
+        QTest::addColumn<QString>("titulo");
+        QTest::newRow("motivo") << QStringLiteral("Motivo") << QStringLiteral("Ingrese el motivo de las modificaciones");
+        QTest::newRow("notas") << QStringLiteral("NOTAS:") << QStringLiteral("MAXIMO 255 CARACTERES");
+    }
     void inputBoxWideEnoughForItsTitle() {
-        const QString titulo = QStringLiteral("Ingrese el motivo de las modificaciones");
-        auto d = CrearInputBox(QStringLiteral("Motivo"), titulo, QString());
+        QFETCH(QString, prompt);
+        QFETCH(QString, titulo);
+        auto d = CrearInputBox(prompt, titulo, QStringLiteral("OC: 01-9EP"));
         QCOMPARE(d->windowTitle(), titulo);
-        QVERIFY(d->minimumWidth() > QFontMetrics(d->font()).horizontalAdvance(titulo) + 100);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowExposed(d.get()));
+        QFont negrita = d->font();
+        negrita.setBold(true);
+        QVERIFY2(d->width() > QFontMetrics(negrita).horizontalAdvance(titulo) + 100, qPrintable(QString::number(d->width())));
+        d->hide();
     }
 
     void placementRule() {
