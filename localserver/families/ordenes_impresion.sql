@@ -27,11 +27,15 @@ SELECT s.NOMCORP AS RAZON, s.DIR1 AS Dir1, s.DIR2 AS Dir2, 'PBX: ' || IFNULL(s.T
   p.CONTACTO AS Atencion, o.FENTREGA AS FEntrega,
   trim(IFNULL(tc.Iniciales, '') || ' ' || IFNULL(o.DESTINO, '')) AS TVenta, tp.Descripcion AS TPagos, o.INVOICE,
   d.IDARTICULO AS IdArticulo, d.ARTICULO AS Articulo,
-  d.CANTIDAD * IFNULL(pr.Factor, 1) AS PESOK, me.Simbolo AS MedidaK, d.CANTIDAD AS Cantidad,
-  em.Descripcion AS Empaque,
-  CASE WHEN pr.IdPresentacion IS NULL THEN NULL ELSE printf('%g', IFNULL(pr.Factor, 1)) || ' ' || IFNULL(me.Simbolo, '') END
-    AS PESO,
-  d.PRECIO / IFNULL(NULLIF(pr.Factor, 0), 1) AS Preciok, d.PRECIO AS Precio, d.CANTIDAD * d.PRECIO AS Total,
+  d.CANTIDAD * IFNULL(pr.Factor, 1) * IFNULL(pr.Contenido, 1) AS PESOK, me.Simbolo AS MedidaK,
+  d.CANTIDAD AS Cantidad, em.Descripcion AS Empaque,
+  CASE WHEN pr.IdPresentacion IS NULL THEN NULL
+    ELSE trim(CASE WHEN IFNULL(pr.Contenido, 1) = 1 THEN printf('%g', IFNULL(pr.Factor, 1))
+                   WHEN IFNULL(pr.Factor, 1) = 1 THEN printf('%g', pr.Contenido)
+                   ELSE printf('%g X %g', IFNULL(pr.Factor, 1), pr.Contenido) END || ' ' || IFNULL(me.Simbolo, ''))
+  END AS PESO,
+  d.PRECIO / IFNULL(NULLIF(IFNULL(pr.Factor, 1) * IFNULL(pr.Contenido, 1), 0), 1) AS Preciok, d.PRECIO AS Precio,
+  d.CANTIDAD * d.PRECIO AS Total,
   o.NPROVEEDOR, GETDATE() AS REPORTDATE,
   o.NUMERO, d.IDTABLA AS IDLINEA, p.NIT AS NIT_PROVEEDOR, d.CPROV, d.DPROV, s.IdCliente AS INSTALACION,
   o.TIPO AS TIPO_ORDEN
@@ -66,9 +70,12 @@ WHERE o.NUMERO = @NUMERO;
 -- @proc ruxGetOrdenesCompra F
 -- One row per line of the order, each with the letterhead of this company and
 -- the order's header; an order without lines gives one row with its header.
--- Quantities and prices by package and by unit of measure (Factor units of
--- the measure in a package). At installation 23 the supplier's tax number
--- takes the place of the fax on local orders.
+-- Quantities and prices by package and by unit of measure: a package holds
+-- Factor units of Contenido each, so that PESOK is the quantity in the
+-- measure, Preciok the price of one of the measure (PESOK x Preciok = Total)
+-- and PESO the package's contents as the supplier reads them ("24 X 360 GR",
+-- "12 LT", "50 LB"). At installation 23 the supplier's tax number takes the
+-- place of the fax on local orders.
 SELECT RAZON, Dir1, Dir2, Tel, AgeFax, Web, OC, Fecha, Solicita, Fecha_Envio, IdUsuario, Usuario_Autoriza,
   Fecha_Autoriza, Proveedor, Direccion, Telefonos,
   CASE WHEN IFNULL(INSTALACION, 0) = 23 AND TIPO_ORDEN = 'L' THEN NIT_PROVEEDOR ELSE Fax END AS Fax,

@@ -99,7 +99,11 @@ void frmMov_OCAlertaCuota::AlCerrar() {
     // The line editor waited for the alert; it goes now, and the buyer goes
     // back to the window in use.
     if (m_linea) m_linea->close();
-    Devolver(ventanaEnUso());
+    Ventana* enUso = ventanaEnUso();
+    if (enUso && enUso == frmMov_OrdenesData::abierta())
+        frmMov_OrdenesData::DevolverALineas();
+    else
+        Devolver(enUso);
 }
 
 }  // namespace orv

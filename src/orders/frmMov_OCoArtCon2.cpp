@@ -117,7 +117,7 @@ void frmMov_OCoArtCon2::reglaTamano() {
 
 void frmMov_OCoArtCon2::AlCerrar() {
     // Closed by Esc or by its frame, the picker always gives the editor back.
-    Devolver(frmMov_OrdenesData::abierta());
+    frmMov_OrdenesData::DevolverALineas();
 }
 
 void frmMov_OCoArtCon2::BuscarArticulosEan() {

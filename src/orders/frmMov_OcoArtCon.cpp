@@ -135,7 +135,7 @@ frmMov_OcoArtCon::frmMov_OcoArtCon() : Ventana(QStringLiteral("frmMov_OcoArtCon"
 
 void frmMov_OcoArtCon::Activar() { GetPresentaciones(); }
 
-void frmMov_OcoArtCon::AlCerrar() { Devolver(frmMov_OrdenesData::abierta()); }
+void frmMov_OcoArtCon::AlCerrar() { frmMov_OrdenesData::DevolverALineas(); }
 
 void frmMov_OcoArtCon::BuscarArticulos() {
     const Orden o = OrdenDelEditor();

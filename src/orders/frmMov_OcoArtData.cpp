@@ -153,7 +153,7 @@ void frmMov_OcoArtData::AlCerrar() {
         const bool ean = IdCliente == 23 || int(ValNumero(Tag)) == 1;
         Devolver(Ventanas::cargada(ean ? kPickerEan : kPickerArticulos));
     } else if (m_regreso == Regreso::Editor) {
-        Devolver(frmMov_OrdenesData::abierta());
+        frmMov_OrdenesData::DevolverALineas();
     }
 }
 
@@ -215,7 +215,7 @@ void frmMov_OcoArtData::GrabarLinea() {
         for (const QString& picker : {kPickerArticulos, kPickerEan})
             if (Ventana* v = Ventanas::cargada(picker)) v->close();
     }
-    Devolver(editor);
+    frmMov_OrdenesData::DevolverALineas();
     bool alerta = false;
     guard([&] { alerta = VerificarCuota(nueva, numero, nueva ? orv::Tag(Presentacion).toLongLong() : Tag.toLongLong()); });
     if (!alerta) close();

@@ -478,6 +478,19 @@ void frmMov_OrdenesData::Cargar() {
     HayCambios = false;
 }
 
+void frmMov_OrdenesData::DevolverALineas() {
+    frmMov_OrdenesData* ed = abierta();
+    if (!ed) return;
+    // A window that disables itself loses its focused control; one the buyer
+    // took while the editor stayed enabled (beside the quota alert) is kept.
+    QWidget* foco = ed->focusWidget();
+    if (!foco || foco == ed || !foco->isEnabled() || !foco->isVisible()) {
+        ed->sTab->setTab(1);
+        foco = ed->lvData;
+    }
+    Devolver(ed, foco);
+}
+
 void frmMov_OrdenesData::Activar() {
     GetLineas();
     llenarContenedores();

@@ -33,6 +33,12 @@ public:
 
     // The open editor, or nullptr.
     static frmMov_OrdenesData* abierta();
+    // Gives the open editor back from a window of its lines (an article
+    // picker, the line editor, the quota alert, the verifier): enabled and
+    // active, with the keyboard on the control the buyer left it on in the
+    // editor, or else on the lines list, so that Insert, Enter, Delete and
+    // the arrows act at once.
+    static void DevolverALineas();
 
     // The order number (the caption of Numero), as the calls send it.
     qint64 numeroOrden() const;

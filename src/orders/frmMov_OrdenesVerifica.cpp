@@ -111,7 +111,7 @@ void frmMov_OrdenesVerifica::Activar() {
     GetLineasVerificador();
 }
 
-void frmMov_OrdenesVerifica::AlCerrar() { Devolver(frmMov_OrdenesData::abierta()); }
+void frmMov_OrdenesVerifica::AlCerrar() { frmMov_OrdenesData::DevolverALineas(); }
 
 bool frmMov_OrdenesVerifica::TeclaVentana(QKeyEvent* e, FaseTecla fase) {
     if (fase == FaseTecla::Arriba && e->key() == Qt::Key_F4) {

@@ -12,6 +12,7 @@
 #include "orders/frmMov_OCoArtCon2.h"
 #include "orders/frmMov_OcoArtCon.h"
 #include "orders/frmMov_OcoArtData.h"
+#include "orders/frmMov_OrdenesVerifica.h"
 #include "platform/base/ini.h"
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/listview.h"
@@ -57,6 +58,12 @@ void Escribir(QLineEdit* campo, const QString& texto) {
     QTest::keyClick(campo, Qt::Key_Backspace);
     QTest::keyClicks(campo, texto);
 }
+
+// A key as the buyer presses it: it goes to whatever has the keyboard.
+void Pulsar(Qt::Key tecla) { QTest::keyClick(QApplication::focusWidget(), tecla); }
+
+// The ways a window of the lines hands the editor back.
+enum class Regreso { Nueva, NuevaEan, SobreLaCuota, Cambio, CambioAbandonado, NuevaAbandonada, PickerCerrado, Verificador };
 
 }  // namespace
 
@@ -215,6 +222,32 @@ private slots:
         QVERIFY(esperarActiva(ed));
         QVERIFY(ed->isEnabled());
         QCOMPARE(ed->lvData->ListItems(), 1);
+    }
+
+    // The editor stays usable beside the quota alert: where the buyer moved
+    // the keyboard meanwhile, it stays when the alert closes.
+    void laAlertaDejaElTecladoDondeQuedo() {
+        Fixture f;
+        const qint64 n = apoyo::Orden(f, QStringLiteral("E"), QStringLiteral("P"), QStringLiteral("P0003"));
+        auto* ed = EnLineas(n);
+        auto* linea = NuevaLinea(ed, QStringLiteral("ARROZ DE PRUEBA"));
+        QVERIFY(linea);
+        Escribir(linea->Cantidad, QStringLiteral("1500"));
+        Escribir(linea->Precio, QStringLiteral("12"));
+        QTest::keyClick(linea->Precio, Qt::Key_Return);
+        auto* alerta = Abierta<frmMov_OCAlertaCuota>("frmMov_OCAlertaCuota");
+        QVERIFY(alerta);
+        ed->activateWindow();
+        QVERIFY(esperarActiva(ed));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ed->lvData));
+        Pulsar(Qt::Key_F7);
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ed->nInterna));
+        alerta->activateWindow();
+        QVERIFY(esperarActiva(alerta));
+        QTest::mouseClick(alerta->btRegresar, Qt::LeftButton);
+        QVERIFY(esperarActiva(ed));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ed->nInterna));
+        QCOMPARE(ed->sTab->Tab(), 3);
     }
 
     // Each open alert keeps the line editor that stored its line, loaded and
@@ -382,6 +415,118 @@ private slots:
         QVERIFY(!Ventanas::cargada(QStringLiteral("frmMov_OcoArtData")));  // no quota: closed at once
         QVERIFY(esperarActiva(ed));
         QCOMPARE(ed->lvData->Item(1)->text(6), QStringLiteral("6.00"));
+    }
+    // However a window of the lines hands the editor back (a line stored,
+    // stored over the quota, changed, abandoned, the picker or the verifier
+    // left), the buyer goes on with the keyboard: the lines list has it, the
+    // arrows move along the lines and Insert opens the picker again.
+    void elTecladoVuelveALasLineas_data() {
+        QTest::addColumn<int>("regreso");
+        QTest::addColumn<int>("lineas");
+        QTest::newRow("linea nueva") << int(Regreso::Nueva) << 3;
+        QTest::newRow("linea nueva por codigo de barras") << int(Regreso::NuevaEan) << 3;
+        QTest::newRow("linea sobre la cuota") << int(Regreso::SobreLaCuota) << 3;
+        QTest::newRow("linea cambiada") << int(Regreso::Cambio) << 2;
+        QTest::newRow("cambio abandonado") << int(Regreso::CambioAbandonado) << 2;
+        QTest::newRow("linea nueva abandonada") << int(Regreso::NuevaAbandonada) << 2;
+        QTest::newRow("picker cerrado") << int(Regreso::PickerCerrado) << 2;
+        QTest::newRow("verificador cerrado") << int(Regreso::Verificador) << 2;
+    }
+    void elTecladoVuelveALasLineas() {
+        QFETCH(int, regreso);
+        QFETCH(int, lineas);
+        Fixture f;
+        const qint64 n = apoyo::Orden(f, QStringLiteral("E"), QStringLiteral("P"), QStringLiteral("P0003"));
+        const qint64 primera = apoyo::Linea(f, n, 9003, 4, 9.5);
+        apoyo::Linea(f, n, 9002, 2, 80);
+        if (Regreso(regreso) == Regreso::NuevaEan) apoyo::Instalacion(23);
+        auto* ed = EnLineas(n);
+        switch (Regreso(regreso)) {
+        case Regreso::Nueva:
+        case Regreso::SobreLaCuota: {
+            const bool cuota = Regreso(regreso) == Regreso::SobreLaCuota;
+            auto* linea = NuevaLinea(ed, cuota ? QStringLiteral("ARROZ DE PRUEBA") : QStringLiteral("FRIJOL DE PRUEBA"));
+            QVERIFY(linea);
+            Escribir(linea->Cantidad, cuota ? QStringLiteral("1500") : QStringLiteral("5"));
+            Escribir(linea->Precio, QStringLiteral("9.5"));
+            QTest::keyClick(linea->Precio, Qt::Key_Return);
+            if (cuota) {
+                auto* alerta = Abierta<frmMov_OCAlertaCuota>("frmMov_OCAlertaCuota");
+                QVERIFY(alerta);
+                QTest::mouseClick(alerta->btRegresar, Qt::LeftButton);
+            }
+            break;
+        }
+        case Regreso::NuevaEan: {
+            Pulsar(Qt::Key_Insert);
+            auto* picker = Abierta<frmMov_OCoArtCon2>("frmMov_OCoArtCon2");
+            QVERIFY(picker);
+            QTest::keyClicks(picker->Consulta, QStringLiteral("beans"));
+            QTest::keyClick(picker->Consulta, Qt::Key_Return);
+            QTest::keyClick(picker->Consulta, Qt::Key_Down);
+            QTest::keyClick(picker->vsData, Qt::Key_Return);
+            auto* linea = Abierta<frmMov_OcoArtData>("frmMov_OcoArtData");
+            QVERIFY(linea);
+            Escribir(linea->Cantidad, QStringLiteral("7"));
+            linea->Precio->setFocus();
+            QTest::keyClick(linea->Precio, Qt::Key_Return);
+            break;
+        }
+        case Regreso::Cambio:
+        case Regreso::CambioAbandonado: {
+            Pulsar(Qt::Key_Return);
+            auto* linea = Abierta<frmMov_OcoArtData>("frmMov_OcoArtData");
+            QVERIFY(linea);
+            if (Regreso(regreso) == Regreso::CambioAbandonado) {
+                QTest::keyClick(linea->IdArancel, Qt::Key_Escape);
+                break;
+            }
+            Escribir(linea->Cantidad, QStringLiteral("6"));
+            linea->Precio->setFocus();
+            QTest::keyClick(linea->Precio, Qt::Key_Return);
+            break;
+        }
+        case Regreso::NuevaAbandonada: {
+            auto* linea = NuevaLinea(ed, QStringLiteral("FRIJOL DE PRUEBA"));
+            QVERIFY(linea);
+            QTest::keyClick(linea->IdArancel, Qt::Key_Escape);
+            auto* picker = Abierta<frmMov_OcoArtCon>("frmMov_OcoArtCon");
+            QVERIFY(picker);
+            picker->Articulo->setFocus();
+            QTest::keyClick(picker->Articulo, Qt::Key_Escape);
+            break;
+        }
+        case Regreso::PickerCerrado: {
+            Pulsar(Qt::Key_Insert);
+            auto* picker = Abierta<frmMov_OcoArtCon>("frmMov_OcoArtCon");
+            QVERIFY(picker);
+            QTest::keyClick(picker->Articulo, Qt::Key_Escape);
+            break;
+        }
+        case Regreso::Verificador: {
+            QTest::mouseClick(ed->cExportar, Qt::LeftButton);
+            auto* verificador = Abierta<frmMov_OrdenesVerifica>("frmMov_OrdenesVerifica");
+            QVERIFY(verificador);
+            verificador->close();
+            break;
+        }
+        }
+        QVERIFY(esperarActiva(ed));
+        QVERIFY(f.seam.mensajes.isEmpty());
+        QCOMPARE(ed->lvData->ListItems(), lineas);
+        QCOMPARE(f.tabla(QStringLiteral("SELECT COUNT(*) FROM ORDEN_COMPRA_DET WHERE NUMERO=?"), {n}).valor(0, 0).entero(),
+                 qint64(lineas));
+        QCOMPARE(f.tabla(QStringLiteral("SELECT CANTIDAD FROM ORDEN_COMPRA_DET WHERE IDTABLA=?"), {primera}).valor(0, 0).num(),
+                 Regreso(regreso) == Regreso::Cambio ? 6.0 : 4.0);
+
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(ed->lvData));
+        QCOMPARE(ed->sTab->Tab(), 1);
+        QTreeWidgetItem* antes = ed->lvData->currentItem();
+        Pulsar(Qt::Key_Down);
+        QVERIFY(ed->lvData->currentItem() && ed->lvData->currentItem() != antes);
+        Pulsar(Qt::Key_Insert);
+        QVERIFY(Abierta<Ventana>(IdCliente == 23 ? "frmMov_OCoArtCon2" : "frmMov_OcoArtCon"));
+        QVERIFY(!ed->isEnabled());
     }
 };
 

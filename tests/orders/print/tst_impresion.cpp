@@ -114,11 +114,11 @@ private slots:
         QVERIFY(doc.texts("Field20").isEmpty());
         // The lines, in packages and in units, with the currency sign.
         QCOMPARE(doc.texts("Field5"), QStringList({"10001", "10008"}));
-        QCOMPARE(doc.texts("Field30"), QStringList({"2,000.00", "120.00"}));
+        QCOMPARE(doc.texts("Field30"), QStringList({"2,000.00", "54,480.00"}));
         QCOMPARE(doc.texts("MedidaK"), QStringList({"LB", "GR"}));
         QCOMPARE(doc.texts("Field8"), QStringList({"80", "10"}));
         QCOMPARE(doc.texts("Field31"), QStringList({"FARDO", "CAJA"}));
-        QCOMPARE(doc.texts("fPrecioK"), QStringList({"Q 3.9400", "Q 25.8333"}));
+        QCOMPARE(doc.texts("fPrecioK"), QStringList({"Q 3.9400", "Q 0.0569"}));
         QCOMPARE(doc.texts("fPrecio"), QStringList({"Q 98.5000", "Q 310.0000"}));
         QCOMPARE(doc.texts("fTotal"), QStringList({"Q 7,880.00", "Q 3,100.00"}));
         QCOMPARE(doc.texts("tTotal"), QStringList({"Q 10,980.00"}));
@@ -216,6 +216,42 @@ private slots:
         QCOMPARE(Banner(doc), banner ? ImagenLista(banner) : QImage());
         if (!documento.isEmpty()) QVERIFY(doc.texts("Field1").contains(documento));
         Capturar(v, QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
+    }
+
+    // The quantity in the unit of measure counts what one unit of the package
+    // holds: 500 boxes of 24 x 360 g are 4,320,000 g, the contents read as
+    // the package gives them, and the price of one of the measure times that
+    // quantity is the line's total.
+    void cantidadEnLaMedida_data() {
+        QTest::addColumn<int>("presentacion");
+        QTest::addColumn<double>("cantidad");
+        QTest::addColumn<double>("precio");
+        QTest::addColumn<QStringList>("impreso");  // Field30, MedidaK, Field24, fPrecioK, fTotal
+        QTest::newRow("caja 24 x 360 gr") << 8 << 500.0 << 52.3
+                                          << QStringList{"4,320,000.00", "GR", "24 X 360 GR", "Q 0.0061", "Q 26,150.00"};
+        QTest::newRow("caja 12 x 1 lt") << 4 << 200.0 << 14.4
+                                        << QStringList{"2,400.00", "LT", "12 LT", "Q 1.2000", "Q 2,880.00"};
+        QTest::newRow("fardo 10 x 5 lb") << 2 << 500.0 << 182.0
+                                         << QStringList{"25,000.00", "LB", "10 X 5 LB", "Q 3.6400", "Q 91,000.00"};
+        QTest::newRow("saco 50 lb") << 3 << 100.0 << 215.0
+                                    << QStringList{"5,000.00", "LB", "50 LB", "Q 4.3000", "Q 21,500.00"};
+    }
+    void cantidadEnLaMedida() {
+        QFETCH(int, presentacion);
+        QFETCH(double, cantidad);
+        QFETCH(double, precio);
+        QFETCH(QStringList, impreso);
+        Fixture f;
+        const qint64 n = Orden(f, "02-9104", "L", "A", "P0001", "GTQ", {{presentacion, cantidad, precio}});
+        Clic(Lista(f, "02-9104"), "cImprimir");
+        VistaPrevia* v = UnaPrevia();
+        QVERIFY(v);
+        const Document& doc = *v->documento();
+        const char* const campos[] = {"Field30", "MedidaK", "Field24", "fPrecioK", "fTotal"};
+        for (int i = 0; i < impreso.size(); ++i) QCOMPARE(doc.texts(QString::fromLatin1(campos[i])), QStringList{impreso[i]});
+        const Recordset rs = Ejecutar(Command::proc("ruxGetOrdenesCompra").p("OPCION", "F").p("NUMERO", n));
+        QCOMPARE(rs["PESOK"].num() * rs["Preciok"].num(), rs["Total"].num());
+        Capturar(v, QStringLiteral("cantidad_") + QString::fromLatin1(QTest::currentDataTag()).replace(' ', '_'));
     }
 
     // "Nit:" takes the place of "Fax:" on local orders printed at installation 23.
