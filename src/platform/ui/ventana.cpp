@@ -131,6 +131,11 @@ Ventana::Ventana(const QString& clase) : QWidget(nullptr), m_clase(clase) {
     if (!filtro) {
         filtro = new FiltroTeclas;
         qApp->installEventFilter(filtro);
+        // Each window remembers its control that had the keyboard last.
+        QObject::connect(qApp, &QApplication::focusChanged, filtro, [](QWidget*, QWidget* ahora) {
+            if (!ahora) return;
+            if (auto* v = qobject_cast<Ventana*>(ahora->window()); v && v != ahora) v->m_ultimoControl = ahora;
+        });
     }
 }
 
@@ -187,7 +192,11 @@ void Ventana::Devolver(Ventana* v, QWidget* foco) {
     if (v->isHidden()) v->show();
     v->raise();
     v->activateWindow();
-    if (foco && foco->window() == v)
+    if (!foco || foco->window() != v) {
+        foco = v->m_ultimoControl;
+        if (foco && (foco->window() != v || !foco->isEnabled() || !foco->isVisible())) foco = nullptr;
+    }
+    if (foco)
         foco->setFocus(Qt::OtherFocusReason);
     else
         v->setFocus(Qt::OtherFocusReason);

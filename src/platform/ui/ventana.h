@@ -44,7 +44,10 @@ public:
 
     // Opens a child: this window disables itself and the child is shown.
     void AbrirHija(Ventana* hija);
-    // Gives a window back: enabled, shown, active and focused.
+    // Gives a window back: enabled, shown, active and focused: on the control
+    // given, or else on the control that had the keyboard last in it (a
+    // window that disables itself loses its focused control), or else on
+    // the window.
     static void Devolver(Ventana* ventana, QWidget* foco = nullptr);
 
     // A control of this window by its name, without regard to letter case;
@@ -123,6 +126,7 @@ private:
     bool procesarTecla(QKeyEvent* e, FaseTecla fase);
 
     QString m_clase;
+    QPointer<QWidget> m_ultimoControl;  // the last control of this window with the keyboard
     bool m_cargada = false;
     bool m_cerrando = false;
     bool m_enterComoTab = false;

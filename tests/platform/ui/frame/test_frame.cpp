@@ -221,6 +221,24 @@ private slots:
         QCOMPARE(origen->IdPais->text(), QStringLiteral("ANTES"));
     }
 
+    // A window given back without a named control has the keyboard where the
+    // user left it, as a window that disabled itself for a child cannot keep.
+    void aWindowGivenBackHasTheKeyboardWhereItWas() {
+        Fixture f;
+        auto* origen = f.abrir<frmPruebaOrigen>(QStringLiteral("frmPruebaOrigen"));
+        origen->Otro->setFocus();
+        QTRY_VERIFY(origen->Otro->hasFocus());
+        FormaOrigen = origen;
+        auto* hija = Ventanas::obtener<frmPruebaHija>(QStringLiteral("frmPruebaHija"));
+        origen->AbrirHija(hija);
+        QVERIFY(esperarActiva(hija));
+        QTest::keyClick(hija->Elegir, Qt::Key_Escape);
+        QVERIFY(esperarActiva(origen));
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(origen->Otro));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("GT"));
+        QCOMPARE(origen->Otro->text(), QStringLiteral("GT"));
+    }
+
     void messageBoxAndOtherWindowsAreNoActivation() {
         Fixture f;
         auto* origen = f.abrir<frmPruebaOrigen>(QStringLiteral("frmPruebaOrigen"));
