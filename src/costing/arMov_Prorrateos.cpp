@@ -77,9 +77,11 @@ arMov_ProrrateosDoc::arMov_ProrrateosDoc() {
     auto& d = detail();
     d.height = 150;
     d.field(QStringLiteral("Field1"), QStringLiteral("Descripcion"), 0, 0, 2250, 140).leftAligned();
-    d.field(QStringLiteral("Field2"), QStringLiteral("ID1"), 2340, 0, 810, 140).leftAligned();
-    d.field(QStringLiteral("Field3"), QStringLiteral("ID2"), 3240, 0, 810, 140).leftAligned();
-    d.field(QStringLiteral("Field4"), QStringLiteral("ID3"), 4140, 0, 810, 140).leftAligned();
+    // A document's identifiers print whole: one of several words ("CONT MSKU
+    // 558120-3") goes on over more lines and the band grows with it.
+    d.field(QStringLiteral("Field2"), QStringLiteral("ID1"), 2340, 0, 810, 140).leftAligned().grow();
+    d.field(QStringLiteral("Field3"), QStringLiteral("ID2"), 3240, 0, 810, 140).leftAligned().grow();
+    d.field(QStringLiteral("Field4"), QStringLiteral("ID3"), 4140, 0, 810, 140).leftAligned().grow();
     d.field(QStringLiteral("Field5"), QStringLiteral("FECHA"), 5040, 0, 720, 140).format(QStringLiteral("d-mmm-yyyy")).leftAligned();
     auto& rf = reportFooter();
     rf.height = 30;

@@ -220,7 +220,9 @@ arOC::arOC() {
     d.height = 225;
     d.field("Field5", "IdArticulo", 0, 0, 1080, 180).leftAligned();
     d.field("Field6", "Articulo", 1170, 0, 3510, 180);
-    d.field("Field30", "PESOK", 4770, 0, 810, 180).format(QStringLiteral("#,##0.00")).right();
+    // The quantity in the unit of measure reaches millions of grams: it
+    // takes the gap after the article, its right edge where it was.
+    d.field("Field30", "PESOK", 4680, 0, 900, 180).format(QStringLiteral("#,##0.00")).right();
     d.field("MedidaK", "MedidaK", 5580, 0, 270, 180).center();
     d.field("Field8", "Cantidad", 5940, 0, 630, 180).format(QStringLiteral("#,##0")).right();
     d.field("Field31", "Empaque", 6570, 0, 810, 180).center();

@@ -45,8 +45,10 @@ arMov_Anticipos::arMov_Anticipos() {
         {"Saldo", "SALDO", 13160, 980, true},
         {"Programado", "PROGRAMADO", 14140, 980, true},
     };
+    // The headings of the amounts print on two lines ("Monto" over
+    // "Anticipado"), as wide as their columns.
     auto& ph = pageHeader();
-    ph.height = 360;
+    ph.height = 540;
     auto& d = detail();
     d.height = 240;
     d.opaque = true;
@@ -56,7 +58,7 @@ arMov_Anticipos::arMov_Anticipos() {
     int n = 0;
     for (const Columna& c : columnas) {
         ++n;
-        auto& t = ph.label(QStringLiteral("lCol%1").arg(n), QString::fromLatin1(c.titulo), c.left, 0, c.width, 300)
+        auto& t = ph.label(QStringLiteral("lCol%1").arg(n), QString::fromLatin1(c.titulo), c.left, 0, c.width, 480)
                       .bold();
         auto& f = d.field(QStringLiteral("f%1").arg(QString::fromLatin1(c.campo)), QString::fromLatin1(c.campo),
                           c.left, 0, c.width, 240);
@@ -73,7 +75,7 @@ arMov_Anticipos::arMov_Anticipos() {
                     .sum();
         }
     }
-    ph.line(QStringLiteral("lnEncabezado"), 0, 330, 15120, 330);
+    ph.line(QStringLiteral("lnEncabezado"), 0, 510, 15120, 510);
     // Grey in hand at the top of each page: the first line of a page is white.
     d.onFormat = [this](Section& s) {
         m_color = m_color == kGris ? kBlanco : kGris;

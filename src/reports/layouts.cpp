@@ -30,9 +30,13 @@ arRep_OrdenesCompra::arRep_OrdenesCompra() : ReporteCompras(QStringLiteral("arRe
     Titulo(g.header, QStringLiteral("hNumero"), QStringLiteral("NUMERO"), 0, 90, 990);
     Titulo(g.header, QStringLiteral("hFecha"), QStringLiteral("FECHA"), 1080, 90, 810);
     Titulo(g.header, QStringLiteral("hProveedor"), QStringLiteral("PROVEEDOR"), 1980, 90, 3780);
-    Titulo(g.header, QStringLiteral("hTipoPrecio"), QStringLiteral("TIPO PRECIO"), 5850, 90, 720);
+    // Two headings are wider than their columns: "TIPO PRECIO" prints on two
+    // lines and pushes the rule down; "ESTADO" takes the gap before "VALOR",
+    // which keeps to the right of its box. Their left edges stay those of
+    // their columns, which the Excel pages put in one column.
+    Titulo(g.header, QStringLiteral("hTipoPrecio"), QStringLiteral("TIPO PRECIO"), 5850, 90, 720).grow();
     Titulo(g.header, QStringLiteral("hCondPago"), QStringLiteral("COND. DE PAGO"), 6660, 90, 1980);
-    Titulo(g.header, QStringLiteral("hEstado"), QStringLiteral("ESTADO"), 8730, 90, 450);
+    Titulo(g.header, QStringLiteral("hEstado"), QStringLiteral("ESTADO"), 8730, 90, 540);
     Titulo(g.header, QStringLiteral("hValor"), QStringLiteral("VALOR"), 9270, 90, 1080, true);
     g.header.line(QStringLiteral("lnEncabezado"), 0, 360, 10800, 360);
 
@@ -231,23 +235,28 @@ Importaciones::Importaciones(const QString& layout, bool porDestino) : ReporteCo
         const char* campo;
         const char* formato;
         int left, width;
+        // A heading wider than its column: its own box, where it centres
+        // in the room that its neighbours' headings leave.
+        int leftTitulo = 0, anchoTitulo = 0;
     };
     const QString pago = QStringLiteral("Terminos de Pago y Estadoo de Pago");
+    // The dates print on the two lines of a row ("26-" over "nov-2026") and
+    // take the gap before the next column.
     const Columna columnas[] = {
         {"Pais", "Pais", nullptr, 0, 720},
         {"O.C.", "OC", nullptr, 810, 540},
-        {"Fecha", "Fecha", "dd-MMM-yyyy", 1440, 450},
+        {"Fecha", "Fecha", "dd-MMM-yyyy", 1440, 540},
         {nullptr, "Pago", nullptr, 1980, porDestino ? 2070 : 1260},
         {nullptr, "Anticipado", "0%", porDestino ? 4140 : 3240, 270},
         {"Proveedor", "Proveedor", nullptr, 4500, 2070},
         {"Articulo", "Articulo", nullptr, 6660, 2070},
-        {"Cantidad", "Cantidad", "#,##0", 8820, 450},
+        {"Cantidad", "Cantidad", "#,##0", 8820, 450, 8820, 540},
         {"Empaque", "Empaque", nullptr, 9360, 810},
-        {"Presentacion", "Presentacion", nullptr, 10170, 450},
-        {"ETD", "ETD", "dd-MMM-yyyy", 10710, 450},
-        {porDestino ? ".ETS" : "ETS", "ETE", "dd-MMM-yyyy", 11250, 450},
-        {"ETA", "ETA", "dd-MMM-yyyy", 11790, 450},
-        {"Documentos", "Documentos", nullptr, 12330, 450},
+        {"Presentacion", "Presentacion", nullptr, 10170, 450, 9900, 810},
+        {"ETD", "ETD", "dd-MMM-yyyy", 10710, 540},
+        {porDestino ? ".ETS" : "ETS", "ETE", "dd-MMM-yyyy", 11250, 540},
+        {"ETA", "ETA", "dd-MMM-yyyy", 11790, 540},
+        {"Documentos", "Documentos", nullptr, 12330, 450, 12060, 810},
         {"B/L, AWB, CP", "BL", nullptr, 12870, 1170},
         {"Contenedor", "Contenedor", nullptr, 14130, 1170},
     };
@@ -259,8 +268,12 @@ Importaciones::Importaciones(const QString& layout, bool porDestino) : ReporteCo
     int i = 0;
     for (const Columna& c : columnas) {
         ++i;
-        if (c.titulo)
-            Titulo(ph, QStringLiteral("h%1").arg(i), QString::fromLatin1(c.titulo), c.left, 30, c.width).height = 420;
+        if (c.titulo) {
+            auto& t = Titulo(ph, QStringLiteral("h%1").arg(i), QString::fromLatin1(c.titulo), c.anchoTitulo ? c.leftTitulo : c.left,
+                             30, c.anchoTitulo ? c.anchoTitulo : c.width);
+            t.height = 420;
+            if (c.anchoTitulo && c.leftTitulo < c.left) t.center();
+        }
         auto& f = d.field(QStringLiteral("f%1").arg(QString::fromLatin1(c.campo)), QString::fromLatin1(c.campo), c.left, 15,
                           c.width, 390);
         if (c.formato) f.format(QString::fromLatin1(c.formato));

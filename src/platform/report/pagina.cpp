@@ -76,17 +76,6 @@ QPen pluma(const Item& it) {
     return p;
 }
 
-int banderasTexto(const Item& it) {
-    int f = Qt::AlignTop;
-    switch (it.align) {
-    case Align::Center: f |= Qt::AlignHCenter; break;
-    case Align::Right: f |= Qt::AlignRight; break;
-    default: f |= Qt::AlignLeft; break;
-    }
-    if (it.wrap) f |= Qt::TextWordWrap;
-    return f;
-}
-
 void pintarImagen(QPainter& p, const Item& it) {
     if (it.image.isNull() || it.rect.isEmpty()) return;
     const QRectF r(it.rect);
@@ -113,6 +102,17 @@ void pintarImagen(QPainter& p, const Item& it) {
 
 }  // namespace
 
+int BanderasTexto(const Item& it) {
+    int f = Qt::AlignTop;
+    switch (it.align) {
+    case Align::Center: f |= Qt::AlignHCenter; break;
+    case Align::Right: f |= Qt::AlignRight; break;
+    default: f |= Qt::AlignLeft; break;
+    }
+    if (it.wrap) f |= Qt::TextWordWrap;
+    return f;
+}
+
 void PintarPagina(QPainter& p, const Page& page) {
     const Font* fuenteActual = nullptr;
     QColor tintaActual;
@@ -129,15 +129,19 @@ void PintarPagina(QPainter& p, const Page& page) {
                 p.setPen(it.fore);
                 tintaActual = it.fore;
             }
+            // The engine decided what a text shows: its whole lines, cut by
+            // `clip` where it set one. The box alone cuts nothing, so a box
+            // lower than its line prints the line whole.
+            const int banderas = BanderasTexto(it) | Qt::TextDontClip;
             if (!it.clip.isEmpty()) {
                 p.save();
                 p.setClipRect(it.clip, Qt::IntersectClip);
-                p.drawText(QRectF(it.rect), banderasTexto(it), it.text);
+                p.drawText(QRectF(it.rect), banderas, it.text);
                 p.restore();
                 fuenteActual = nullptr;
                 tintaActual = QColor();
             } else {
-                p.drawText(QRectF(it.rect), banderasTexto(it), it.text);
+                p.drawText(QRectF(it.rect), banderas, it.text);
             }
             break;
         }

@@ -134,4 +134,7 @@ struct Document {
 // items are drawn in the order of the page.
 void PintarPagina(QPainter& painter, const Page& page);
 
+// The alignment and wrapping flags a text item is drawn with in its box.
+int BanderasTexto(const Item& it);
+
 }  // namespace orv::report

@@ -1,6 +1,8 @@
 // The engine on the page model: bands in order, page breaks, groups and
 // their sums, page n of m, sub-layouts per band, growing bands, alternating
 // colours and rows read through a connection.
+#include <QImage>
+#include <QPainter>
 #include <QSignalSpy>
 
 #include "platform/db/backend.h"
@@ -240,6 +242,32 @@ private slots:
         const Item* medio = p.item("fMedio");
         QVERIFY(!medio->clip.isEmpty());
         QVERIFY2(medio->clip.height() < 300, qPrintable(QString::number(medio->clip.height())));
+    }
+
+    // A box lower than its line (8.5 points in 180 twips, as the lines of
+    // the printed order) prints the line whole: its descenders hang below
+    // the box instead of being cut at its bottom.
+    void unaCajaMasBajaQueSuLineaLaImprimeEntera() {
+        Report r;
+        r.defaultFont = {QStringLiteral("Arial Narrow"), 8.5};
+        r.detail().height = 400;
+        r.detail().field("fArticulo", "", 0, 0, 3000, 180).setText(QStringLiteral("gjpqy"));
+        const Document& d = r.run();
+        const Item* it = d.pages[0].item("fArticulo");
+        QVERIFY(it->clip.isEmpty());
+        constexpr double escala = 0.25;  // pixels per twip
+        QImage img(200, 100, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        {
+            QPainter p(&img);
+            p.scale(escala, escala);
+            p.translate(-it->rect.topLeft());
+            PintarPagina(p, d.pages[0]);
+        }
+        int tinta = 0;
+        for (int y = int(180 * escala) + 1; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) tinta += qGray(img.pixel(x, y)) < 128;
+        QVERIFY2(tinta > 0, "the descenders were cut at the bottom of the box");
     }
 
     void colorAlternoNoSeReiniciaEntreCorridas() {
