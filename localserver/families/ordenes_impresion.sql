@@ -30,9 +30,8 @@ SELECT s.NOMCORP AS RAZON, s.DIR1 AS Dir1, s.DIR2 AS Dir2, 'PBX: ' || IFNULL(s.T
   d.CANTIDAD * IFNULL(pr.Factor, 1) * IFNULL(pr.Contenido, 1) AS PESOK, me.Simbolo AS MedidaK,
   d.CANTIDAD AS Cantidad, em.Descripcion AS Empaque,
   CASE WHEN pr.IdPresentacion IS NULL THEN NULL
-    ELSE trim(CASE WHEN IFNULL(pr.Contenido, 1) = 1 THEN printf('%g', IFNULL(pr.Factor, 1))
-                   WHEN IFNULL(pr.Factor, 1) = 1 THEN printf('%g', pr.Contenido)
-                   ELSE printf('%g X %g', IFNULL(pr.Factor, 1), pr.Contenido) END || ' ' || IFNULL(me.Simbolo, ''))
+    ELSE trim(rtrim(rtrim(printf('%.4f', IFNULL(pr.Factor, 1) * IFNULL(pr.Contenido, 1)), '0'), '.') || ' ' ||
+              IFNULL(me.Simbolo, ''))
   END AS PESO,
   d.PRECIO / IFNULL(NULLIF(IFNULL(pr.Factor, 1) * IFNULL(pr.Contenido, 1), 0), 1) AS Preciok, d.PRECIO AS Precio,
   d.CANTIDAD * d.PRECIO AS Total,
@@ -71,11 +70,11 @@ WHERE o.NUMERO = @NUMERO;
 -- One row per line of the order, each with the letterhead of this company and
 -- the order's header; an order without lines gives one row with its header.
 -- Quantities and prices by package and by unit of measure: a package holds
--- Factor units of Contenido each, so that PESOK is the quantity in the
--- measure, Preciok the price of one of the measure (PESOK x Preciok = Total)
--- and PESO the package's contents as the supplier reads them ("24 X 360 GR",
--- "12 LT", "50 LB"). At installation 23 the supplier's tax number takes the
--- place of the fax on local orders.
+-- Factor units of Contenido each. PESO is what one package holds in the
+-- measure (a box of 24 x 360 GR holds "8640 GR"), PESOK the quantity in the
+-- measure (Cantidad packages of PESO) and Preciok the price of one of the
+-- measure (PESOK x Preciok = Total). At installation 23 the supplier's tax
+-- number takes the place of the fax on local orders.
 SELECT RAZON, Dir1, Dir2, Tel, AgeFax, Web, OC, Fecha, Solicita, Fecha_Envio, IdUsuario, Usuario_Autoriza,
   Fecha_Autoriza, Proveedor, Direccion, Telefonos,
   CASE WHEN IFNULL(INSTALACION, 0) = 23 AND TIPO_ORDEN = 'L' THEN NIT_PROVEEDOR ELSE Fax END AS Fax,

@@ -219,20 +219,20 @@ private slots:
     }
 
     // The quantity in the unit of measure counts what one unit of the package
-    // holds: 500 boxes of 24 x 360 g are 4,320,000 g, the contents read as
-    // the package gives them, and the price of one of the measure times that
-    // quantity is the line's total.
+    // holds: 500 boxes of 24 x 360 g are 4,320,000 g, a box holds 8640 g,
+    // and the price of one of the measure times that quantity is the line's
+    // total.
     void cantidadEnLaMedida_data() {
         QTest::addColumn<int>("presentacion");
         QTest::addColumn<double>("cantidad");
         QTest::addColumn<double>("precio");
         QTest::addColumn<QStringList>("impreso");  // Field30, MedidaK, Field24, fPrecioK, fTotal
         QTest::newRow("caja 24 x 360 gr") << 8 << 500.0 << 52.3
-                                          << QStringList{"4,320,000.00", "GR", "24 X 360 GR", "Q 0.0061", "Q 26,150.00"};
+                                          << QStringList{"4,320,000.00", "GR", "8640 GR", "Q 0.0061", "Q 26,150.00"};
         QTest::newRow("caja 12 x 1 lt") << 4 << 200.0 << 14.4
                                         << QStringList{"2,400.00", "LT", "12 LT", "Q 1.2000", "Q 2,880.00"};
         QTest::newRow("fardo 10 x 5 lb") << 2 << 500.0 << 182.0
-                                         << QStringList{"25,000.00", "LB", "10 X 5 LB", "Q 3.6400", "Q 91,000.00"};
+                                         << QStringList{"25,000.00", "LB", "50 LB", "Q 3.6400", "Q 91,000.00"};
         QTest::newRow("saco 50 lb") << 3 << 100.0 << 215.0
                                     << QStringList{"5,000.00", "LB", "50 LB", "Q 4.3000", "Q 21,500.00"};
     }
