@@ -196,7 +196,7 @@ private slots:
 
         // A return from a child re-applies the layout and reads nothing.
         f.olvidarComandos();
-        w->lvData->setAnchoColumna(11, 777);
+        w->lvData->setAnchoColumna(11, 2777);
         auto* hija = Ventanas::obtener(QStringLiteral("frmMov_ProrrateosDocData"));
         NuevoRegistro = -1;
         w->AbrirHija(hija);
@@ -212,7 +212,7 @@ private slots:
         QFile ini(f.carpeta() + "/QvConfig.Ini");
         QVERIFY(ini.open(QIODevice::ReadOnly));
         const QString texto = QString::fromLatin1(ini.readAll());
-        QVERIFY(texto.contains("C10=777"));
+        QVERIFY(texto.contains("C10=2777"));
         QVERIFY(texto.contains("C14=1440"));
 
         // From the "F" filter apportioning and costing are disabled.

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -150,47 +151,75 @@ void revisarEncabezados(const QHeaderView* h, QStringList& cortes) {
 }
 
 // The cells of a filled list or grid: a text that its column cuts while the
-// list leaves empty room beside its columns, enough to show it whole. Only
-// the rows in sight count, as a user sees them.
+// list has room to show it whole, empty room beside its columns or room that
+// columns at a width nobody chose leave beyond their own texts. Only the rows in sight count, as
+// a user sees them.
 void revisarCeldas(const QAbstractItemView* vista, QStringList& cortes) {
     const QHeaderView* h = nullptr;
     if (auto* arbol = qobject_cast<const QTreeView*>(vista)) h = arbol->header();
     else if (auto* tabla = qobject_cast<const QTableView*>(vista)) h = tabla->horizontalHeader();
     const QAbstractItemModel* m = vista->model();
     if (!h || !m || m->rowCount() == 0) return;
-    int usado = 0;
-    for (int c = 0; c < h->count(); ++c)
-        if (!h->isSectionHidden(c)) usado += h->sectionSize(c);
-    const int sobra = vista->viewport()->width() - usado;
     const auto* tabla = qobject_cast<const QTableView*>(vista);
-    for (int f = 0; f < qMin(m->rowCount(), 60); ++f) {
-        if (tabla && tabla->isRowHidden(f)) continue;
-        for (int c = 0; c < h->count(); ++c) {
-            if (h->isSectionHidden(c) || h->sectionSize(c) < 4) continue;  // kept out of sight on purpose
+    struct Celda {
+        int fila;
+        QString texto;
+        int necesario;
+    };
+    QMap<int, QVector<Celda>> celdas;  // the texts of each column in sight
+    QMap<int, int> necesarios;         // the widest of each column, heading included
+    int usado = 0;
+    for (int c = 0; c < h->count(); ++c) {
+        if (h->isSectionHidden(c)) continue;
+        usado += h->sectionSize(c);
+        if (h->sectionSize(c) < 4) continue;  // kept out of sight on purpose
+        QStyleOptionHeader oh;
+        oh.initFrom(h);
+        oh.rect = QRect(0, 0, h->sectionSize(c), h->height());
+        oh.text = m->headerData(c, Qt::Horizontal).toString();
+        int necesario = oh.text.trimmed().isEmpty()
+                            ? 0
+                            : h->fontMetrics().horizontalAdvance(oh.text) + h->sectionSize(c) -
+                                  h->style()->subElementRect(QStyle::SE_HeaderLabel, &oh, h).width();
+        for (int f = 0; f < qMin(m->rowCount(), 60); ++f) {
+            if (tabla && (tabla->isRowHidden(f) || tabla->rowSpan(f, c) > 1 || tabla->columnSpan(f, c) > 1)) continue;
             const QModelIndex i = m->index(f, c);
             const QString texto = i.data(Qt::DisplayRole).toString();
             if (texto.trimmed().isEmpty()) continue;
-            if (tabla && (tabla->rowSpan(f, c) > 1 || tabla->columnSpan(f, c) > 1)) continue;
             QStyleOptionViewItem o;
             o.initFrom(vista);
             o.font = vista->font();
             o.fontMetrics = QFontMetrics(o.font);
             o.widget = vista;
             o.features = QStyleOptionViewItem::HasDisplay;
-            int necesario = vista->itemDelegateForIndex(i)->sizeHint(o, i).width();
+            int ancho = vista->itemDelegateForIndex(i)->sizeHint(o, i).width();
             if (auto* arbol = qobject_cast<const QTreeView*>(vista); arbol && c == 0 && arbol->rootIsDecorated())
-                necesario += arbol->indentation();
-            const int ancho = h->sectionSize(c) - (tabla && tabla->showGrid() ? 1 : 0);
-            if (necesario > ancho && necesario - ancho <= sobra)
+                ancho += arbol->indentation();
+            if (tabla && tabla->showGrid()) ancho += 1;
+            celdas[c].append({f, texto, ancho});
+            necesario = qMax(necesario, ancho);
+        }
+        necesarios[c] = necesario;
+    }
+    // Columns at a default width nobody chose lend what they have beyond
+    // their texts; widths of the design or stored by the user stay.
+    const auto* lista = qobject_cast<const ListView*>(vista);
+    int holgura = qMax(0, vista->viewport()->width() - usado);
+    for (auto n = necesarios.cbegin(); n != necesarios.cend(); ++n)
+        if (n.value() > 0 && lista && lista->AnchoPorDefecto(n.key()))
+            holgura += qMax(0, h->sectionSize(n.key()) - n.value());
+    for (auto col = celdas.cbegin(); col != celdas.cend(); ++col) {
+        const int ancho = h->sectionSize(col.key());
+        for (const Celda& celda : col.value())
+            if (celda.necesario > ancho && celda.necesario - ancho <= holgura)
                 cortes << QStringLiteral("%1 %2 fila %3 columna %4 \"%5\": %6 px de %7 (sobran %8)")
                               .arg(QString::fromLatin1(vista->metaObject()->className()), vista->objectName())
-                              .arg(f)
-                              .arg(c)
-                              .arg(texto)
+                              .arg(celda.fila)
+                              .arg(col.key())
+                              .arg(celda.texto)
                               .arg(ancho)
-                              .arg(necesario)
-                              .arg(sobra);
-        }
+                              .arg(celda.necesario)
+                              .arg(holgura);
     }
 }
 

@@ -17,6 +17,7 @@
 #include "platform/report/vistaprevia.h"
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/listview.h"
+#include "platform/ui/medidas.h"
 #include "requisitions/arOCi.h"
 #include "requisitions/seguimiento.h"
 #include "support/harness.h"
@@ -81,8 +82,10 @@ private slots:
         QCOMPARE(w->windowTitle(), QString("Seguimiento a Requisiciones"));
         QCOMPARE(w->Filtro->count(), 6);
         QCOMPARE(Columna(w->lvData), QStringList{"21"});
-        // The default width, or more where the texts need the room the list has.
-        for (int c = 0; c < 6; ++c) QVERIFY(w->lvData->AnchoColumna(c) >= 1440);
+        // The default width, fitted to the texts where the list needs the room:
+        // a column narrower than the default still shows its texts whole.
+        for (int c = 0; c < 6; ++c)
+            QVERIFY(w->lvData->columnWidth(c) >= qMin(tw(1440), w->lvData->AnchoContenido(c)));
         QVERIFY(!w->cEliminar->isVisible());
         f.olvidarComandos();
         w->Filtro->setCurrentIndex(2);  // only the first letter goes
@@ -106,9 +109,10 @@ private slots:
         QVERIFY(w->isEnabled());
 
         w->lvData->setAnchoColumna(5, 3000);
+        const QString primera = QString::number(w->lvData->AnchoColumna(0));  // as shown
         w->close();
         const QString ini = ArchivoPrograma("QvConfig.Ini");
-        QCOMPARE(LeerINI(ini, "ana-SRC", "C1"), QString("1440"));
+        QCOMPARE(LeerINI(ini, "ana-SRC", "C1"), primera);
         QCOMPARE(LeerINI(ini, "ana-SRC", "C6"), QString("3000"));
     }
 

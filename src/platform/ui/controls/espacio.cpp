@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QTreeView>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace orv {
@@ -26,11 +27,11 @@ bool FilaOculta(const QAbstractItemView* vista, int fila) {
 
 class Vigia final : public QObject {
 public:
-    Vigia(QAbstractItemView* vista, QHeaderView* encabezado)
-        : QObject(vista), m_vista(vista), m_encabezado(encabezado) {
+    Vigia(QAbstractItemView* vista, QHeaderView* encabezado, PuedeCeder cede)
+        : QObject(vista), m_vista(vista), m_encabezado(encabezado), m_cede(std::move(cede)) {
         m_espera.setSingleShot(true);
         m_espera.setInterval(0);
-        connect(&m_espera, &QTimer::timeout, this, [this] { AjustarAlEspacio(m_vista, m_encabezado); });
+        connect(&m_espera, &QTimer::timeout, this, [this] { AjustarAlEspacio(m_vista, m_encabezado, m_cede); });
         vista->installEventFilter(this);
         QAbstractItemModel* m = vista->model();
         if (!m) return;
@@ -53,6 +54,7 @@ private:
     // Both outlive this watcher, a child of the list made after them.
     QAbstractItemView* m_vista;
     QHeaderView* m_encabezado;
+    PuedeCeder m_cede;
     QTimer m_espera;
 };
 
@@ -92,23 +94,23 @@ int AnchoNecesarioEncabezado(const QHeaderView* encabezado, int columna) {
     return encabezado->fontMetrics().horizontalAdvance(texto) + margenes;
 }
 
-void AjustarAlEspacio(QAbstractItemView* vista, QHeaderView* encabezado) {
+void AjustarAlEspacio(QAbstractItemView* vista, QHeaderView* encabezado, const PuedeCeder& cede) {
     const QAbstractItemModel* m = vista->model();
     if (!m || !vista->isVisible()) return;
-    int usado = 0;
-    for (int c = 0; c < encabezado->count(); ++c)
-        if (!encabezado->isSectionHidden(c)) usado += encabezado->sectionSize(c);
-    int sobra = vista->viewport()->width() - usado;
-    if (sobra <= 0) return;
-    struct Falta {
+    struct Columna {
         int columna;
         int ancho;
+        int necesario;  // 0: no text, a spacer the design wants as it is
+        bool cede;
     };
-    std::vector<Falta> faltas;
+    std::vector<Columna> columnas;
+    int usado = 0;
     const int filas = qMin(m->rowCount(), kFilasMedidas);
     for (int c = 0; c < encabezado->count(); ++c) {
+        if (encabezado->isSectionHidden(c)) continue;
         const int actual = encabezado->sectionSize(c);
-        if (encabezado->isSectionHidden(c) || actual < 4) continue;  // kept out of sight on purpose
+        usado += actual;
+        if (actual < 4) continue;  // kept out of sight on purpose
         int necesario = encabezado->isVisible() ? AnchoNecesarioEncabezado(encabezado, c) : 0;
         for (int f = 0; f < filas; ++f) {
             if (FilaOculta(vista, f)) continue;
@@ -118,17 +120,52 @@ void AjustarAlEspacio(QAbstractItemView* vista, QHeaderView* encabezado) {
                 continue;
             necesario = qMax(necesario, AnchoNecesarioCelda(vista, f, c));
         }
-        if (necesario > actual) faltas.push_back({c, necesario - actual});
+        columnas.push_back({c, actual, necesario, necesario > 0 && cede && cede(c)});
     }
-    std::stable_sort(faltas.begin(), faltas.end(), [](const Falta& a, const Falta& b) { return a.ancho < b.ancho; });
-    for (const Falta& f : faltas) {
-        if (sobra <= 0) break;
-        const int dado = qMin(f.ancho, sobra);
-        encabezado->resizeSection(f.columna, encabezado->sectionSize(f.columna) + dado);
-        sobra -= dado;
+    // What the cut columns lack, and the room there is: the empty room at
+    // the right first, then what columns wider than their texts can spare.
+    int falta = 0;
+    int holgura = 0;
+    for (const Columna& c : columnas) {
+        if (c.necesario > c.ancho) falta += c.necesario - c.ancho;
+        else if (c.cede) holgura += c.ancho - c.necesario;
+    }
+    const int vacio = qMax(0, vista->viewport()->width() - usado);
+    if (falta == 0 || vacio + holgura == 0) return;
+    int dar = qMin(falta, vacio + holgura);
+    int quitar = qMax(0, dar - vacio);
+    // The widest spare gives first.
+    std::vector<Columna*> sobrantes;
+    for (Columna& c : columnas)
+        if (c.cede && c.ancho > c.necesario) sobrantes.push_back(&c);
+    std::stable_sort(sobrantes.begin(), sobrantes.end(), [](const Columna* a, const Columna* b) {
+        return a->ancho - a->necesario > b->ancho - b->necesario;
+    });
+    for (Columna* c : sobrantes) {
+        if (quitar <= 0) break;
+        const int cede = qMin(quitar, c->ancho - c->necesario);
+        c->ancho -= cede;
+        quitar -= cede;
+        encabezado->resizeSection(c->columna, c->ancho);
+    }
+    // The smallest wants first: figures and codes before long names.
+    std::vector<Columna*> cortadas;
+    for (Columna& c : columnas)
+        if (c.necesario > c.ancho) cortadas.push_back(&c);
+    std::stable_sort(cortadas.begin(), cortadas.end(), [](const Columna* a, const Columna* b) {
+        return a->necesario - a->ancho < b->necesario - b->ancho;
+    });
+    for (Columna* c : cortadas) {
+        if (dar <= 0) break;
+        const int dado = qMin(dar, c->necesario - c->ancho);
+        c->ancho += dado;
+        dar -= dado;
+        encabezado->resizeSection(c->columna, c->ancho);
     }
 }
 
-void MantenerAlEspacio(QAbstractItemView* vista, QHeaderView* encabezado) { new Vigia(vista, encabezado); }
+void MantenerAlEspacio(QAbstractItemView* vista, QHeaderView* encabezado, PuedeCeder cede) {
+    new Vigia(vista, encabezado, std::move(cede));
+}
 
 }  // namespace orv

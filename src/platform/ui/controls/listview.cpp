@@ -21,6 +21,7 @@ constexpr int kRolTag = Qt::UserRole + 2;
 constexpr int kRolTagColumna = Qt::UserRole + 3;
 constexpr int kRolTwips = Qt::UserRole + 4;  // the width last given in twips
 constexpr int kRolCheckPrevio = Qt::UserRole + 5;
+constexpr int kRolPorDefecto = Qt::UserRole + 6;  // the width last given was a default
 
 // Two texts of the sort column, letter case ignored (then as they are).
 bool menorTexto(const QString& a, const QString& b) {
@@ -57,7 +58,7 @@ ListView::ListView(const QString& nombre, QWidget* parent) : QTreeWidget(parent)
     header()->setSectionsClickable(true);
     header()->setResizeContentsPrecision(-1);
     connect(header(), &QHeaderView::sectionClicked, this, &ListView::ColumnClick);
-    MantenerAlEspacio(this, header());
+    MantenerAlEspacio(this, header(), [this](int c) { return AnchoPorDefecto(c); });
     connect(this, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* it) { emit ItemClick(it); });
     connect(this, &QTreeWidget::currentItemChanged, this, [this] {
         if (!m_llenando) m_auto = false;
@@ -103,10 +104,16 @@ int ListView::AnchoColumna(int c) const {
     return aTwips(columnWidth(c));
 }
 
-void ListView::setAnchoColumna(int c, double twips) {
+void ListView::setAnchoColumna(int c, double twips, bool porDefecto) {
     const int t = qMax(0, int(twips + 0.5));
     headerItem()->setData(c, kRolTwips, t);
+    headerItem()->setData(c, kRolPorDefecto, porDefecto);
     setColumnWidth(c, tw(t));
+}
+
+bool ListView::AnchoPorDefecto(int c) const {
+    const QVariant t = headerItem()->data(c, kRolTwips);
+    return headerItem()->data(c, kRolPorDefecto).toBool() && t.isValid() && tw(t.toInt()) == columnWidth(c);
 }
 
 int ListView::AnchoContenido(int c) const {
@@ -387,18 +394,23 @@ QString rutaIni(const QString& archivo) {
     return QDir::isAbsolutePath(archivo) ? archivo : ArchivoPrograma(archivo);
 }
 
+// The stored width of a column, or -1 when none is stored (the list then
+// gives the default, 1440).
 int leerAncho(const QString& ruta, const QString& seccion, const QString& clave) {
-    if (clave.trimmed().isEmpty()) return 1440;
-    QString v = LeerINI(ruta, seccion, clave, QStringLiteral("1440")).trimmed();
+    if (clave.trimmed().isEmpty()) return -1;
+    QString v = LeerINI(ruta, seccion, clave, QString()).trimmed();
     bool ok = false;
     double d = v.toDouble(&ok);
     if (!ok) d = QString(v).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-    return ok && d >= 0 ? int(d + 0.5) : 1440;
+    return ok && d >= 0 ? int(d + 0.5) : -1;
 }
 
 void cargar(const QString& ruta, ListView* lv, const QString& seccion, bool primeraEnCero) {
     if (!lv) return;
-    for (int c = 0; c < lv->columnCount(); ++c) lv->setAnchoColumna(c, leerAncho(ruta, seccion, lv->ColumnTag(c)));
+    for (int c = 0; c < lv->columnCount(); ++c) {
+        const int guardado = leerAncho(ruta, seccion, lv->ColumnTag(c));
+        lv->setAnchoColumna(c, guardado < 0 ? 1440 : guardado, guardado < 0);
+    }
     if (primeraEnCero && lv->columnCount() > 0) lv->setAnchoColumna(0, 0);
 }
 

@@ -37,7 +37,13 @@ public:
     void setColumnTag(int c, const QString& tag);
     // Width in twips.
     int AnchoColumna(int c) const;
-    void setAnchoColumna(int c, double twips);
+    // `porDefecto`: the width is the default of a list that keeps its widths
+    // per user, for a column nobody has sized yet.
+    void setAnchoColumna(int c, double twips, bool porDefecto = false);
+    // The column still has the default width it was given, unchanged since:
+    // a width nobody chose, which the list may narrow to its texts when
+    // another column needs the room.
+    bool AnchoPorDefecto(int c) const;
     // The width that fits the column's widest item, in pixels.
     int AnchoContenido(int c) const;
 

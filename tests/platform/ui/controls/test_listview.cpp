@@ -127,26 +127,36 @@ private slots:
         QVERIFY(lv.columnWidth(1) < lv.columnWidth(2));
     }
 
-    // A filled list gives its empty room to the columns it cuts: the
-    // smallest want first, columns kept at 0 stay hidden, none is narrowed.
+    // A filled list gives the columns it cuts its empty room and what columns
+    // at a width nobody chose have beyond their texts: the smallest wants
+    // first, columns kept at 0 stay hidden, a stored or design width stays.
     void usaElEspacioQueTiene() {
         ListView lv;
-        lv.AgregarColumna("ID", 0);
-        lv.AgregarColumna("Codigo", 300);
-        lv.AgregarColumna("Cantidad", 600);
-        lv.AgregarColumna("Descripcion", 900);
-        lv.AgregarColumna("Nota", 3000);
+        lv.AgregarColumna("ID", 0, "C0");
+        lv.AgregarColumna("Codigo", 300, "C1");
+        lv.AgregarColumna("Cantidad", 600, "C2");
+        lv.AgregarColumna("Descripcion", 900, "C3");
+        lv.AgregarColumna("Nota", 1440, "C4");
+        lv.AgregarColumna("Elegida", 1440, "C5");
+        EscribirINI(grids(), "ana-ESPACIO", "C5", "2000");
+        CargarAnchosColumnas(&lv, "ESPACIO", "ana");
+        for (auto [c, ancho] : {std::pair{1, 300}, {2, 600}, {3, 900}}) lv.setAnchoColumna(c, ancho);
+        QVERIFY(lv.AnchoPorDefecto(4) && !lv.AnchoPorDefecto(5) && !lv.AnchoPorDefecto(3));
         const QString larga = QString("ACEITE HIDRAULICO ISO 68 ").repeated(6);
-        lv.AgregarItem("1", {"10007-22", "12,000.0000", larga, "x"});
+        lv.AgregarItem("1", {"10007-22", "12,000.0000", larga, "x", "y"});
         const int cantidad = lv.fontMetrics().horizontalAdvance("12,000.0000");
-        lv.resize(lv.columnWidth(1) + lv.columnWidth(2) + lv.columnWidth(3) + lv.columnWidth(4) + 2 * cantidad, 200);
+        int diseno = 0;
+        for (int c = 0; c < lv.Columnas(); ++c) diseno += lv.columnWidth(c);
+        lv.resize(diseno + 2 * cantidad, 200);
         lv.show();
         QVERIFY(QTest::qWaitForWindowExposed(&lv));
         QTest::qWait(20);
         QCOMPARE(lv.columnWidth(0), 0);
         QVERIFY(lv.columnWidth(1) > lv.fontMetrics().horizontalAdvance("10007-22"));
         QVERIFY(lv.columnWidth(2) > cantidad);
-        QCOMPARE(lv.AnchoColumna(4), 3000);
+        QVERIFY(lv.columnWidth(4) >= lv.header()->fontMetrics().horizontalAdvance("Nota"));
+        QVERIFY(lv.AnchoColumna(4) < 1440);  // it gave what it did not need
+        QCOMPARE(lv.AnchoColumna(5), 2000);
         // The description takes what is left: the list is full, not wider.
         int usado = 0;
         for (int c = 0; c < lv.Columnas(); ++c) usado += lv.columnWidth(c);
