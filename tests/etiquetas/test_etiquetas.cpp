@@ -181,9 +181,11 @@ void revisarCeldas(const QAbstractItemView* vista, QStringList& cortes) {
                             ? 0
                             : h->fontMetrics().horizontalAdvance(oh.text) + h->sectionSize(c) -
                                   h->style()->subElementRect(QStyle::SE_HeaderLabel, &oh, h).width();
-        for (int f = 0; f < qMin(m->rowCount(), 60); ++f) {
+        for (int f = 0; f < qMin(m->rowCount(), 300); ++f) {
             if (tabla && (tabla->isRowHidden(f) || tabla->rowSpan(f, c) > 1 || tabla->columnSpan(f, c) > 1)) continue;
             const QModelIndex i = m->index(f, c);
+            const QRect fila = vista->visualRect(i);
+            if (fila.bottom() < 0 || fila.top() >= vista->viewport()->height()) continue;  // out of sight
             const QString texto = i.data(Qt::DisplayRole).toString();
             if (texto.trimmed().isEmpty()) continue;
             QStyleOptionViewItem o;

@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QStyleOptionHeader>
 #include <QStyleOptionViewItem>
 #include <QTableView>
@@ -16,7 +17,7 @@ namespace orv {
 
 namespace {
 
-// The rows measured: those in sight on any screen, and some more.
+// The most rows measured: more than any screen shows.
 constexpr int kFilasMedidas = 300;
 
 bool FilaOculta(const QAbstractItemView* vista, int fila) {
@@ -42,6 +43,7 @@ public:
         connect(m, &QAbstractItemModel::layoutChanged, this, pedir);
         connect(m, &QAbstractItemModel::dataChanged, this, pedir);
         connect(m, &QAbstractItemModel::headerDataChanged, this, pedir);
+        connect(vista->verticalScrollBar(), &QScrollBar::valueChanged, this, pedir);
     }
 
 protected:
@@ -58,8 +60,7 @@ private:
     QTimer m_espera;
 };
 
-}  // namespace
-
+// The width a cell needs to show its text whole, as the list draws it.
 int AnchoNecesarioCelda(const QAbstractItemView* vista, int fila, int columna) {
     const QModelIndex i = vista->model()->index(fila, columna);
     QStyleOptionViewItem o;
@@ -76,6 +77,7 @@ int AnchoNecesarioCelda(const QAbstractItemView* vista, int fila, int columna) {
     return ancho;
 }
 
+// The width a column's heading needs to show whole.
 int AnchoNecesarioEncabezado(const QHeaderView* encabezado, int columna) {
     const QAbstractItemModel* m = encabezado->model();
     const QString texto = m ? m->headerData(columna, encabezado->orientation()).toString() : QString();
@@ -94,6 +96,8 @@ int AnchoNecesarioEncabezado(const QHeaderView* encabezado, int columna) {
     return encabezado->fontMetrics().horizontalAdvance(texto) + margenes;
 }
 
+}  // namespace
+
 void AjustarAlEspacio(QAbstractItemView* vista, QHeaderView* encabezado, const PuedeCeder& cede) {
     const QAbstractItemModel* m = vista->model();
     if (!m || !vista->isVisible()) return;
@@ -103,24 +107,39 @@ void AjustarAlEspacio(QAbstractItemView* vista, QHeaderView* encabezado, const P
         int necesario;  // 0: no text, a spacer the design wants as it is
         bool cede;
     };
+    // Measuring is the dear part: a list without empty room and without a
+    // column that may give has nothing to share, and is not measured.
     std::vector<Columna> columnas;
     int usado = 0;
-    const int filas = qMin(m->rowCount(), kFilasMedidas);
+    bool alguienCede = false;
     for (int c = 0; c < encabezado->count(); ++c) {
         if (encabezado->isSectionHidden(c)) continue;
         const int actual = encabezado->sectionSize(c);
         usado += actual;
         if (actual < 4) continue;  // kept out of sight on purpose
+        const bool puede = cede && cede(c);
+        alguienCede = alguienCede || puede;
+        columnas.push_back({c, actual, 0, puede});
+    }
+    const int vacio = qMax(0, vista->viewport()->width() - usado);
+    if (vacio == 0 && !alguienCede) return;
+    // The rows in sight.
+    int desde = m->rowCount() > 0 ? qMax(0, vista->indexAt(QPoint(0, 0)).row()) : 0;
+    const QModelIndex ultima = vista->indexAt(QPoint(0, vista->viewport()->height() - 1));
+    int hasta = ultima.isValid() ? ultima.row() + 1 : m->rowCount();
+    hasta = qMin(hasta, desde + kFilasMedidas);
+    auto* tabla = qobject_cast<const QTableView*>(vista);
+    for (Columna& col : columnas) {
+        const int c = col.columna;
         int necesario = encabezado->isVisible() ? AnchoNecesarioEncabezado(encabezado, c) : 0;
-        for (int f = 0; f < filas; ++f) {
+        for (int f = desde; f < hasta; ++f) {
             if (FilaOculta(vista, f)) continue;
             if (m->index(f, c).data(Qt::DisplayRole).toString().isEmpty()) continue;
-            if (auto* tabla = qobject_cast<const QTableView*>(vista);
-                tabla && (tabla->rowSpan(f, c) > 1 || tabla->columnSpan(f, c) > 1))
-                continue;
+            if (tabla && (tabla->rowSpan(f, c) > 1 || tabla->columnSpan(f, c) > 1)) continue;
             necesario = qMax(necesario, AnchoNecesarioCelda(vista, f, c));
         }
-        columnas.push_back({c, actual, necesario, necesario > 0 && cede && cede(c)});
+        col.necesario = necesario;
+        col.cede = col.cede && necesario > 0;
     }
     // What the cut columns lack, and the room there is: the empty room at
     // the right first, then what columns wider than their texts can spare.
@@ -130,7 +149,6 @@ void AjustarAlEspacio(QAbstractItemView* vista, QHeaderView* encabezado, const P
         if (c.necesario > c.ancho) falta += c.necesario - c.ancho;
         else if (c.cede) holgura += c.ancho - c.necesario;
     }
-    const int vacio = qMax(0, vista->viewport()->width() - usado);
     if (falta == 0 || vacio + holgura == 0) return;
     int dar = qMin(falta, vacio + holgura);
     int quitar = qMax(0, dar - vacio);

@@ -13,18 +13,14 @@ class QHeaderView;
 
 namespace orv {
 
-// Fits the columns now.
 // `cede(c)`: column c may give what it has beyond its texts.
 using PuedeCeder = std::function<bool(int columna)>;
+
+// Fits the columns now, measuring the rows in sight.
 void AjustarAlEspacio(QAbstractItemView* vista, QHeaderView* encabezado, const PuedeCeder& cede = {});
 
-// Keeps the list fitted: after each fill (rows added, texts changed) and each
-// change of its size, once the program is idle again.
+// Keeps the list fitted: after each fill (rows added, texts changed), each
+// scroll and each change of its size, once the program is idle again.
 void MantenerAlEspacio(QAbstractItemView* vista, QHeaderView* encabezado, PuedeCeder cede = {});
-
-// The width a cell needs to show its text whole, as the list draws it.
-int AnchoNecesarioCelda(const QAbstractItemView* vista, int fila, int columna);
-// The width a column's heading needs to show whole.
-int AnchoNecesarioEncabezado(const QHeaderView* encabezado, int columna);
 
 }  // namespace orv
