@@ -17,7 +17,7 @@ int StatusBar::AgregarPanel(double anchoTwips, const QString& texto) {
     m_paneles << l;
     m_anchos << (anchoTwips > 0 ? tw(anchoTwips) : 0);
     if (anchoTwips > 0) {
-        ajustar(l);
+        repartir();
         addWidget(l);
     } else {
         addWidget(l, 1);
@@ -40,7 +40,7 @@ constexpr int kEntrePaneles = 6;
 
 }  // namespace
 
-void StatusBar::ajustar(QLabel*) {
+void StatusBar::repartir() {
     // Each panel of a fixed width shows its design width, or its whole text
     // when longer. When the bar has not room for them all, the panels with
     // room to spare beyond their text give it up, the most spare first, so no
@@ -70,7 +70,7 @@ void StatusBar::ajustar(QLabel*) {
 
 void StatusBar::resizeEvent(QResizeEvent* e) {
     QStatusBar::resizeEvent(e);
-    ajustar(nullptr);
+    repartir();
 }
 
 QLabel* StatusBar::PanelLabel(int i) const {
@@ -85,7 +85,7 @@ QString StatusBar::Panel(int i) const {
 void StatusBar::setPanel(int i, const QString& texto) {
     if (QLabel* l = PanelLabel(i)) {
         l->setText(texto);
-        ajustar(l);
+        repartir();
     }
 }
 

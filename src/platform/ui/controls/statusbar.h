@@ -28,7 +28,7 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
-    void ajustar(QLabel* l);
+    void repartir();  // the widths of the panels of a fixed width
     QVector<QLabel*> m_paneles;
     QVector<int> m_anchos;  // design widths in pixels; 0 takes the room left
 };
