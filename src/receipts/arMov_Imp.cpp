@@ -1,7 +1,6 @@
 #include "receipts/arMov_Imp.h"
 
 #include <QPrinter>
-#include <QPrinterInfo>
 
 #include "core/session.h"
 #include "core/sistema.h"
@@ -10,6 +9,7 @@
 #include "platform/db/conexion.h"
 #include "platform/report/salida.h"
 #include "platform/ui/seam.h"
+#include "platform/ui/seam_impresion.h"
 
 namespace orv {
 
@@ -99,7 +99,7 @@ void arMov_Imp::reportStart() {
 }
 
 bool ImprimirEnImpresora(Report& r, const QString& impresora) {
-    if (!impresora.isEmpty() && QPrinterInfo::availablePrinterNames().contains(impresora)) return r.printTo(impresora);
+    if (!impresora.isEmpty() && SeamImpresion::instance().printers().contains(impresora)) return r.printTo(impresora);
     QPrinter printer(QPrinter::HighResolution);
     PrepararImpresora(printer, r.document());
     if (!Seam::instance().printDialog(printer)) return false;

@@ -51,36 +51,9 @@ inline QString estadoDe(Fixture& f, qint64 id) {
 
 // The installed printers of the test, and what was printed straight on one
 // of them; each print is also written as a PDF file. Installed while it lives.
-class Impresoras : public orv::SeamImpresion {
+class Impresoras : public ImpresorasSimuladas {
 public:
-    Impresoras() { m_previo = install(this); }
-    ~Impresoras() override { install(m_previo); }
-    Impresoras(const Impresoras&) = delete;
-
-    struct Impresion {
-        QString impresora;
-        QString titulo;
-        QString pdf;
-    };
-    QStringList instaladas{QStringLiteral("EPSON FX-890"), QStringLiteral("OKI ML-320")};
-    bool falla = false;
-    QList<Impresion> impresiones;
-
-    QStringList printers() override { return instaladas; }
-    bool printOn(const QString& printer, const QString& title, const std::function<bool(QPrinter&)>& draw) override {
-        if (falla || !instaladas.contains(printer)) return false;
-        const QString pdf = m_dir.filePath(QStringLiteral("impresion-%1.pdf").arg(impresiones.size()));
-        QPrinter p(QPrinter::HighResolution);
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(pdf);
-        p.setDocName(title);
-        impresiones.append({printer, title, pdf});
-        return draw(p);
-    }
-
-private:
-    QTemporaryDir m_dir;
-    orv::SeamImpresion* m_previo = nullptr;
+    Impresoras() { instaladas = QStringList{QStringLiteral("EPSON FX-890"), QStringLiteral("OKI ML-320")}; }
 };
 
 // The printer dialog answered with a PDF file as the printer: a seam over the

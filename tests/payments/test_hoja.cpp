@@ -1,7 +1,6 @@
 // The printed authorization sheet of a batch: its page, header, the expenses
 // on alternating bands, the total and the signature block, in the preview
 // and in a PDF file.
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include "core/session.h"
@@ -16,17 +15,6 @@
 using namespace orv;
 using namespace orvtest;
 using namespace orvtest::pagos;
-
-namespace {
-
-QString textoPdf(const QString& archivo) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), archivo, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-}  // namespace
 
 class TestHojaAutorizacion : public QObject {
     Q_OBJECT
@@ -84,7 +72,7 @@ private slots:
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("lote5.pdf"));
         QVERIFY(report::EscribirPdf(doc, pdf));
-        const QString texto = textoPdf(pdf);
+        const QString texto = TextoPdf(pdf);
         for (const QString& t : {QStringLiteral("AUTORIZACION DE PAGO DE GASTOS"), QStringLiteral("DESGLOCE DE GASTOS"),
                                  QStringLiteral("TOTAL:"), suma, QStringLiteral("Autorizado Por:"),
                                  QStringLiteral("NO ES VALIDA SIN LA FIRMA")})

@@ -1,9 +1,6 @@
 #pragma once
 // What the receipt tests share: opening the workbench in a mode, clicking
-// its items, opening the lot window on a line and a seam whose printer
-// dialog prints to PDF files.
-#include <QPageLayout>
-#include <QPrinter>
+// its items and opening the lot window on a line.
 #include <QTreeWidget>
 
 #include "platform/ui/controls/listview.h"
@@ -15,26 +12,6 @@ namespace receipts_test {
 
 using namespace orv;
 using namespace orvtest;
-
-// The printer dialog answers with a PDF file of its own per print.
-class SeamPdf : public ScriptedSeam {
-public:
-    explicit SeamPdf(QString carpeta) : m_carpeta(std::move(carpeta)) {}
-    QStringList pdfs;
-    bool printDialog(QPrinter& p) override {
-        if (!imprimir) return false;
-        const QPageLayout disposicion = p.pageLayout();
-        const QString archivo = m_carpeta + QStringLiteral("/recibo%1.pdf").arg(pdfs.size() + 1);
-        p.setOutputFormat(QPrinter::PdfFormat);
-        p.setOutputFileName(archivo);
-        p.setPageLayout(disposicion);
-        pdfs << archivo;
-        return true;
-    }
-
-private:
-    QString m_carpeta;
-};
 
 inline frmMov_IngresosCon* abrirBanco(Fixture&, const QString& modo) {
     auto* w = Ventanas::obtener<frmMov_IngresosCon>(QStringLiteral("frmMov_IngresosCon"));

@@ -25,13 +25,6 @@ public:
     FacturaPrueba() : Ventana(QStringLiteral("frmMov_IngresosLocal")) {}
 };
 
-QString textoPdf(const QString& archivo) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), archivo, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
 void grabar(frmMov_IngresosCon* w) { QTest::mouseClick(ctl<QPushButton>(w, "btActualizar"), Qt::LeftButton); }
 
 // The receipt rows of a movement of n lines, as option 'I' answers them.
@@ -90,16 +83,13 @@ private slots:
 
     void importReceiptPostsAndPrintsEachMovement() {
         Fixture f;
-        SeamPdf seam(f.carpeta());
-        Seam::install(&seam);
         auto* w = abrirBanco(f, "E");
         elegirOrden(w, "01-2455");
         QVERIFY(w->LotesCompletos());
         f.olvidarComandos();
         const QString nota = QString(300, QChar('N'));
-        seam.entradas.enqueue(nota);
+        f.seam.entradas.enqueue(nota);
         grabar(w);
-        Seam::install(&f.seam);
 
         // The note is cut to 255 characters and travels bound.
         QCOMPARE(f.comandosCon("@OPCION='L'"),
@@ -120,12 +110,12 @@ private slots:
         }
         QCOMPARE(f.comandosCon("ruxSetMovInvDet"), posteos);
         // Two MSG boxes, both titled "ERROR"; no fiscal step outside mode F.
-        QCOMPARE(seam.mensajes.size(), 3);
-        QCOMPARE(seam.mensajes[0].texto, QString("NOTAS:"));
-        QCOMPARE(seam.mensajes[0].titulo, QString("MAXIMO 255 CARACTERES"));
+        QCOMPARE(f.seam.mensajes.size(), 3);
+        QCOMPARE(f.seam.mensajes[0].texto, QString("NOTAS:"));
+        QCOMPARE(f.seam.mensajes[0].titulo, QString("MAXIMO 255 CARACTERES"));
         for (int i = 1; i < 3; ++i) {
-            QCOMPARE(seam.mensajes[i].titulo, QString("ERROR"));
-            QVERIFY(seam.mensajes[i].texto.contains("OPERADO EXITOSAMENTE"));
+            QCOMPARE(f.seam.mensajes[i].titulo, QString("ERROR"));
+            QVERIFY(f.seam.mensajes[i].texto.contains("OPERADO EXITOSAMENTE"));
         }
         QVERIFY(f.comandosCon("'14'").isEmpty());
         // The stock, the received quantity and the order's state.
@@ -138,24 +128,22 @@ private slots:
         QCOMPARE(f.tabla("SELECT ESTADO FROM ORDEN_COMPRA WHERE NUMERO = 1055").valor(0, 0).str(), QString("F"));
         // Two receipts printed, the first movement's first; no printer set up,
         // so through the printer dialog.
-        QCOMPARE(seam.pdfs.size(), 2);
+        QCOMPARE(f.seam.impresos.size(), 2);
         QVERIFY(UsarImpresoraIngreso);
         QCOMPARE(ImpresoraIngreso, QString());
-        const QString primero = textoPdf(seam.pdfs[0]);
+        const QString primero = TextoPdf(f.seam.impresos[0]);
         QVERIFY(primero.contains("BODEGA CENTRAL ZONA 12"));
         QVERIFY(primero.contains("TOTAL BULTOS"));
         QVERIFY(primero.contains("300.00"));
         QVERIFY(primero.contains("LT-40003-A"));
         QVERIFY(QRegularExpression("PAGINA:\\s+1\\s*DE:\\s+1").match(primero).hasMatch());
-        QVERIFY(textoPdf(seam.pdfs[1]).contains("BODEGA DE TRANSITO IMPORTACIONES"));
+        QVERIFY(TextoPdf(f.seam.impresos[1]).contains("BODEGA DE TRANSITO IMPORTACIONES"));
         // The workbench closed.
         QVERIFY(cerrada("frmMov_IngresosCon"));
     }
 
     void aClosedWarehouseStopsAndTheNextGrabarResumes() {
         Fixture f;
-        SeamPdf seam(f.carpeta());
-        Seam::install(&seam);
         // 02-2436 fully split: the 101 movement posts, the 105 one is refused.
         f.tabla("DELETE FROM ORDEN_COMPRA_LOTES WHERE NUMERO = 1036");
         f.tabla("INSERT INTO ORDEN_COMPRA_LOTES (NUMERO, IDSOURCE, IDLOTE, IDBODEGA, CANTIDAD) "
@@ -164,10 +152,10 @@ private slots:
                 "JOIN Lotes l ON l.IdArticulo = d.IDARTICULO AND l.Numero_Lote LIKE 'LT-%' WHERE d.NUMERO = 1036");
         auto* w = abrirBanco(f, "E");
         grabar(w);
-        QCOMPARE(seam.mensajes.size(), 3);  // the note, two movements
-        QVERIFY(seam.mensajes[2].texto.startsWith("LA BODEGA CENTRO DE DISTRIBUCION VILLA NUEVA ESTA CERRADA PARA INGRESOS"));
-        QCOMPARE(seam.mensajes[2].titulo, QString("ERROR"));
-        QVERIFY(seam.pdfs.isEmpty());
+        QCOMPARE(f.seam.mensajes.size(), 3);  // the note, two movements
+        QVERIFY(f.seam.mensajes[2].texto.startsWith("LA BODEGA CENTRO DE DISTRIBUCION VILLA NUEVA ESTA CERRADA PARA INGRESOS"));
+        QCOMPARE(f.seam.mensajes[2].titulo, QString("ERROR"));
+        QVERIFY(f.seam.impresos.isEmpty());
         QVERIFY(Ventanas::cargada("frmMov_IngresosCon"));
         QCOMPARE(f.tabla("SELECT GROUP_CONCAT(IDBODEGA || ESTADO) FROM MovInv WHERE NUMERO_OC = 1036").valor(0, 0).str(),
                  QString("101A,105P"));
@@ -176,14 +164,13 @@ private slots:
         // movement on; then both receipts print.
         f.tabla("UPDATE Bodegas SET CerradaIngresos = 0 WHERE IdBodega = '105'");
         f.olvidarComandos();
-        seam.limpiar();
+        f.seam.limpiar();
         grabar(w);
-        Seam::install(&f.seam);
         QVERIFY(f.comandosCon("@OPCION='L'").isEmpty());
         QCOMPARE(f.comandosCon("ruxSetMovInvDet").size(), 1);
         QVERIFY(f.comandosCon("ruxSetMovInvDet").first().endsWith("@IDBODEGA='105'"));
-        QCOMPARE(seam.mensajes.size(), 1);
-        QCOMPARE(seam.pdfs.size(), 2);
+        QCOMPARE(f.seam.mensajes.size(), 1);
+        QCOMPARE(f.seam.impresos.size(), 2);
         QCOMPARE(f.tabla("SELECT COUNT(*) FROM MovInv WHERE NUMERO_OC = 1036").valor(0, 0).i(), 2);
         QCOMPARE(f.tabla("SELECT ESTADO FROM ORDEN_COMPRA WHERE NUMERO = 1036").valor(0, 0).str(), QString("F"));
         QVERIFY(cerrada("frmMov_IngresosCon"));
@@ -249,18 +236,15 @@ private slots:
         }
         {
             Fixture f;
-            SeamPdf seam(f.carpeta());
-            Seam::install(&seam);
             FMode = "F";
             auto* w = abrirBanco(f, "E");
             elegirOrden(w, "01-2455");
-            seam.entradas.enqueue("");  // Cancel: an empty note, and on
+            f.seam.entradas.enqueue("");  // Cancel: an empty note, and on
             grabar(w);
-            Seam::install(&f.seam);
             FMode.clear();
             QVERIFY(f.comandos().contains("Exec ruxSetOrdenesCompra @Opcion='14', @Numero=1055"));
             QVERIFY(f.comandosCon("@OPCION='L'").first().endsWith("@NOTAS=''"));
-            QCOMPARE(seam.pdfs.size(), 2);
+            QCOMPARE(f.seam.impresos.size(), 2);
         }
     }
 
@@ -288,13 +272,10 @@ private slots:
         QCOMPARE(doc.pages[1].texts("fPaginas"), QStringList{QString::number(doc.pageCount())});
         QCOMPARE(doc.texts("fTransaccion").size(), doc.pageCount());  // the page header on every page
         // A named printer that the system lacks goes through the dialog.
-        SeamPdf seam(f.carpeta());
-        Seam::install(&seam);
         QVERIFY(ImprimirEnImpresora(r, "IMPRESORA-QUE-NO-EXISTE"));
-        Seam::install(&f.seam);
-        QCOMPARE(seam.pdfs.size(), 1);
-        QVERIFY(QFile::exists(seam.pdfs[0]));
-        const QString texto = textoPdf(seam.pdfs[0]);
+        QCOMPARE(f.seam.impresos.size(), 1);
+        QVERIFY(QFile::exists(f.seam.impresos[0]));
+        const QString texto = TextoPdf(f.seam.impresos[0]);
         QVERIFY(texto.contains("TOTAL BULTOS"));
         QVERIFY(QRegularExpression("PAGINA:\\s+2\\s*DE:\\s+" + QString::number(doc.pageCount())).match(texto).hasMatch());
         // PRNDEFAULT is read per user.
@@ -302,6 +283,22 @@ private slots:
         f.seam.imprimir = false;  // the dialog cancelled: nothing printed
         QVERIFY(!ImprimirIngreso(1, 1, "101"));
         QCOMPARE(ImpresoraIngreso, QString("RECIBOS-BODEGA"));
+        QVERIFY(f.impresoras.impresiones.isEmpty());
+        // A printer of the workstation by that name takes the receipt
+        // straight, with no dialog, on the receipt's landscape page.
+        f.impresoras.instaladas = QStringList{"RECIBOS-BODEGA"};
+        f.seam.imprimir = true;
+        QVERIFY(ImprimirIngreso(1, 1, "101"));
+        QCOMPARE(f.seam.impresos.size(), 1);
+        QCOMPARE(f.impresoras.impresiones.size(), 1);
+        QCOMPARE(f.impresoras.impresiones[0].impresora, QString("RECIBOS-BODEGA"));
+        QProcess info;
+        info.start("pdfinfo", {f.impresoras.impresiones[0].pdf});
+        QVERIFY(info.waitForFinished(20000));
+        const QRegularExpressionMatch tam =
+            QRegularExpression("Page size:\\s+([\\d.]+) x ([\\d.]+)").match(QString::fromUtf8(info.readAllStandardOutput()));
+        QVERIFY(tam.hasMatch());
+        QVERIFY2(tam.captured(1).toDouble() > tam.captured(2).toDouble(), qPrintable(tam.captured(0)));
     }
 };
 

@@ -2,7 +2,6 @@
 // Helpers of the purchasing report tests.
 #include <QApplication>
 #include <QComboBox>
-#include <QProcess>
 #include <QPushButton>
 
 #include "platform/report/vistaprevia.h"
@@ -54,14 +53,6 @@ inline QList<QColor> Fondos(const orv::report::Document& d, const QString& secci
         for (const auto& it : p.items)
             if (it.section == seccion && it.control.isEmpty() && it.kind == orv::report::Item::Box) out << it.back;
     return out;
-}
-
-// The text of a PDF as pdftotext reads it.
-inline QString TextoPdf(const QString& ruta) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), ruta, QStringLiteral("-")});
-    p.waitForFinished(20000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // Unloads every layout of the reports, so that the next test starts from

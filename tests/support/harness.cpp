@@ -2,6 +2,9 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPageLayout>
+#include <QPrinter>
+#include <QProcess>
 
 #include "app/carpeta.h"
 #include "app/ventanas.h"
@@ -39,7 +42,60 @@ QString ScriptedSeam::fileDialog(const orv::FileDialogRequest& request) {
     return archivos.isEmpty() ? QString() : archivos.dequeue();
 }
 
-bool ScriptedSeam::printDialog(QPrinter&) { return imprimir; }
+namespace {
+
+// A folder for the PDF files of prints: the one named, else one of the
+// holder's own, made on first use.
+QString CarpetaDeImpresos(const QString& nombrada, std::unique_ptr<QTemporaryDir>& propia) {
+    if (!nombrada.isEmpty()) return nombrada;
+    if (!propia) propia = std::make_unique<QTemporaryDir>();
+    return propia->path();
+}
+
+}  // namespace
+
+bool ScriptedSeam::printDialog(QPrinter& printer) {
+    if (!imprimir) return false;
+    // "Print" sends the job to a PDF file of the test, whatever printer Qt
+    // chose by default, with the page the program set up.
+    const QPageLayout disposicion = printer.pageLayout();
+    const QString archivo = CarpetaDeImpresos(carpetaImpresos, m_carpetaPropia) +
+                            QStringLiteral("/impreso%1.pdf").arg(impresos.size() + 1);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(archivo);
+    printer.setPageLayout(disposicion);
+    impresos << archivo;
+    return true;
+}
+
+ImpresorasSimuladas::ImpresorasSimuladas() { m_previo = install(this); }
+
+ImpresorasSimuladas::~ImpresorasSimuladas() { install(m_previo); }
+
+bool ImpresorasSimuladas::printOn(const QString& printer, const QString& title,
+                                  const std::function<bool(QPrinter&)>& draw) {
+    if (falla || !instaladas.contains(printer)) return false;
+    const QString pdf = CarpetaDeImpresos(carpetaImpresos, m_propia) +
+                        QStringLiteral("/impresion-%1.pdf").arg(impresiones.size());
+    QPrinter p(QPrinter::HighResolution);
+    p.setOutputFormat(QPrinter::PdfFormat);
+    p.setOutputFileName(pdf);
+    p.setDocName(title);
+    impresiones.append({printer, title, pdf});
+    return draw(p);
+}
+
+ImpresorasSimuladas& ImpresorasDeLaEstacion() {
+    static ImpresorasSimuladas estacion;
+    return estacion;
+}
+
+QString TextoPdf(const QString& archivo) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), archivo, QStringLiteral("-")});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
 
 bool ScriptedSeam::openDocument(const QString& pathOrUrl) {
     documentos << pathOrUrl;
@@ -62,11 +118,16 @@ QStringList ScriptedSeam::textos() const {
     return out;
 }
 
-Fixture::Fixture(const QString& usuario) {
+Fixture::Fixture(const QString& usuario) : impresoras(ImpresorasDeLaEstacion()) {
     orv::RegistrarTodasLasVentanas();
     orv::EstablecerCarpetaPrograma(m_dir.path());
     orv::PrepararCarpetaDemo();
     m_previo = orv::Seam::install(&seam);
+    seam.carpetaImpresos = m_dir.path();
+    impresoras.instaladas.clear();
+    impresoras.impresiones.clear();
+    impresoras.falla = false;
+    impresoras.carpetaImpresos = m_dir.path();
     orv::MarcarProgramaTerminado(false);
     orv::ObservarComandos([this](const QString& servidor, const orv::Command& c) {
         enviados.append({servidor, c.text()});
@@ -100,6 +161,8 @@ Fixture::~Fixture() {
     orv::ConexionCentral.cerrar();
     localserver::CerrarServidores();
     orv::Seam::install(m_previo);
+    impresoras.instaladas.clear();
+    impresoras.carpetaImpresos.clear();
     orv::MarcarProgramaTerminado(false);
     orv::UsuarioActual.clear();
     orv::CadenaConexion.clear();

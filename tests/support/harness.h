@@ -13,7 +13,10 @@
 #include "platform/db/conexion.h"
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/seam.h"
+#include "platform/ui/seam_impresion.h"
 #include "platform/ui/ventana.h"
+
+#include <memory>
 
 namespace orvtest {
 
@@ -35,6 +38,11 @@ public:
     int dialogosColor = 0;              // colour dialogs shown
     QList<orv::FileDialogRequest> dialogos;
     bool imprimir = true;               // answer of the printer dialog
+    // Every print that the dialog lets through is written as a PDF file in
+    // this folder (the fixture's; a folder of the seam's own when empty),
+    // never on a printer of the machine; `impresos` lists the files in order.
+    QString carpetaImpresos;
+    QStringList impresos;
     QStringList documentos;             // files and addresses opened
     QStringList programas;              // "program arg1 arg2 ..."
     bool otraCopia = false;
@@ -56,7 +64,49 @@ public:
 
     QStringList textos() const;  // the messages' texts, in order
     void limpiar() { mensajes.clear(); }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_carpetaPropia;
 };
+
+// The printers a print straight on a named printer finds: none, unless a test
+// names some in `instaladas`. A print on one of them is written as a PDF file
+// in `carpetaImpresos` (a folder of its own when empty) and recorded. It
+// installs itself while it lives, so no test ever reaches a printer of the
+// machine.
+class ImpresorasSimuladas : public orv::SeamImpresion {
+public:
+    ImpresorasSimuladas();
+    ~ImpresorasSimuladas() override;
+    ImpresorasSimuladas(const ImpresorasSimuladas&) = delete;
+    ImpresorasSimuladas& operator=(const ImpresorasSimuladas&) = delete;
+
+    struct Impresion {
+        QString impresora;
+        QString titulo;
+        QString pdf;
+    };
+    QStringList instaladas;
+    bool falla = false;  // every print fails, as a printer out of order
+    QString carpetaImpresos;
+    QList<Impresion> impresiones;
+
+    QStringList printers() override { return instaladas; }
+    bool printOn(const QString& printer, const QString& title,
+                 const std::function<bool(QPrinter&)>& draw) override;
+
+private:
+    std::unique_ptr<QTemporaryDir> m_propia;
+    orv::SeamImpresion* m_previo = nullptr;
+};
+
+// The workstation's printers of a test program: installed at its start, so
+// that a print that names a printer finds none of the machine's. Each
+// Fixture empties it and points it at its folder.
+ImpresorasSimuladas& ImpresorasDeLaEstacion();
+
+// The text of a PDF file, laid out as printed (pdftotext -layout).
+QString TextoPdf(const QString& archivo);
 
 struct ComandoEnviado {
     QString servidor;
@@ -73,6 +123,9 @@ public:
 
     QString carpeta() const { return m_dir.path(); }
     ScriptedSeam seam;
+    // The workstation's printers: none unless the test names some. A test
+    // may also install printers of its own over them.
+    ImpresorasSimuladas& impresoras;
 
     // Commands that reached the database, as their text.
     QList<ComandoEnviado> enviados;

@@ -1,5 +1,7 @@
 #include "support/testmain.h"
 
+#include "support/harness.h"
+
 #include <QApplication>
 #include <cstring>
 
@@ -46,5 +48,7 @@ void filtrarAvisos(QtMsgType type, const QMessageLogContext& ctx, const QString&
 int main(int argc, char** argv) {
     g_previous = qInstallMessageHandler(filtrarAvisos);
     QApplication app(argc, argv);
+    // A print straight on a named printer finds none of the machine's.
+    orvtest::ImpresorasDeLaEstacion();
     return orvtest::runAll(argc, argv);
 }

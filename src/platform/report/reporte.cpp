@@ -7,6 +7,7 @@
 #include "platform/report/motor.h"
 #include "platform/report/salida.h"
 #include "platform/report/vistaprevia.h"
+#include "platform/ui/seam_impresion.h"
 
 namespace orv::report {
 
@@ -231,11 +232,12 @@ bool Report::exportPdf(const QString& path) {
 }
 
 bool Report::printTo(const QString& printerName) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setPrinterName(printerName);
-    if (!printer.isValid() || printer.printerName() != printerName) return false;
     if (!m_ran) run();
-    return Imprimir(m_document, printer);
+    // Through the printing seam, on the layout's own page.
+    return SeamImpresion::instance().printOn(printerName, m_document.title, [this](QPrinter& printer) {
+        PrepararImpresora(printer, m_document);
+        return Imprimir(m_document, printer);
+    });
 }
 
 bool Report::print(QPrinter& printer) { return Imprimir(m_document, printer); }

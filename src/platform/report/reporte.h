@@ -357,7 +357,8 @@ public:
     // ---- output without a preview
     // Writes the pages to a PDF file (running first when never run).
     bool exportPdf(const QString& path);
-    // Prints every page on the printer named, without a dialog.
+    // Prints every page on the printer named, without a dialog, through the
+    // printing seam; false when the workstation has no such printer.
     bool printTo(const QString& printerName);
     // Prints on a printer already set up (the preview's print).
     bool print(QPrinter& printer);

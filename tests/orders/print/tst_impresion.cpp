@@ -3,7 +3,6 @@
 // show for local and import orders, the banners, the installation 23
 // variant, the authorization tools and the PDF copy of the hidden switch.
 #include <QDir>
-#include <QProcess>
 #include <QSignalSpy>
 
 #include "apoyo_impresion.h"
@@ -47,13 +46,6 @@ void Capturar(VistaPrevia* v, const QString& nombre) {
     QApplication::processEvents();
     v->grab().save(QDir(carpeta).filePath(nombre + QStringLiteral(".png")));
     report::EscribirPdf(*v->documento(), QDir(carpeta).filePath(nombre + QStringLiteral(".pdf")));
-}
-
-QString TextoPdf(const QString& pdf) {
-    QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // Where a text item's letters land on the paper: the box its lines take

@@ -15,6 +15,7 @@
 
 #include "core/session.h"
 #include "core/sistema.h"
+#include "platform/base/ini.h"
 #include "followup/frmMov_SeguimientoCon.h"
 #include "orders/frmMov_OcoArtCon.h"
 #include "orders/frmMov_OcoArtData.h"
@@ -277,7 +278,11 @@ private slots:
         QVERIFY(esperarActiva(lista));
         lista->close();
 
-        // ---- the receipt into the warehouse.
+        // ---- the receipt into the warehouse, printed on the default
+        // receipt printer that the buyer set up: one of the workstation's.
+        EscribirINI(ArchivoINI, QStringLiteral("INV-") + UsuarioActual, QStringLiteral("PRNDEFAULT"),
+                    QStringLiteral("RECIBOS-BODEGA"));
+        f.impresoras.instaladas = QStringList{QStringLiteral("RECIBOS-BODEGA")};
         auto* banco = Ventanas::obtener<frmMov_IngresosCon>(QStringLiteral("frmMov_IngresosCon"));
         banco->Tag = QStringLiteral("E");
         banco->Mostrar();
@@ -312,6 +317,15 @@ private slots:
         qInfo() << "mensajes tras el ingreso" << f.seam.textos();
         QCOMPARE(f.tabla("SELECT ESTADO FROM ORDEN_COMPRA WHERE NUMERO = ?", {numero}).valor(0, 0).str(), QString("F"));
         Foto("16-ingresada");
+        // The receipt went to that printer, with no dialog: here a file of
+        // the test's own folder, which reads as the receipt of this order.
+        QVERIFY(f.seam.impresos.isEmpty());
+        QCOMPARE(f.impresoras.impresiones.size(), 1);
+        QCOMPARE(f.impresoras.impresiones[0].impresora, QStringLiteral("RECIBOS-BODEGA"));
+        const QString recibo = f.impresoras.impresiones[0].pdf;
+        QVERIFY2(recibo.startsWith(f.carpeta() + QLatin1Char('/')), qPrintable(recibo));
+        const QString texto = TextoPdf(recibo);
+        QVERIFY2(texto.contains(QStringLiteral("TOTAL BULTOS")) && texto.contains(oc), qPrintable(texto));
         QCOMPARE(g_fuera, QStringList());
     }
 
