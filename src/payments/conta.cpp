@@ -215,6 +215,19 @@ ALTER TABLE PagosCompras ADD COLUMN Registrado INTEGER NOT NULL DEFAULT 0;
 CREATE INDEX IF NOT EXISTS IX_PagosCompras_GASTO ON PagosCompras (Origen, IdGasto);
 PRAGMA user_version = 4;
 )SQL";
+// The payments' side, fifth version: the voucher that the company
+// database's answer gives a credit or petty-cash payment, kept with it
+// (user_version 5): its accounts, amount, date, time and text; its group is
+// Grupo.
+const char* const kEsquemaPagos5 = R"SQL(
+ALTER TABLE PagosCompras ADD COLUMN CuentaPago TEXT NOT NULL DEFAULT '';
+ALTER TABLE PagosCompras ADD COLUMN CuentaGasto TEXT NOT NULL DEFAULT '';
+ALTER TABLE PagosCompras ADD COLUMN MontoPoliza REAL NOT NULL DEFAULT 0;
+ALTER TABLE PagosCompras ADD COLUMN FechaPoliza TEXT NOT NULL DEFAULT '';
+ALTER TABLE PagosCompras ADD COLUMN HoraPoliza TEXT NOT NULL DEFAULT '';
+ALTER TABLE PagosCompras ADD COLUMN RazonPoliza TEXT NOT NULL DEFAULT '';
+PRAGMA user_version = 5;
+)SQL";
 const char* const kPagoVivo =
     "CREATE UNIQUE INDEX IF NOT EXISTS UX_PagosCompras_VIVO ON PagosCompras (Origen, IdGasto) "
     "WHERE Estado IN ('P', 'C')";
@@ -367,6 +380,7 @@ void CrearConta(const QString& carpeta, bool demo) {
         ejecutarTexto(db, kIndiceDocumento);
         ejecutarTexto(db, kEsquemaPagos4);
         ejecutarTexto(db, kPagoVivo);
+        ejecutarTexto(db, kEsquemaPagos5);
         if (demo) {
             ejecutarTexto(db, kDemo);
             ejecutarTexto(db, kDemoBancos);
@@ -423,12 +437,13 @@ Conta::Conta(const QString& archivo) : m_archivo(archivo) {
 
 // A store of the first version gets the bank and ledger tables, one of the
 // second the payments' side, one of the third what a payment is worth and
-// the one live payment per expense; one made with the demo suppliers gets
-// their demo rows too.
+// the one live payment per expense, one of the fourth the kept answer of a
+// credit or petty-cash payment; one made with the demo suppliers gets their
+// demo rows too.
 void Conta::PonerAlDia() {
     sqlite3_exec(m_db, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr);
     const QString version = QStringLiteral("PRAGMA user_version");
-    if (Entero(version) >= 4) return;
+    if (Entero(version) >= 5) return;
     ejecutarTexto(m_db, "BEGIN IMMEDIATE");
     try {
         const qint64 v = Entero(version);
@@ -449,6 +464,7 @@ void Conta::PonerAlDia() {
             if (sqlite3_exec(m_db, kPagoVivo, nullptr, nullptr, nullptr) != SQLITE_OK)
                 ejecutarTexto(m_db, kPagoVivoDisparador);
         }
+        if (v < 5) ejecutarTexto(m_db, kEsquemaPagos5);
         ejecutarTexto(m_db, "COMMIT");
     } catch (...) {
         sqlite3_exec(m_db, "ROLLBACK", nullptr, nullptr, nullptr);
@@ -748,6 +764,11 @@ QVector<Sentencia> SentenciasPolizaDiario(const PolizaDiario& p, const QString& 
     };
 }
 
+bool PolizaCompleta(const PolizaDiario& p) {
+    return !p.grupo.trimmed().isEmpty() && !p.cuentaGasto.trimmed().isEmpty() && !p.cuentaPago.trimmed().isEmpty() &&
+           p.fecha.isValid();
+}
+
 QString ContabilizarPolizaDiario(Conta& c, const PolizaDiario& p) {
     if (p.grupo.trimmed().isEmpty())
         throw DbError(QStringLiteral("NO ESTA DEFINIDO EL GRUPO DE LA POLIZA, NO SE CONTABILIZO"));
@@ -806,7 +827,7 @@ void ContabilizarAnticipo(Conta& c, const AnticipoConta& a) {
 namespace {
 const char* const kColumnasPago =
     "SELECT IdPago, Origen, Opcion, IdGasto, IdCuentaPago, CodCuen, Documento, Poliza, Grupo, Usuario, Monto, Gasto, "
-    "Registrado, Estado FROM PagosCompras ";
+    "Registrado, Estado, CuentaPago, CuentaGasto, MontoPoliza, FechaPoliza, HoraPoliza, RazonPoliza FROM PagosCompras ";
 
 PagoPendiente PagoDeFila(const Recordset& rs, int i) {
     PagoPendiente p;
@@ -824,6 +845,13 @@ PagoPendiente PagoDeFila(const Recordset& rs, int i) {
     p.gasto = rs.valor(i, "Gasto").str();
     p.registrado = rs.valor(i, "Registrado").entero() != 0;
     p.estado = rs.valor(i, "Estado").str();
+    p.respuesta.grupo = p.grupo;
+    p.respuesta.cuentaPago = rs.valor(i, "CuentaPago").str();
+    p.respuesta.cuentaGasto = rs.valor(i, "CuentaGasto").str();
+    p.respuesta.monto = rs.valor(i, "MontoPoliza").num();
+    p.respuesta.fecha = QDate::fromString(rs.valor(i, "FechaPoliza").str(), Qt::ISODate);
+    p.respuesta.hora = QDateTime::fromString(rs.valor(i, "HoraPoliza").str(), QStringLiteral("yyyy-MM-dd HH:mm"));
+    p.respuesta.razon = rs.valor(i, "RazonPoliza").str();
     return p;
 }
 
@@ -867,6 +895,25 @@ void AnotarRegistro(Conta& c, qint64 id, const QString& poliza, const QString& g
     c.Ejecutar(QStringLiteral("UPDATE PagosCompras SET Registrado = 1, Documento = ?, Poliza = ?, Grupo = ? "
                               "WHERE IdPago = ? AND Estado = 'P'"),
                {poliza, poliza, grupo, id});
+}
+
+void GuardarRespuesta(Conta& c, qint64 id, const PolizaDiario& p) {
+    c.Ejecutar(QStringLiteral("UPDATE PagosCompras SET Registrado = 1, Grupo = ?, CuentaPago = ?, CuentaGasto = ?, "
+                              "MontoPoliza = ?, FechaPoliza = ?, HoraPoliza = ?, RazonPoliza = ? "
+                              "WHERE IdPago = ? AND Estado = 'P'"),
+               {p.grupo, p.cuentaPago, p.cuentaGasto, Centavos(p.monto), p.fecha, p.hora, p.razon, id});
+}
+
+QString EscribirPolizaGuardada(Conta& c, qint64 id) {
+    const std::optional<PagoPendiente> p = LeerPago(c, id, true);
+    if (!p) throw DbError(QStringLiteral("Base de datos contable: el pago %1 ya no esta pendiente").arg(id));
+    if (!p->poliza.isEmpty()) return p->poliza;
+    if (!p->registrado || !PolizaCompleta(p->respuesta))
+        throw DbError(QStringLiteral("Base de datos contable: el pago %1 no guarda los datos de su poliza").arg(id));
+    const QString numero = SiguientePoliza(c, p->respuesta.grupo, p->respuesta.fecha);
+    for (const Sentencia& s : SentenciasPolizaDiario(p->respuesta, numero)) c.Ejecutar(s);
+    AnotarRegistro(c, id, numero, p->respuesta.grupo);
+    return numero;
 }
 
 bool ConfirmarPago(Conta& c, qint64 id) {

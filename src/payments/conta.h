@@ -222,6 +222,8 @@ struct PolizaDiario {
     QString razon;  // "OC: ..., GASTO: ..., TASA: ..."
 };
 QVector<Sentencia> SentenciasPolizaDiario(const PolizaDiario& p, const QString& numero);
+// A voucher that can be written: its group, both accounts and its date.
+bool PolizaCompleta(const PolizaDiario& p);
 // Takes the voucher number and writes the voucher in one transaction of its
 // own; returns the number. An empty group or account raises DbError before
 // anything is written.
@@ -273,6 +275,10 @@ struct PagoPendiente {
     QString gasto;        // the expense as the user knows it (its name and order)
     bool registrado = false;  // the company database answered that it recorded it
     QString estado;       // P, C or A
+    // Credit and petty cash: the voucher that the company database's answer
+    // gives (its group is `grupo`), kept as soon as the answer arrives;
+    // empty until then, and in a payment kept by an older version.
+    PolizaDiario respuesta;
 };
 inline const QString kPendiente = QStringLiteral("P");
 inline const QString kConfirmado = QStringLiteral("C");
@@ -287,6 +293,17 @@ qint64 RegistrarPendiente(Conta& c, const PagoPendiente& p);
 // recorded a pending payment, whose voucher (when it has one only now) is
 // `poliza` of `grupo`.
 void AnotarRegistro(Conta& c, qint64 id, const QString& poliza = QString(), const QString& grupo = QString());
+// Inside the caller's Transaccion: the company database answered that it
+// recorded a pending credit or petty-cash payment, with this voucher; it is
+// kept with the payment, so that the voucher can be written later from it.
+void GuardarRespuesta(Conta& c, qint64 id, const PolizaDiario& p);
+// Inside the caller's Transaccion: writes the voucher of a pending payment
+// from its kept answer, under its group's next number in the month of the
+// kept date, and notes the number on the payment; returns the number. A
+// payment whose voucher is written already returns its number and writes
+// nothing. Raises DbError when the payment is not pending or keeps no
+// complete answer, or when the store refuses a statement.
+QString EscribirPolizaGuardada(Conta& c, qint64 id);
 // Inside the caller's Transaccion: marks a pending payment confirmed, or
 // voids its posting; false when it is no longer pending.
 bool ConfirmarPago(Conta& c, qint64 id);

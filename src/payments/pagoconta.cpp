@@ -139,6 +139,24 @@ bool Registrar(conta::Conta& c, qint64 id, const Command& registro, Resultado& r
     return false;
 }
 
+// Settling a credit or petty-cash payment whose answer was kept and whose
+// voucher is missing: writes the voucher from the kept answer in a
+// transaction of its own; false (with the reason) when the store refuses it.
+bool EscribirPoliza(conta::Conta& c, Conciliado& h) {
+    try {
+        conta::Transaccion tx(c);
+        const QString numero = conta::EscribirPolizaGuardada(c, h.pago.id);
+        tx.Confirmar();
+        h.pago.poliza = h.pago.documento = numero;
+        return true;
+    } catch (const DbError& e) {
+        h.motivo = QStringLiteral("EL SERVIDOR LO REGISTRO PAGADO, PERO SU POLIZA NO SE PUDO ESCRIBIR (%1); SE ESCRIBIRA "
+                                  "AL ABRIR DE NUEVO LOS PAGOS")
+                       .arg(QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
 }  // namespace
 
 QString Origen() { return CadenaConexion; }
@@ -249,15 +267,30 @@ Resultado PagarEnDiario(conta::Conta& c, const PagoEnDiario& p) {
         return r;
     }
 
+    // The answer is kept with the payment before any voucher statement, in
+    // a short transaction of its own: a voucher that the store refuses next
+    // is then written by settling, from what was kept.
     try {
         conta::Transaccion tx(c);
-        r.documento = conta::SiguientePoliza(c, poliza.grupo, poliza.fecha);
-        for (const conta::Sentencia& s : conta::SentenciasPolizaDiario(poliza, r.documento)) c.Ejecutar(s);
-        conta::AnotarRegistro(c, id, r.documento, poliza.grupo);
+        conta::GuardarRespuesta(c, id, poliza);
         tx.Confirmar();
     } catch (const DbError& e) {
-        // Recorded, and the voucher not written: its accounts are in no
-        // store now. Settling tells the user.
+        // Recorded, and its answer kept nowhere: the message gives it, and
+        // settling can only tell the user.
+        r.desenlace = Desenlace::SinConfirmar;
+        r.mensaje = QString::fromUtf8(e.what());
+        return r;
+    }
+    r.guardada = true;
+    Pasar(Paso::Guardado, QString());
+
+    try {
+        conta::Transaccion tx(c);
+        r.documento = conta::EscribirPolizaGuardada(c, id);
+        tx.Confirmar();
+    } catch (const DbError& e) {
+        // Recorded, and the voucher not written: settling writes it from the
+        // kept answer.
         r.documento.clear();
         r.desenlace = Desenlace::SinConfirmar;
         r.mensaje = QString::fromUtf8(e.what());
@@ -290,10 +323,12 @@ QVector<Conciliado> Conciliar(conta::Conta& c, qint64 soloGasto) {
         if (!reserva || conta::EstadoPago(c, p.id) != conta::kPendiente) continue;
         Conciliado h{p, Fin::EnEspera, QString()};
         const bool diario = EsDiario(p.opcion);
-        // A credit or petty-cash payment whose voucher was written from the
-        // company database's answer: only the voucher number is left to keep
-        // on the expense.
-        bool pagado = diario && p.registrado && !p.poliza.isEmpty();
+        // A credit or petty-cash payment whose answer was kept (the company
+        // database recorded it): its voucher, written already or written now
+        // from the kept answer, and its number on the expense are all that
+        // is left.
+        const bool guardada = diario && p.registrado && (!p.poliza.isEmpty() || conta::PolizaCompleta(p.respuesta));
+        bool pagado = guardada;
         if (!pagado && !sinServidor.isEmpty()) h.motivo = QStringLiteral("EL SERVIDOR NO CONTESTO (%1)").arg(sinServidor);
         if (!pagado && sinServidor.isEmpty()) {
             Recordset rs;
@@ -315,14 +350,15 @@ QVector<Conciliado> Conciliar(conta::Conta& c, qint64 soloGasto) {
             const std::optional<conta::PagoPendiente> otro = conta::PagoVivo(c, p.origen, p.idGasto);
             if (otro && otro->id != p.id) {
                 h.motivo = QStringLiteral("EL GASTO YA TIENE OTRO PAGO CONFIRMADO (%1)").arg(DescribirPago(*otro));
-            } else if (diario && p.poliza.isEmpty()) {
+            } else if (diario && !guardada) {
                 h.motivo = QStringLiteral("EL SERVIDOR LO REGISTRO PAGADO, PERO SU POLIZA NO SE ESCRIBIO Y NO SE CONOCEN "
                                           "SUS CUENTAS NI SU GRUPO; REGISTRE LA POLIZA EN CONTABILIDAD");
-            } else {
+            } else if (!diario || !p.poliza.isEmpty() || EscribirPoliza(c, h)) {
+                // (A voucher that the store refuses again waits for the next opening.)
                 try {
                     // The voucher number, which the company database may
                     // not have received.
-                    if (diario) Ejecutar(ComandoVoucher(p.poliza, p.idGasto));
+                    if (diario) Ejecutar(ComandoVoucher(h.pago.poliza, p.idGasto));
                     if (Marcar(c, p.id, true, &h.motivo)) h.fin = Fin::Pagado;
                 } catch (const DbError& e) {
                     h.motivo = QStringLiteral("EL SERVIDOR NO CONTESTO (%1)").arg(QString::fromUtf8(e.what()));

@@ -14,15 +14,20 @@
 //      outside any store transaction: no store lock waits on the server;
 //   3. in another short transaction: mark a bank payment confirmed, or void
 //      it when the company database refuses the payment. A credit or
-//      petty-cash payment takes, once the company database has recorded it,
-//      the next number of the voucher group that the answer gives and writes
-//      its voucher with the answer's accounts and amount; the voucher number
-//      is then kept on the expense ('I') and the payment confirmed.
+//      petty-cash payment, once the company database has recorded it, keeps
+//      the answer's voucher (group, accounts, amount, and the voucher's date,
+//      time and text) with the payment in a short transaction of its own;
+//      then, in another, takes the next number of the group and writes the
+//      voucher from what it kept; the voucher number is then kept on the
+//      expense ('I') and the payment confirmed.
 //
 // A pending payment whose workstation stopped (its reservation free) is
 // settled by Conciliar from what the company database tells of the expense
 // (its state, ruxGetSeguimientos '02'): paid confirms it, still authorized
-// voids it; anything else leaves it pending, and the user is told why.
+// voids it; anything else leaves it pending, and the user is told why. A
+// credit or petty-cash payment whose answer was kept needs no question: its
+// voucher is written from the kept answer when it is missing, 'I' is sent
+// and it is confirmed.
 #include <QString>
 #include <QVector>
 #include <functional>
@@ -55,12 +60,14 @@ struct Resultado {
     QString documento;     // the cheque, transfer or ledger voucher number
     QString mensaje;       // the refusal, or what left the payment pending
     Recordset respuesta;   // the company database's answer
+    bool guardada = false; // credit or petty cash: the answer's voucher is kept
+                           // with the payment (settling writes it if it is missing)
 };
 
 // The steps as they pass, for tests that stop a payment between them:
 // written pending, recorded by the company database, the credit or
-// petty-cash voucher written, confirmed.
-enum class Paso { Reservado, Registrado, Contabilizado, Confirmado };
+// petty-cash answer kept with the payment, its voucher written, confirmed.
+enum class Paso { Reservado, Registrado, Guardado, Contabilizado, Confirmado };
 void ObservarPasos(std::function<void(Paso, const QString& documento)> observador);
 
 // What the company database says of an expense about to be paid (its state,
@@ -92,9 +99,11 @@ Resultado PagarEnBanco(conta::Conta& c, PagoEnBanco p);
 
 // A payment without a bank document (credit 'J', petty cash 'G'): the
 // command that records it, whose answer gives the voucher's accounts
-// (`columnaCuentaPago` and CuentaGasto), group (Poliza) and amount (Total);
-// then the ledger voucher under its group's next number, and 'I' with the
-// voucher number. Raises DbError when the store refuses step 1.
+// (`columnaCuentaPago` and CuentaGasto), group (Poliza) and amount (Total),
+// kept with the payment together with `fecha`, `hora` and `razon`; then the
+// ledger voucher from what was kept, under its group's next number in the
+// month of `fecha`, and 'I' with the voucher number. Raises DbError when the
+// store refuses step 1.
 struct PagoEnDiario {
     QString opcion;  // 'J' or 'G'
     qint64 idGasto = 0;
@@ -102,7 +111,7 @@ struct PagoEnDiario {
     Command registro;
     QString columnaCuentaPago;
     QString sinCuentaPago;  // the message when the answer gives no paying account
-    QDate fecha;            // the voucher's date
+    QDate fecha;            // the voucher's date, also when settling writes it later
     QDateTime hora;         // its header's time
     QString razon;          // its text
     double monto = 0;       // what the payment is worth (value x rate), shown while it waits

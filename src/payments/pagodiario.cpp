@@ -110,15 +110,20 @@ bool PagoDiario::ContabilizarPago(conta::Conta& c) {
         return true;
     case pagos::Desenlace::SinConfirmar:
         if (r.documento.isEmpty()) {
-            // Recorded, and the voucher could not be written: what it would
-            // have carried, for the accountants.
+            // Recorded, and the voucher could not be written: what it will
+            // carry. When the store kept the answer, the next opening of the
+            // payments writes it; otherwise the accountants must.
             const Recordset& a = r.respuesta;
+            const QString datos = QStringLiteral("GRUPO %1, CUENTA DEL GASTO %2, CUENTA DE PAGO %3, MONTO %4")
+                                      .arg(a.valor(0, "Poliza").str(), a.valor(0, "CuentaGasto").str(),
+                                           a.valor(0, m_columnaCuentaPago).str(),
+                                           FormatoNumero(a.valor(0, "Total").num(), kFormatoMonto));
             MsgError(QStringLiteral("EL PAGO QUEDO REGISTRADO EN EL SERVIDOR, PERO LA POLIZA NO SE PUDO ESCRIBIR EN LA "
-                                    "CONTABILIDAD (%1). REGISTRELA: GRUPO %2, CUENTA DEL GASTO %3, CUENTA DE PAGO %4, "
-                                    "MONTO %5.")
-                         .arg(r.mensaje, a.valor(0, "Poliza").str(), a.valor(0, "CuentaGasto").str(),
-                              a.valor(0, m_columnaCuentaPago).str(),
-                              FormatoNumero(a.valor(0, "Total").num(), kFormatoMonto)));
+                                    "CONTABILIDAD (%1)")
+                         .arg(r.mensaje) +
+                     (r.guardada ? QStringLiteral("; SE ESCRIBIRA AL ABRIR DE NUEVO LOS PAGOS: ")
+                                 : QStringLiteral(". REGISTRELA: ")) +
+                     datos + QLatin1Char('.'));
             return true;
         }
         MsgBox(QStringLiteral("Poliza ") + r.documento + QStringLiteral(" generada exitosamente"),

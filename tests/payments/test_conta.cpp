@@ -13,6 +13,11 @@ namespace {
 
 Conta abrir() { return Conta(ArchivoConta(CarpetaConta())); }
 
+// The columns of a payment's kept answer, which a store of the fourth
+// version lacks.
+const char* const kColumnasRespuesta[] = {"CuentaPago", "CuentaGasto", "MontoPoliza", "FechaPoliza", "HoraPoliza",
+                                          "RazonPoliza"};
+
 qint64 contar(Conta& c, const QString& tabla) {
     return c.Ejecutar(QStringLiteral("SELECT COUNT(*) FROM ") + tabla).valor(0, 0).entero();
 }
@@ -238,7 +243,8 @@ private slots:
     // A store made by the first version (payables only) gets the bank and
     // ledger tables, and its demo rows, when it is opened; one of the second
     // version gets the payments' side, and keeps working when it already
-    // holds a transfer and a cheque with one number.
+    // holds a transfer and a cheque with one number; one of the fourth keeps
+    // its pending payment and gets the columns of the kept answer, empty.
     void storeAnteriorPuestoAlDia() {
         Fixture f;
         {
@@ -253,7 +259,7 @@ private slots:
             Conta c = abrir();
             QCOMPARE(SiguienteCheque(c, QStringLiteral("BI01")), QStringLiteral("00000000124"));
             QVERIFY(contar(c, QStringLiteral("CO01")) > 0);
-            QCOMPARE(c.Entero(QStringLiteral("PRAGMA user_version")), 4);
+            QCOMPARE(c.Entero(QStringLiteral("PRAGMA user_version")), 5);
             QCOMPARE(contar(c, QStringLiteral("CC02 WHERE CODIGO_PRV = 'PRV027'")), 1);
 
             for (const char* i : {"IX_B03_OTROS", "UX_B03_NUMDOC", "IX_PagosCompras_PENDIENTES", "IX_PagosCompras_GASTO",
@@ -265,11 +271,25 @@ private slots:
                                       "VALUES ('BI01', '00000000123', '011', -10)"));
             c.Ejecutar(QStringLiteral("PRAGMA user_version = 2"));
         }
+        {
+            Conta c = abrir();
+            QCOMPARE(c.Entero(QStringLiteral("PRAGMA user_version")), 5);
+            QCOMPARE(SiguienteCheque(c, QStringLiteral("BI01")), QStringLiteral("00000000124"));
+            QVERIFY(DocumentoUsado(c, QStringLiteral("BI01"), QStringLiteral("123")));
+            QCOMPARE(contar(c, QStringLiteral("PagosCompras")), 0);
+
+            c.Ejecutar(QStringLiteral("INSERT INTO PagosCompras (Origen, Opcion, IdGasto, Documento, Poliza, Registrado) "
+                                      "VALUES ('OrvantaOne', 'J', 73, '', '', 1)"));
+            for (const char* col : kColumnasRespuesta)
+                c.Ejecutar(QStringLiteral("ALTER TABLE PagosCompras DROP COLUMN %1").arg(QLatin1String(col)));
+            c.Ejecutar(QStringLiteral("PRAGMA user_version = 4"));
+        }
         Conta c = abrir();
-        QCOMPARE(c.Entero(QStringLiteral("PRAGMA user_version")), 4);
-        QCOMPARE(SiguienteCheque(c, QStringLiteral("BI01")), QStringLiteral("00000000124"));
-        QVERIFY(DocumentoUsado(c, QStringLiteral("BI01"), QStringLiteral("123")));
-        QCOMPARE(contar(c, QStringLiteral("PagosCompras")), 0);
+        QCOMPARE(c.Entero(QStringLiteral("PRAGMA user_version")), 5);
+        const QVector<PagoPendiente> p = PagosPendientes(c, QStringLiteral("OrvantaOne"));
+        QCOMPARE(p.size(), 1);
+        QVERIFY(p[0].registrado && p[0].respuesta.cuentaPago.isEmpty() && p[0].respuesta.cuentaGasto.isEmpty() &&
+                p[0].respuesta.monto == 0 && !p[0].respuesta.fecha.isValid() && p[0].respuesta.razon.isEmpty());
     }
 
     // An expense of a company database has one payment pending or confirmed
@@ -300,6 +320,8 @@ private slots:
             // A store of the third version with two live payments of one expense.
             c.Ejecutar(QStringLiteral("DROP INDEX UX_PagosCompras_VIVO"));
             QVERIFY(entra(c, QStringLiteral("4"), QStringLiteral("P")));
+            for (const char* col : kColumnasRespuesta)
+                c.Ejecutar(QStringLiteral("ALTER TABLE PagosCompras DROP COLUMN %1").arg(QLatin1String(col)));
             for (const char* col : {"Monto", "Gasto", "Registrado"}) {
                 c.Ejecutar(QStringLiteral("DROP INDEX IF EXISTS IX_PagosCompras_GASTO"));
                 c.Ejecutar(QStringLiteral("ALTER TABLE PagosCompras DROP COLUMN %1").arg(QLatin1String(col)));
@@ -307,7 +329,7 @@ private slots:
             c.Ejecutar(QStringLiteral("PRAGMA user_version = 3"));
         }
         Conta c = abrir();
-        QCOMPARE(c.Entero(QStringLiteral("PRAGMA user_version")), 4);
+        QCOMPARE(c.Entero(QStringLiteral("PRAGMA user_version")), 5);
         QCOMPARE(contar(c, QStringLiteral("PagosCompras WHERE Estado IN ('P', 'C')")), 2);
         QVERIFY(!entra(c, QStringLiteral("5"), QStringLiteral("P")));
         QVERIFY(entra(c, QStringLiteral("5"), QStringLiteral("A")));

@@ -95,10 +95,10 @@ private slots:
     // A workstation killed after each step of a payment: the next opening of
     // the payments settles what it left from the expense's state in the
     // company database, the two stores agree, and paying again never reuses
-    // a number that went out. A credit or petty-cash payment killed after the
-    // server recorded it and before its voucher was written cannot be
-    // completed (only the server's lost answer held its accounts): it stays
-    // pending, and the user is told.
+    // a number that went out. A credit or petty-cash payment killed once its
+    // answer was kept gets its voucher from the kept answer; one killed
+    // between the answer and keeping it cannot be completed (only the lost
+    // answer held its accounts): it stays pending, and the user is told.
     void procesoMuerto_data() {
         QTest::addColumn<QString>("clase");
         QTest::addColumn<qint64>("gasto");
@@ -117,7 +117,7 @@ private slots:
                       {"caja", 74, poliza1, true}};
         for (const auto& c : clases) {
             QStringList pasos{QStringLiteral("reservado"), QStringLiteral("registrado")};
-            if (c.diario) pasos << QStringLiteral("contabilizado");
+            if (c.diario) pasos << QStringLiteral("guardado") << QStringLiteral("contabilizado");
             pasos << QStringLiteral("confirmado");
             for (const QString& paso : pasos) {
                 QString fin;
@@ -125,7 +125,7 @@ private slots:
                     fin = QStringLiteral("ANULADO");
                 else if (paso == QLatin1String("registrado"))
                     fin = c.diario ? QStringLiteral("SIGUE PENDIENTE: EL SERVIDOR LO REGISTRO PAGADO") : QStringLiteral("PAGADO");
-                else if (paso == QLatin1String("contabilizado"))
+                else if (paso == QLatin1String("guardado") || paso == QLatin1String("contabilizado"))
                     fin = QStringLiteral("PAGADO");
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(QString::fromLatin1(c.clase).section(':', 0, 0), paso)))
                     << QString::fromLatin1(c.clase) << c.gasto << paso << fin
@@ -354,30 +354,106 @@ private slots:
         QVERIFY(f.comandosCon(QStringLiteral("@Opcion='I'")).isEmpty());
     }
 
-    // The store refuses the voucher after the company server recorded the
-    // credit payment: the user is told what the voucher would have carried,
-    // and the payment stays pending, told at each opening.
+    // The store refuses the voucher after the company server recorded a
+    // credit or petty-cash payment: the answer was kept with the payment,
+    // so the next opening of the payments writes the voucher (balanced, the
+    // answer's amount, under the kept date and that month's number), keeps
+    // its number on the expense and confirms the payment; the opening after
+    // that has nothing to say. When the store refuses even to keep the
+    // answer, the user is told what the voucher would have carried and the
+    // payment stays pending, told at each opening.
+    void almacenRechazaPoliza_data() {
+        QTest::addColumn<qint64>("gasto");
+        QTest::addColumn<QString>("trigger");
+        QTest::addColumn<QString>("fecha");  // the kept date, changed to an earlier month; empty: today
+        QTest::newRow("credito") << qint64(73) << "BEFORE INSERT ON CoCabeceraPolizascontables" << "";
+        QTest::newRow("caja otro mes") << qint64(74) << "BEFORE INSERT ON CO03" << "2025-03-07";
+        QTest::newRow("credito sin guardar") << qint64(73) << "BEFORE UPDATE ON PagosCompras" << "";
+    }
     void almacenRechazaPoliza() {
+        QFETCH(qint64, gasto);
+        QFETCH(QString, trigger);
+        QFETCH(QString, fecha);
         Fixture f;
-        auto* w = f.abrir<frmMov_PagosCredito>(QStringLiteral("frmMov_PagosCredito"));
-        entregar(f, w, 73);
-        almacen().Ejecutar(QStringLiteral(
-            "CREATE TRIGGER lleno BEFORE INSERT ON CoCabeceraPolizascontables BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+        const bool caja = gasto == 74;
+        Ventana* w = caja ? static_cast<Ventana*>(cajaChica(f, gasto)) : f.abrir(QStringLiteral("frmMov_PagosCredito"));
+        if (!caja) entregar(f, w, gasto);
+        const QString razon = QStringLiteral("OC: ") + w->control<QLineEdit>(QStringLiteral("Referencia"))->text() +
+                              QStringLiteral(", GASTO: ") + w->control<QLineEdit>(QStringLiteral("Gasto"))->text() +
+                              QStringLiteral(", TASA: 1.00");
+        const QString cuentaPago = caja ? QStringLiteral("1101-03") : QStringLiteral("210101001");
+        const QString monto = caja ? QStringLiteral("95.00") : QStringLiteral("275.40");
+        const QString cuentaGasto = caja ? QStringLiteral("510101005") : QStringLiteral("510101004");
+        const QString datos = QStringLiteral("GRUPO PD, CUENTA DEL GASTO ") + cuentaGasto +
+                              QStringLiteral(", CUENTA DE PAGO ") + cuentaPago +
+                              QStringLiteral(", MONTO ") + monto;
+        almacen().Ejecutar(QStringLiteral("CREATE TRIGGER lleno %1 BEGIN SELECT RAISE(ABORT, 'disco lleno'); END").arg(trigger));
         QPointer<Ventana> ventana(w);
         emitir(w);
         QTRY_VERIFY(!ventana);
+        const bool guardada = !trigger.contains(QLatin1String("PagosCompras"));
         QCOMPARE(f.seam.textos(),
-                 QStringList{QStringLiteral("EL PAGO QUEDO REGISTRADO EN EL SERVIDOR, PERO LA POLIZA NO SE PUDO ESCRIBIR EN LA "
-                                            "CONTABILIDAD (Base de datos contable: disco lleno). REGISTRELA: GRUPO PD, CUENTA "
-                                            "DEL GASTO 510101004, CUENTA DE PAGO 210101001, MONTO 275.40.")});
+                 QStringList{guardada ? QStringLiteral("EL PAGO QUEDO REGISTRADO EN EL SERVIDOR, PERO LA POLIZA NO SE PUDO "
+                                                       "ESCRIBIR EN LA CONTABILIDAD (Base de datos contable: disco lleno); "
+                                                       "SE ESCRIBIRA AL ABRIR DE NUEVO LOS PAGOS: ") +
+                                            datos + QLatin1Char('.')
+                                      : QStringLiteral("EL PAGO QUEDO REGISTRADO EN EL SERVIDOR, PERO LA POLIZA NO SE PUDO "
+                                                       "ESCRIBIR EN LA CONTABILIDAD (Base de datos contable: disco lleno). "
+                                                       "REGISTRELA: ") +
+                                            datos + QLatin1Char('.')});
         QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM CO03")), 0);
+        QCOMPARE(estadoDe(f, gasto), QStringLiteral("E"));
+        almacen().Ejecutar(QStringLiteral("DROP TRIGGER lleno"));
+        if (!fecha.isEmpty())
+            almacen().Ejecutar(QStringLiteral("UPDATE PagosCompras SET FechaPoliza = ?"), {fecha});
+
+        f.seam.limpiar();
+        f.olvidarComandos();
+        f.abrir(QStringLiteral("frmMov_PagoGastosEmision"));
+        QCOMPARE(f.seam.textos().size(), 1);
+        const QString aviso = f.seam.textos()[0];
+        if (!guardada) {
+            QVERIFY2(aviso.contains(QStringLiteral("PAGO AL CREDITO SIN POLIZA, GASTO 73 (")) &&
+                         aviso.contains(QStringLiteral("275.40: SIGUE PENDIENTE: EL SERVIDOR LO REGISTRO PAGADO")),
+                     qPrintable(aviso));
+            f.seam.limpiar();
+            ConciliarPagosPendientes();
+            QCOMPARE(f.seam.textos().size(), 1);
+            comprobarAcuerdo(f, {gasto}, {gasto});
+            return;
+        }
+
+        const QDate dia = fecha.isEmpty() ? QDate::currentDate() : QDate::fromString(fecha, Qt::ISODate);
+        const QString numero = QStringLiteral("0000000001-") + dia.toString(QStringLiteral("MMyy"));
+        QVERIFY2(aviso.contains(QStringLiteral("POLIZA %1, GASTO %2 (").arg(numero).arg(gasto)) &&
+                     aviso.endsWith(monto + QStringLiteral(": PAGADO")),
+                 qPrintable(aviso));
+        auto c = almacen();
+        const Recordset l = c.Ejecutar(QStringLiteral("SELECT Codcue_dpc, Monto_dpc, Grupol_dpc, Fecha_dpc FROM CO03 "
+                                                      "WHERE Numpol_dpc = ? ORDER BY Monto_dpc DESC"),
+                                       {numero});
+        QCOMPARE(l.RecordCount(), 2);
+        QCOMPARE(l.valor(0, 0).str() + QLatin1Char(' ') + l.valor(1, 0).str(), cuentaGasto + QLatin1Char(' ') + cuentaPago);
+        QCOMPARE(l.valor(0, 1).num(), ValNumero(monto));
+        QCOMPARE(l.valor(0, 1).num() + l.valor(1, 1).num(), 0.0);
+        QCOMPARE(l.valor(0, 2).str() + l.valor(1, 2).str(), QStringLiteral("PDPD"));
+        QCOMPARE(l.valor(0, 3).str(), dia.toString(Qt::ISODate));
+        QCOMPARE(c.Ejecutar(QStringLiteral("SELECT fecha_cpc FROM CoCabeceraPolizascontables WHERE numero_cpc = ? AND "
+                                           "grupol_cpc = 'PD'"),
+                            {numero})
+                     .valor(0, 0)
+                     .str(),
+                 dia.toString(Qt::ISODate));
+        QCOMPARE(c.Ejecutar(QStringLiteral("SELECT Razon_epl FROM CO04 WHERE Numpol_epl = ?"), {numero}).valor(0, 0).str(),
+                 razon);
+        QVERIFY(f.comandos().contains(QStringLiteral("Exec ruxSetSeguimientos @Opcion='I', @NumCheque='") + numero +
+                                      QStringLiteral("', @IdTabla=") + QString::number(gasto)));
+        QCOMPARE(numeroDe(f, gasto), numero);
+        comprobarAcuerdo(f, {gasto});
+
         f.seam.limpiar();
         ConciliarPagosPendientes();
-        QCOMPARE(f.seam.textos().size(), 1);
-        QVERIFY2(f.seam.textos()[0].contains(QStringLiteral("PAGO AL CREDITO SIN POLIZA, GASTO 73 (")) &&
-                     f.seam.textos()[0].contains(QStringLiteral("275.40: SIGUE PENDIENTE: EL SERVIDOR LO REGISTRO PAGADO")),
-                 qPrintable(f.seam.textos()[0]));
-        comprobarAcuerdo(f, {73}, {73});
+        QCOMPARE(f.seam.textos(), QStringList{});
     }
 
     // Settling never guesses: a company server that answers the expense's

@@ -6,8 +6,9 @@
 //
 //   pagos_obrero <folder> <kind> <expense> [step]     one payment; kind: cheque,
 //                                                     transferencia:<number>, credito, caja;
-//                                                     step: reservado, registrado,
-//                                                     contabilizado (credit, petty cash), confirmado
+//                                                     step: reservado, registrado, guardado
+//                                                     and contabilizado (credit, petty cash),
+//                                                     confirmado
 //   pagos_obrero <folder> carga <first> <last> <seconds> <slow ms> <worker>
 //   pagos_obrero <folder> conciliar                   settles what others left, as the
 //                                                     opening of a payment window does
@@ -198,6 +199,7 @@ int main(int argc, char** argv) {
     pagos::ObservarPasos([paso](pagos::Paso p, const QString&) {
         const bool morir = (paso == QLatin1String("reservado") && p == pagos::Paso::Reservado) ||
                            (paso == QLatin1String("registrado") && p == pagos::Paso::Registrado) ||
+                           (paso == QLatin1String("guardado") && p == pagos::Paso::Guardado) ||
                            (paso == QLatin1String("contabilizado") && p == pagos::Paso::Contabilizado) ||
                            (paso == QLatin1String("confirmado") && p == pagos::Paso::Confirmado);
         if (morir) std::raise(SIGKILL);
