@@ -15,6 +15,8 @@
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstring>
+#include <climits>
+#include <csignal>
 #include <fcntl.h>
 #include <map>
 #include <sqlite3.h>
@@ -451,6 +453,28 @@ void borrarBase(const QString& archivo) {
 
 QString citado(const QString& nombre) { return '"' + QString(nombre).replace('"', QStringLiteral("\"\"")) + '"'; }
 
+// The temporary files that a start stopped halfway left beside `archivo`: a
+// database made whole before it is renamed into place, "<archivo>.<pid>.
+// <suffix>" (construirDemo's "nuevo" and "esquema", the demo copy's "tmp"),
+// with the -journal, -wal and -shm files SQLite keeps beside it. Only those
+// of a process that certainly no longer runs are removed: a process that
+// runs keeps its files, whoever's it is.
+void BorrarTemporalesHuerfanos(const QString& archivo) {
+    const QFileInfo fi(archivo);
+    const QDir carpeta(fi.absolutePath());
+    const QString prefijo = fi.fileName() + QLatin1Char('.');
+    static const QRegularExpression forma(QStringLiteral("^(\\d{1,10})\\.[A-Za-z]+(-journal|-wal|-shm)?$"));
+    for (const QString& nombre : carpeta.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        if (!nombre.startsWith(prefijo)) continue;
+        const QRegularExpressionMatch m = forma.match(QStringView(nombre).mid(prefijo.size()));
+        if (!m.hasMatch()) continue;
+        const qint64 pid = m.captured(1).toLongLong();
+        if (pid <= 0 || pid > INT_MAX) continue;
+        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;
+        QFile::remove(carpeta.filePath(nombre));
+    }
+}
+
 }  // namespace
 
 Servidor::Servidor(const QString& nombre, const QString& archivo) : m_nombre(nombre), m_archivo(archivo) {
@@ -466,6 +490,9 @@ Servidor::Servidor(const QString& nombre, const QString& archivo) : m_nombre(nom
     int puerta = abrirCerrojo(m_archivo + QStringLiteral(".puerta"));
     try {
         bloquear(puerta, LOCK_EX);
+        // Behind the gate no other copy is making a database: what a start
+        // that was killed while it made one left is removed.
+        BorrarTemporalesHuerfanos(m_archivo);
         m_uso = abrirCerrojo(m_archivo + QStringLiteral(".uso"));
         const bool solo = bloquear(m_uso, LOCK_EX | LOCK_NB) == 0;
         abrirYRevisar(solo);
@@ -791,6 +818,7 @@ void Servidor::guardarPlantilla() {
         if (vieja.match(d).hasMatch() && !d.endsWith(DiaPlantilla())) QDir(raiz.filePath(d)).removeRecursively();
     orv::CarpetaPrivada(raiz.absolutePath());
     orv::CarpetaPrivada(carpeta);
+    BorrarTemporalesHuerfanos(destino);
     const QString temporal = destino + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
     QFile::remove(temporal);
     orv::ArchivoPrivado(temporal);  // VACUUM INTO takes an empty file

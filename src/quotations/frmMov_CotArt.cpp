@@ -56,7 +56,7 @@ bool frmMov_CotArtCon::TeclaVentana(QKeyEvent* e, FaseTecla fase) {
     if (fase == FaseTecla::Arriba && e->key() == Qt::Key_Insert) {
         // The temporary-article window opens beside the picker, which stays enabled.
         if (Ventana* temporal = Ventanas::obtener(QStringLiteral("frmMov_CotArtNew"))) {
-            temporal->move(frameGeometry().topRight() + QPoint(8, 0));
+            temporal->move(RectanguloExterior(this).topRight() + QPoint(8, 0));
             temporal->Mostrar();
         }
         return true;

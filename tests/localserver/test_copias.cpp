@@ -155,6 +155,37 @@ private slots:
         QCOMPARE(filasDe(db, "a"), 7);
     }
 
+    // A first start killed while it made the demo database leaves its
+    // temporary files; the next start removes those of every start that no
+    // longer runs, and leaves those of one that still does.
+    void theLeftoversOfAKilledStartAreRemoved() {
+        const QString carpeta = carpetaNueva();
+        const QString cache = carpetaNueva();
+        const QDir data(carpeta + "/data");
+        Copia a;
+        a.iniciar(carpeta, cache, "detenida", 0, 0, "a");
+        QVERIFY(a.p.waitForStarted());
+        const QString muerta = QString("OrvantaOne.db.%1.").arg(a.p.processId());
+        QVERIFY(QTest::qWaitFor([&] { return data.exists(muerta + "nuevo-journal"); }, 300000));
+        a.p.kill();
+        QVERIFY(a.p.waitForFinished());
+        QVERIFY(data.exists(muerta + "nuevo"));
+        auto poner = [&](const QString& nombre) {
+            QFile f(data.filePath(nombre));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        };
+        poner(muerta + "esquema");  // the schema's copy of a newer version's start
+        poner(muerta + "esquema-journal");
+        const QString viva = QString("OrvantaOne.db.%1.nuevo").arg(QCoreApplication::applicationPid());
+        poner(viva);
+        Copia b;
+        b.iniciar(carpeta, cache, "normal", 1, 0, "b");
+        QVERIFY(b.terminar().startsWith("listo"));
+        const QStringList quedan = data.entryList({"OrvantaOne.db.*"}, QDir::Files).filter(QRegularExpression("\\.\\d+\\."));
+        QCOMPARE(quedan, QStringList{viva});
+        QCOMPARE(filasDe(data.filePath("OrvantaOne.db"), "b"), 1);
+    }
+
     // A write held by another program: after the wait, the message names the server.
     void aBusyServerIsNamed() {
         Fixture f;

@@ -1,6 +1,7 @@
 #include "platform/report/vistaprevia.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
@@ -20,6 +21,7 @@
 #include "platform/report/reporte.h"
 #include "platform/report/salida.h"
 #include "platform/ui/seam.h"
+#include "platform/ui/ventana.h"
 
 namespace orv::report {
 
@@ -121,6 +123,7 @@ private:
 
 VistaPrevia::VistaPrevia(Report* report) : m_report(report) {
     setAttribute(Qt::WA_DeleteOnClose);
+    MantenerEnPantalla(this);  // opens centred on the screen, and stays on it
     setWindowTitle(report && !report->title.isEmpty() ? report->title : QStringLiteral("Vista previa"));
 
     m_barra = addToolBar(QStringLiteral("Vista previa"));
@@ -189,11 +192,13 @@ void VistaPrevia::mostrar(const Document& doc) {
     actualizarHerramientas();
     if (!m_mostrada) {
         m_mostrada = true;
-        const QScreen* pantalla = QGuiApplication::primaryScreen();
+        // Sized for the screen of the window that prints, its frame left room.
+        const QWidget* activa = QApplication::activeWindow();
+        const QScreen* pantalla = activa && activa->screen() ? activa->screen() : QGuiApplication::primaryScreen();
         const QRect area = pantalla ? pantalla->availableGeometry() : QRect(0, 0, 1280, 1024);
-        resize(std::min(area.width(), std::max(900, area.width() * 4 / 5)),
-               std::min(area.height(), std::max(700, area.height() * 9 / 10)));
-        move(area.center() - rect().center());
+        const QMargins marco = MarcoProbable(this);
+        resize(std::min(area.width() - marco.left() - marco.right(), std::max(900, area.width() * 4 / 5)),
+               std::min(area.height() - marco.top() - marco.bottom(), std::max(700, area.height() * 9 / 10)));
     }
     if (!m_ajustada && !doc.pages.empty()) {
         // The first time, a page wider than the window fits its width.
@@ -206,7 +211,10 @@ void VistaPrevia::mostrar(const Document& doc) {
     }
     m_hojas->poner(m_doc, m_zoom);
     m_pagina->setMaximum(std::max(1, doc.pageCount()));
-    if (isHidden()) show();
+    if (isHidden()) {
+        LigarAlQueEspera(this);  // printed from a window that waits: kept above it
+        show();
+    }
     raise();
     activateWindow();
     m_scroll->verticalScrollBar()->setValue(0);

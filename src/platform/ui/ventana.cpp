@@ -5,9 +5,10 @@
 #include <QCloseEvent>
 #include <QHash>
 #include <QPushButton>
-#include <QScreen>
-#include <QStyle>
+#include <QWindow>
 #include <exception>
+
+#include "platform/ui/consulta.h"
 
 namespace orv {
 
@@ -62,6 +63,67 @@ private:
     QEvent::Type m_tipo;
     std::function<bool(QEvent*)> m_fn;
 };
+
+// Window types that the window system keeps above the window they name.
+bool TipoTransitorio(Qt::WindowType tipo) { return tipo == Qt::Dialog || tipo == Qt::Sheet || tipo == Qt::Tool; }
+
+// The same window as a dialog, with the title bar it had: a window that
+// chose none of its title bar's buttons had those of a plain window.
+Qt::WindowFlags ComoDialogo(Qt::WindowFlags f) {
+    const Qt::WindowFlags titulo = Qt::CustomizeWindowHint | Qt::FramelessWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                   Qt::WindowCloseButtonHint | Qt::WindowContextHelpButtonHint;
+    if (!(f & titulo))
+        f |= Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+    return (f & ~Qt::WindowType_Mask) | Qt::Dialog;
+}
+
+// The window that waits, disabled, for `ventana` to show: the program's
+// active window, else the one activated last, else the return window that
+// the opener set. Never one that is itself transient for `ventana`.
+Ventana* AbridorQueEspera(const QWidget* ventana) {
+    const QWindow* propia = ventana->windowHandle();
+    auto espera = [&](QWidget* w) -> Ventana* {
+        auto* v = qobject_cast<Ventana*>(w);
+        if (!v || v == ventana || !v->isVisible() || v->isEnabled() || v->isMinimized() || !v->windowHandle())
+            return nullptr;
+        for (const QWindow* p = v->windowHandle(); p; p = p->transientParent())
+            if (propia && p == propia) return nullptr;
+        return v;
+    };
+    for (QWidget* w : {QApplication::activeWindow(), static_cast<QWidget*>(g_ultimaActiva.data()),
+                       static_cast<QWidget*>(FormaOrigen.data())})
+        if (Ventana* v = espera(w)) return v;
+    return nullptr;
+}
+
+// The shown window that `abridor` waits for: one transient for it, the one
+// active last when there are several.
+QWidget* QueLaEspera(const Ventana* abridor) {
+    const QWindow* h = abridor->windowHandle();
+    if (!h) return nullptr;
+    QWidget* hallada = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == abridor || !w->isVisible() || !w->windowHandle() || w->windowHandle()->transientParent() != h)
+            continue;
+        if (!hallada || w == g_ultimaActiva) hallada = w;
+    }
+    return hallada;
+}
+
+// Windows that name `abridor` as their opener no longer do: all of them, or
+// those no longer shown.
+void Soltar(Ventana* abridor, bool todas) {
+    const QWindow* h = abridor->windowHandle();
+    if (!h) return;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == abridor || !w->windowHandle() || w->windowHandle()->transientParent() != h) continue;
+        if (todas || !w->isVisible()) w->windowHandle()->setTransientParent(nullptr);
+    }
+}
+
+// The flags a window had before it was made a dialog to be transient.
+const char* const kFlagsPropias = "orv_flagsPropias";
 
 }  // namespace
 
@@ -127,6 +189,7 @@ void MarcarProgramaTerminado(bool on) { g_terminado = on; }
 Ventana::Ventana(const QString& clase) : QWidget(nullptr), m_clase(clase) {
     setObjectName(clase);
     setAttribute(Qt::WA_DeleteOnClose, true);
+    MantenerEnPantalla(this);
     static FiltroTeclas* filtro = nullptr;
     if (!filtro) {
         filtro = new FiltroTeclas;
@@ -180,6 +243,33 @@ void Ventana::Mostrar() {
 
 void Ventana::Descargar() { close(); }
 
+void Ventana::setVisible(bool visible) {
+    if (visible && !isVisible() && !g_terminado) LigarAlQueEspera(this);
+    QWidget::setVisible(visible);
+}
+
+void LigarAlQueEspera(QWidget* ventana) {
+    if (!ventana || !ventana->isWindow() || ventana->isVisible()) return;
+    Ventana* abridor = AbridorQueEspera(ventana);
+    if (!abridor) {
+        if (QWindow* h = ventana->windowHandle()) h->setTransientParent(nullptr);
+        const QVariant propias = ventana->property(kFlagsPropias);
+        if (propias.isValid()) {
+            ventana->setProperty(kFlagsPropias, QVariant());
+            ventana->setWindowFlags(Qt::WindowFlags(propias.toInt()));
+        }
+        return;
+    }
+    // The window system keeps a window above the one it names only when it
+    // is a dialog (WM_TRANSIENT_FOR on X11).
+    if (!TipoTransitorio(ventana->windowType())) {
+        ventana->setProperty(kFlagsPropias, int(ventana->windowFlags()));
+        ventana->setWindowFlags(ComoDialogo(ventana->windowFlags()));
+    }
+    ventana->winId();  // made now, to name its opener before it shows
+    ventana->windowHandle()->setTransientParent(abridor->windowHandle());
+}
+
 void Ventana::AbrirHija(Ventana* hija) {
     if (!hija) return;
     setEnabled(false);
@@ -188,6 +278,7 @@ void Ventana::AbrirHija(Ventana* hija) {
 
 void Ventana::Devolver(Ventana* v, QWidget* foco) {
     if (!v || g_terminado) return;
+    Soltar(v, false);  // a window that closed, or was hidden, waits on it no more
     v->setEnabled(true);
     if (v->isHidden()) v->show();
     v->raise();
@@ -214,43 +305,6 @@ QWidget* Ventana::control(const QString& nombre) const { return BuscarControl(th
 
 void Ventana::Desligar() { Ventanas::olvidar(this); }
 
-QPoint PosicionEnPantalla(const QRect& area, QSize tamano, const QMargins& marco, std::optional<QPoint> pedida) {
-    const QSize exterior = tamano.grownBy(marco);
-    QPoint p = pedida ? *pedida
-                      : QPoint(area.left() + (area.width() - exterior.width()) / 2,
-                               area.top() + (area.height() - exterior.height()) / 2);
-    auto dentro = [](int v, int desde, int largo, int espacio) {
-        if (largo >= espacio) return desde;
-        return qBound(desde, v, desde + espacio - largo);
-    };
-    p.setX(dentro(p.x(), area.left(), exterior.width(), area.width()));
-    p.setY(dentro(p.y(), area.top(), exterior.height(), area.height()));
-    return p;
-}
-
-void Ventana::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    if (m_colocada || e->spontaneous()) return;
-    m_colocada = true;
-    QScreen* pantalla = screen() ? screen() : QGuiApplication::primaryScreen();
-    if (!pantalla) return;
-    // The room of the window frame: as another window of the program has it,
-    // else a title bar as the style draws it.
-    QMargins marco;
-    bool conocido = false;
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == this || !w->isVisible() || !qobject_cast<Ventana*>(w)) continue;
-        const QRect f = w->frameGeometry(), g = w->geometry();
-        marco = QMargins(g.left() - f.left(), g.top() - f.top(), f.right() - g.right(), f.bottom() - g.bottom());
-        conocido = true;
-        break;
-    }
-    if (!conocido) marco = QMargins(4, style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, this) + 4, 4, 4);
-    std::optional<QPoint> pedida;
-    if (testAttribute(Qt::WA_Moved)) pedida = pos();
-    move(PosicionEnPantalla(pantalla->availableGeometry(), size(), marco, pedida));
-}
-
 bool Ventana::TeclaVentana(QKeyEvent* e, FaseTecla fase) {
     if (fase != FaseTecla::Abajo) return false;
     const bool enter = (e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
@@ -275,6 +329,15 @@ bool Ventana::procesarTecla(QKeyEvent* e, FaseTecla fase) {
 
 bool Ventana::event(QEvent* e) {
     if (e->type() == QEvent::WindowActivate && !g_terminado) {
+        // A window that waits for the one it opened does not come forward: a
+        // click on it (the window manager activates it) goes to that window.
+        if (QWidget* espera = !isEnabled() ? QueLaEspera(this) : nullptr) {
+            QPointer<QWidget> activar(espera);
+            QMetaObject::invokeMethod(
+                espera, [activar] { if (activar && activar->isVisible()) activar->activateWindow(); },
+                Qt::QueuedConnection);
+            return QWidget::event(e);
+        }
         // Only coming from another window of this program is an activation.
         if (g_ultimaActiva != this) {
             g_ultimaActiva = this;
@@ -305,6 +368,10 @@ void Ventana::closeEvent(QCloseEvent* e) {
     }
     m_cerrando = true;
     Ventanas::olvidar(this);
+    // Neither this window nor any that waited on it names the other now;
+    // those live on.
+    if (QWindow* h = windowHandle()) h->setTransientParent(nullptr);
+    Soltar(this, true);
     guard([this] { AlCerrar(); });
     e->accept();
 }

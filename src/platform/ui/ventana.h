@@ -2,7 +2,11 @@
 // The one shape of every screen: a top-level window, a single instance known
 // by its class name, created on first use, shown without waiting, unloaded
 // (destroyed) when it closes. A window that opens a child disables itself;
-// the child gives it back (enabled and focused) when it closes. A window's
+// the child gives it back (enabled and focused) when it closes. A window
+// shown while the program's active window waits for it, disabled, is
+// transient for that window: the window system keeps it above its opener and
+// raises the two together; it is not modal, and its life is its own. A
+// window's
 // activation routine runs when it becomes the active window coming from
 // another window of this program; closing a message box or coming back from
 // another program is no activation.
@@ -16,6 +20,7 @@
 #include <type_traits>
 
 #include "platform/db/recordset.h"
+#include "platform/ui/colocacion.h"
 #include "platform/ui/medidas.h"
 #include "platform/ui/seam.h"
 
@@ -41,6 +46,10 @@ public:
     void Descargar();
     // Hides the window without unloading it.
     void Ocultar() { hide(); }
+
+    // Showing a hidden window first ties it to the window that waits for it
+    // (see above), or unties it when none does.
+    void setVisible(bool visible) override;
 
     // Opens a child: this window disables itself and the child is shown.
     void AbrirHija(Ventana* hija);
@@ -116,8 +125,6 @@ protected:
 
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
-    // The first showing places the window inside the available screen area.
-    void showEvent(QShowEvent* e) override;
 
 private:
     friend class Ventanas;
@@ -131,20 +138,12 @@ private:
     bool m_cerrando = false;
     bool m_enterComoTab = false;
     bool m_escCierra = false;
-    bool m_colocada = false;
     int m_activaciones = 0;
 };
 
 // A control under a widget by its name, without regard to letter case (an
 // exact match first); nullptr when there is none.
 QWidget* BuscarControl(const QWidget* raiz, const QString& nombre);
-
-// Where a top-level window of `tamano` (its client area) opens: centred on
-// the available area of the screen unless `pedida` (the frame's top-left)
-// is given, then moved in so that it fits, the top-left corner first when
-// it is larger than the area. `marco` is the room the window frame takes.
-QPoint PosicionEnPantalla(const QRect& area, QSize tamano, const QMargins& marco,
-                          std::optional<QPoint> pedida);
 
 // The registry of single instances; class names without regard to case.
 class Ventanas {
@@ -173,6 +172,15 @@ private:
 
 // Registers a window class with its factory, at program start.
 #define ORV_VENTANA(Clase) ::orv::Ventanas::registrar(QStringLiteral(#Clase), [] { return new Clase; })
+
+// Ties a top-level window about to show to the window of the program that
+// waits for it, disabled (the active window, else the one activated last,
+// else FormaOrigen): the window becomes a dialog transient for it, so that
+// the window system keeps it above and raises the two together. With none
+// waiting it is untied and gets its own flags back. Every Ventana does this
+// when it shows; another top-level window (the report preview) calls it
+// before it shows.
+void LigarAlQueEspera(QWidget* ventana);
 
 // True once the program was ended (a test keeps running after it).
 bool ProgramaTerminado();

@@ -1,7 +1,9 @@
 // A second copy of the program, as far as the embedded server goes: opens a
 // server of a program folder and writes rows into it, so that tests can run
-// several copies at once. Arguments: program folder, "normal" or "otra"
-// (other family files), rows to write, milliseconds between rows, a label.
+// several copies at once. Arguments: program folder, "normal", "otra"
+// (other family files) or "detenida" (family files whose demo data never
+// ends loading, so that a test can kill a first start while it makes the
+// database), rows to write, milliseconds between rows, a label.
 // Prints "listo" once the server is open, then what it found and wrote.
 #include <QCoreApplication>
 #include <QThread>
@@ -22,6 +24,10 @@ int main(int argc, char** argv) {
             "ALTER TABLE Monedas ADD COLUMN Pais TEXT DEFAULT 'GT';\n"
             "INSERT INTO PruebaNueva VALUES (1, 'uno');\n"
             "INSERT INTO Monedas (IDMONEDA, DESCRIPCION) VALUES ('ZZZ', 'NUEVA');\n"));
+    if (a[2] == QLatin1String("detenida"))
+        localserver::AgregarFamilia(QStringLiteral("zz_zz_detenida.sql"), QByteArrayLiteral(
+            "-- @demo\n"
+            "WITH RECURSIVE c(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM c) SELECT x FROM c WHERE x < 0;\n"));
     orv::EstablecerCarpetaPrograma(a[1]);
     try {
         localserver::Instalar();

@@ -5,9 +5,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "platform/ui/colocacion.h"
 #include "platform/ui/controls/fechatexto.h"
 
 namespace orv {
@@ -139,7 +141,18 @@ void DatePicker::abrirCalendario() {
     connect(popup, &QObject::destroyed, this, [this] { emit CloseUp(); });
     m_popup = popup;
     popup->adjustSize();
-    popup->move(mapToGlobal(QPoint(0, height())));
+    // Under the field, or above it when the screen ends first; never past
+    // the screen's sides.
+    QPoint lugar = mapToGlobal(QPoint(0, height()));
+    if (const QScreen* pantalla = screen()) {
+        const QRect area = pantalla->availableGeometry();
+        if (lugar.y() + popup->height() > area.bottom() + 1) {
+            const int arriba = mapToGlobal(QPoint(0, 0)).y() - popup->height();
+            if (arriba >= area.top()) lugar.setY(arriba);
+        }
+        lugar = PosicionEnPantalla(area, popup->size(), QMargins(), lugar);
+    }
+    popup->setGeometry(QRect(lugar, popup->size()));  // a popup has no frame
     popup->show();
     cal->setFocus();
 }

@@ -173,6 +173,27 @@ private slots:
         QTRY_COMPARE(cierre.count(), 1);
     }
 
+    // A date field at the screen's lower right corner: its calendar opens
+    // above it, inside the screen.
+    void calendarioDentroDeLaPantalla() {
+        QWidget w(nullptr, Qt::FramelessWindowHint);
+        auto* d = new DatePicker("fAl", &w);
+        d->setGeometry(0, 0, 150, 24);
+        const QRect area = w.screen()->availableGeometry();
+        w.setGeometry(area.right() - 150, area.bottom() - 24, 150, 24);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        d->abrirCalendario();
+        QWidget* popup = d->calendario() ? d->calendario()->window() : nullptr;
+        QVERIFY(popup);
+        QTRY_VERIFY(popup->isVisible());
+        const QRect lugar = popup->frameGeometry();
+        QVERIFY2(area.contains(lugar), qPrintable(QStringLiteral("%1,%2 %3x%4").arg(lugar.x()).arg(lugar.y())
+                                                      .arg(lugar.width()).arg(lugar.height())));
+        QVERIFY(!lugar.intersects(QRect(d->mapToGlobal(QPoint(0, 0)), d->size())));
+        popup->close();
+    }
+
     // ------------------------------------------------------------ the rest
 
     void temporizador() {

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <stdexcept>
 
 #include "platform/ui/consulta.h"
@@ -146,6 +147,25 @@ public:
     frmPruebaLugar() : Ventana(QStringLiteral("frmPruebaLugar")) { setFixedSize(400, 300); }
 };
 
+// A window larger than any screen of the tests.
+class frmPruebaGrande : public Ventana {
+public:
+    frmPruebaGrande() : Ventana(QStringLiteral("frmPruebaGrande")) { setFixedSize(2400, 1800); }
+};
+
+// A window without a frame of its own, open while others are placed.
+class frmPruebaSinMarco : public Ventana {
+public:
+    frmPruebaSinMarco() : Ventana(QStringLiteral("frmPruebaSinMarco")) {
+        setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+        setFixedSize(200, 100);
+    }
+};
+
+QString Rect(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 }  // namespace
 
 class TestFrame : public QObject {
@@ -157,6 +177,8 @@ private slots:
         ORV_VENTANA(frmPruebaFalla);
         ORV_VENTANA(frmPruebaFoco);
         ORV_VENTANA(frmPruebaLugar);
+        ORV_VENTANA(frmPruebaGrande);
+        ORV_VENTANA(frmPruebaSinMarco);
         ORV_VENTANA(frmPruebaBoton);
     }
 
@@ -366,31 +388,114 @@ private slots:
     }
 
     // Every window opens inside the available screen area: centred when it
-    // asks for no place, moved in when its place would not fit.
+    // asks for no place, moved in when its place would not fit, its frame
+    // included whatever frame other windows have; one larger than the area
+    // starts at the area's top-left corner.
     void windowsOpenInsideTheScreen_data() {
+        QTest::addColumn<QString>("clase");
         QTest::addColumn<int>("x");
         QTest::addColumn<int>("y");
         QTest::addColumn<bool>("pedida");
-        QTest::newRow("sin lugar") << 0 << 0 << false;
-        QTest::newRow("abajo a la derecha") << 5000 << 5000 << true;
-        QTest::newRow("arriba a la izquierda") << -300 << -200 << true;
+        QTest::addColumn<bool>("sinMarco");
+        const QString lugar = QStringLiteral("frmPruebaLugar");
+        QTest::newRow("sin lugar") << lugar << 0 << 0 << false << false;
+        QTest::newRow("abajo a la derecha") << lugar << 5000 << 5000 << true << false;
+        QTest::newRow("arriba a la izquierda") << lugar << -300 << -200 << true << false;
+        QTest::newRow("junto a una ventana sin marco") << lugar << 5000 << 5000 << true << true;
+        QTest::newRow("mayor que la pantalla") << QStringLiteral("frmPruebaGrande") << 300 << 200 << true << false;
     }
     void windowsOpenInsideTheScreen() {
+        QFETCH(QString, clase);
         QFETCH(int, x);
         QFETCH(int, y);
         QFETCH(bool, pedida);
+        QFETCH(bool, sinMarco);
         Fixture f;
-        auto* v = Ventanas::obtener(QStringLiteral("frmPruebaLugar"));
+        if (sinMarco) f.abrir(QStringLiteral("frmPruebaSinMarco"));
+        auto* v = Ventanas::obtener(clase);
         if (pedida) v->move(x, y);
         v->Mostrar();
         QVERIFY(esperarActiva(v));
         const QRect area = v->screen()->availableGeometry();
-        QVERIFY2(area.contains(v->frameGeometry()), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                   .arg(v->frameGeometry().x())
-                                                                   .arg(v->frameGeometry().y())
-                                                                   .arg(v->frameGeometry().width())
-                                                                   .arg(v->frameGeometry().height())));
+        if (v->width() > area.width()) {
+            QTRY_COMPARE(v->frameGeometry().topLeft(), area.topLeft());
+            return;
+        }
+        QTRY_VERIFY2(area.contains(v->frameGeometry()), qPrintable(Rect(v->frameGeometry())));
         if (!pedida) QVERIFY(qAbs(v->geometry().center().x() - area.center().x()) <= 8);
+    }
+
+    // A window that the program makes larger once it is open stays inside
+    // the screen too.
+    void aWindowGrownPastTheScreenMovesBackIn() {
+        Fixture f;
+        auto* v = Ventanas::obtener(QStringLiteral("frmPruebaLugar"));
+        v->move(5000, 5000);
+        v->Mostrar();
+        QVERIFY(esperarActiva(v));
+        const QRect area = v->screen()->availableGeometry();
+        v->setFixedSize(600, 450);
+        QTRY_VERIFY2(area.contains(v->frameGeometry()), qPrintable(Rect(v->frameGeometry())));
+    }
+
+    // A window that disables itself and opens another keeps it above: the
+    // opened window is transient for its opener, not modal, and not its
+    // child. An opener that stays enabled keeps no window above it.
+    void anOpenedWindowStaysAboveItsDisabledOpener_data() {
+        QTest::addColumn<int>("modo");
+        QTest::newRow("AbrirHija") << 0;
+        QTest::newRow("se deshabilita y la muestra") << 1;
+        QTest::newRow("sigue habilitada") << 2;
+    }
+    void anOpenedWindowStaysAboveItsDisabledOpener() {
+        QFETCH(int, modo);
+        Fixture f;
+        auto* origen = f.abrir<frmPruebaOrigen>(QStringLiteral("frmPruebaOrigen"));
+        FormaOrigen = origen;
+        auto* hija = Ventanas::obtener<frmPruebaHija>(QStringLiteral("frmPruebaHija"));
+        if (modo == 0) {
+            origen->AbrirHija(hija);
+        } else {
+            origen->setEnabled(modo == 2);
+            hija->Mostrar();
+        }
+        QVERIFY(esperarActiva(hija));
+        QWindow* esperada = modo == 2 ? nullptr : origen->windowHandle();
+        QCOMPARE(hija->windowHandle()->transientParent(), esperada);
+        QVERIFY(!origen->windowHandle()->transientParent());
+        QCOMPARE(hija->windowModality(), Qt::NonModal);
+        QVERIFY(!hija->parentWidget());
+        if (modo != 2) {
+            // A click on the waiting opener leaves the opened window in front.
+            QTest::mouseClick(origen->IdPais, Qt::LeftButton);
+            QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(hija));
+        }
+        QTest::mouseClick(hija->Elegir, Qt::LeftButton);
+        QVERIFY(esperarActiva(origen));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        for (QWindow* w : QGuiApplication::topLevelWindows()) QVERIFY(w->transientParent() != origen->windowHandle());
+        QCOMPARE(origen->IdPais->text(), QStringLiteral("GUATEMALA"));
+    }
+
+    // The opened window's life is its own: an opener that closes first
+    // leaves it open, and it no longer names the opener.
+    void anOpenedWindowOutlivesItsOpener() {
+        Fixture f;
+        auto* origen = f.abrir<frmPruebaOrigen>(QStringLiteral("frmPruebaOrigen"));
+        FormaOrigen = origen;
+        auto* hija = Ventanas::obtener<frmPruebaHija>(QStringLiteral("frmPruebaHija"));
+        origen->AbrirHija(hija);
+        QVERIFY(esperarActiva(hija));
+        QPointer<frmPruebaHija> viva(hija);
+        QVERIFY(origen->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!Ventanas::cargada(QStringLiteral("frmPruebaOrigen")));
+        QVERIFY(viva);
+        QVERIFY(hija->isVisible());
+        QVERIFY(!hija->windowHandle()->transientParent());
+        QTest::mouseClick(hija->Elegir, Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!viva);
     }
 
     // The input box shows its whole title, once on the screen as well.
