@@ -435,7 +435,7 @@ public:
         } else {
             avisarAparte(r1, c1, r2, c2, roles);
         }
-        if (m_g->m_oyentesCelda > 0) emit m_g->cellChanged(r1, c1);
+        if (m_g->hayOyentesCelda()) emit m_g->cellChanged(r1, c1);
     }
     void avisarAparte(int r1, int c1, int r2, int c2, const QList<int>& roles) {
         if (r1 == 0 && m_g->m_fixedRows > 0) emit headerDataChanged(Qt::Horizontal, c1, c2);
@@ -544,18 +544,27 @@ Grid::Grid(const QString& nombre, QWidget* parent) : QTableView(parent) {
 
 Grid::~Grid() = default;
 
-// Who listens to cellChanged, so that a fill with nobody listening pays
-// nothing for it.
+// Whether anybody may listen to cellChanged, so that a fill with nobody
+// listening pays nothing for it. Qt calls these two with a lock of its
+// signals held, which may be the very lock that isSignalConnected takes: so
+// they only note what happened, and the next change asks.
 void Grid::connectNotify(const QMetaMethod& senal) {
-    if (senal == QMetaMethod::fromSignal(&Grid::cellChanged)) ++m_oyentesCelda;
+    if (senal == QMetaMethod::fromSignal(&Grid::cellChanged)) m_oyentesCelda = true;
     QTableView::connectNotify(senal);
 }
 
 void Grid::disconnectNotify(const QMetaMethod& senal) {
     // A disconnection of every signal at once names none.
-    if (!senal.isValid() || senal == QMetaMethod::fromSignal(&Grid::cellChanged))
-        m_oyentesCelda = isSignalConnected(QMetaMethod::fromSignal(&Grid::cellChanged)) ? qMax(1, m_oyentesCelda - 1) : 0;
+    if (!senal.isValid() || senal == QMetaMethod::fromSignal(&Grid::cellChanged)) m_revisarOyentes = true;
     QTableView::disconnectNotify(senal);
+}
+
+bool Grid::hayOyentesCelda() {
+    if (m_oyentesCelda && m_revisarOyentes) {
+        m_revisarOyentes = false;
+        m_oyentesCelda = isSignalConnected(QMetaMethod::fromSignal(&Grid::cellChanged));
+    }
+    return m_oyentesCelda;
 }
 
 int Grid::Rows() const { return m_modelo->m_filas; }

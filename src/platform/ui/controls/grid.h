@@ -235,7 +235,9 @@ private:
                         bool seguirActual);
 
     ModeloGrid* m_modelo = nullptr;
-    int m_oyentesCelda = 0;  // connections to cellChanged
+    bool hayOyentesCelda();
+    bool m_oyentesCelda = false;    // cellChanged may have a listener
+    bool m_revisarOyentes = false;  // a listener went: ask Qt at the next change
 
     int m_fixedRows = 1;
     int m_fixedCols = 1;

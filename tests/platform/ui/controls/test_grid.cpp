@@ -2,6 +2,8 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QtTest>
+#include <memory>
+#include <vector>
 
 #include "platform/ui/controls/grid.h"
 #include "platform/ui/controls/maskededit.h"
@@ -370,6 +372,37 @@ private slots:
         QCOMPARE(cambio.at(0).at(1).toInt(), 2);
         g.setTextMatrix(5, 2, "otro");  // the same text again tells nobody
         QCOMPARE(cambio.count(), 1);
+    }
+
+    // A listener of the cells' changes that goes away does not stop the
+    // program, also when Qt's lock of its connections is the grid's own (Qt
+    // keeps a small pool of such locks and takes one by the object's
+    // address); the grid then tells nobody, and a new listener hears again.
+    void unOyenteQueSeVaNoDetieneLaRejilla() {
+        Grid g;
+        g.setCols(3);
+        g.setRows(4);
+        const auto cerrojo = [](const void* o) { return uint(quintptr(o)) % 131; };
+        std::vector<std::unique_ptr<QObject>> otros;
+        std::unique_ptr<QObject> oyente;
+        while (!oyente && otros.size() < 100000) {
+            auto o = std::make_unique<QObject>();
+            if (cerrojo(o.get()) == cerrojo(&g))
+                oyente = std::move(o);
+            else
+                otros.push_back(std::move(o));
+        }
+        QVERIFY(oyente);
+        int oidos = 0;
+        connect(&g, &Grid::cellChanged, oyente.get(), [&oidos] { ++oidos; });
+        g.setTextMatrix(1, 1, "a");
+        QCOMPARE(oidos, 1);
+        oyente.reset();
+        g.setTextMatrix(1, 1, "b");
+        QCOMPARE(oidos, 1);
+        QSignalSpy espia(&g, &Grid::cellChanged);
+        g.setTextMatrix(2, 1, "c");
+        QCOMPARE(espia.count(), 1);
     }
 
     // Long columns whose texts mostly cannot widen the column (numbers and
