@@ -463,7 +463,8 @@ void BorrarTemporalesHuerfanos(const QString& archivo) {
     const QFileInfo fi(archivo);
     const QDir carpeta(fi.absolutePath());
     const QString prefijo = fi.fileName() + QLatin1Char('.');
-    static const QRegularExpression forma(QStringLiteral("^(\\d{1,10})\\.[A-Za-z]+(-journal|-wal|-shm)?$"));
+    static const QRegularExpression forma(
+        QStringLiteral("^(\\d{1,10})\\.(nuevo|esquema|tmp)(-journal|-wal|-shm)?$"));
     for (const QString& nombre : carpeta.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
         if (!nombre.startsWith(prefijo)) continue;
         const QRegularExpressionMatch m = forma.match(QStringView(nombre).mid(prefijo.size()));

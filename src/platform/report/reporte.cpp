@@ -232,9 +232,10 @@ bool Report::exportPdf(const QString& path) {
 }
 
 bool Report::printTo(const QString& printerName) {
-    if (!m_ran) run();
-    // Through the printing seam, on the layout's own page.
-    return SeamImpresion::instance().printOn(printerName, m_document.title, [this](QPrinter& printer) {
+    // Through the printing seam, on the layout's own page; run only once
+    // the printer is there.
+    return SeamImpresion::instance().printOn(printerName, title, [this](QPrinter& printer) {
+        if (!m_ran) run();
         PrepararImpresora(printer, m_document);
         return Imprimir(m_document, printer);
     });
