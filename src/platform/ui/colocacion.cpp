@@ -50,6 +50,12 @@ QScreen* PantallaPara(const QWidget* w, std::optional<QPoint> pedida) {
     return w->screen() ? w->screen() : QGuiApplication::primaryScreen();
 }
 
+// The size a window takes on an area: its own, shrunk to fit the area with
+// its frame, never below its minimum size.
+QSize TamanoQueCabe(const QWidget* w, const QRect& area, const QMargins& marco) {
+    return w->size().boundedTo(area.size().shrunkBy(marco)).expandedTo(w->minimumSize());
+}
+
 class Colocador : public QObject {
 public:
     explicit Colocador(QWidget* ventana) : QObject(ventana), m_ventana(ventana) {
@@ -68,18 +74,18 @@ public:
                 } else {
                     m_asentada = false;
                     m_correcciones = 0;
-                    mantener();
+                    mantener(true);
                 }
                 break;
             case QEvent::Move:
             case QEvent::Resize:
-                if (!m_colocada || !m_ventana->isVisible()) break;
+                if (m_ajustando || !m_colocada || !m_ventana->isVisible()) break;
                 if (!e->spontaneous()) {
-                    mantener();  // the program moved or resized it
+                    mantener(false);  // the program moved or resized it: its size is kept
                 } else if (!m_asentada && m_correcciones < 4) {
                     // The window manager placed it, before its frame was known.
                     ++m_correcciones;
-                    mantener();
+                    mantener(true);
                 }
                 break;
             default:
@@ -88,7 +94,7 @@ public:
         } else if (o == m_nativa && e->type() == QEvent::Expose && !m_asentada) {
             // Shown on the screen: its frame is the window manager's now.
             QMetaObject::invokeMethod(
-                this, [this] { if (m_ventana && m_ventana->isVisible() && !m_asentada) mantener(); },
+                this, [this] { if (m_ventana && m_ventana->isVisible() && !m_asentada) mantener(true); },
                 Qt::QueuedConnection);
         }
         return false;
@@ -112,13 +118,14 @@ private:
         QScreen* pantalla = PantallaPara(w, pedida);
         if (!pantalla) return;
         m_marco = MarcoProbable(w);
-        const QPoint p = PosicionEnPantalla(pantalla->availableGeometry(), w->size(), m_marco, pedida);
-        // The client area's place: where the window manager puts the frame
-        // around it does not depend on how it reads a frame's corner.
-        w->setGeometry(QRect(p + QPoint(m_marco.left(), m_marco.top()), w->size()));
+        // Its place is set even when it is already there: the window
+        // manager then keeps it.
+        acomodar(pantalla->availableGeometry(), pedida, true, true);
     }
 
-    void mantener() {
+    // Keeps the window on the screen; `abriendo` while it opens (shown, and
+    // its frame still being made), when it is also shrunk to fit.
+    void mantener(bool abriendo) {
         QWidget* w = m_ventana;
         if (!w->isVisible() || Extendida(w) || !w->screen()) return;
         const std::optional<QMargins> propio = MarcoConocido(w);
@@ -127,8 +134,33 @@ private:
             m_asentada = true;
         }
         const QRect exterior = w->geometry().marginsAdded(m_marco);
-        const QPoint p = PosicionEnPantalla(w->screen()->availableGeometry(), w->size(), m_marco, exterior.topLeft());
-        if (p != exterior.topLeft()) w->setGeometry(QRect(p + QPoint(m_marco.left(), m_marco.top()), w->size()));
+        acomodar(w->screen()->availableGeometry(), exterior.topLeft(), abriendo, false);
+    }
+
+    // Puts the window on the area, its frame included, where it was asked to
+    // be (centred when nowhere): moved in so that it fits, and, while it
+    // opens, shrunk to fit. The client area's place is set: where the
+    // window manager puts the frame around it does not depend on how it
+    // reads a frame's corner.
+    void acomodar(const QRect& area, std::optional<QPoint> pedida, bool abriendo, bool siempre) {
+        QWidget* w = m_ventana;
+        const QPoint esquina(m_marco.left(), m_marco.top());
+        const QSize tamano = abriendo && !m_tamanoPropio ? TamanoQueCabe(w, area, m_marco) : w->size();
+        const QRect lugar(PosicionEnPantalla(area, tamano, m_marco, pedida) + esquina, tamano);
+        if (!siempre && lugar == w->geometry()) return;
+        ajustar(lugar);
+        if (w->size() == tamano) return;
+        // A window that keeps a size of its own (its resize routine sets it
+        // back) keeps it, at the corner where it fits best.
+        m_tamanoPropio = true;
+        ajustar(QRect(PosicionEnPantalla(area, w->size(), m_marco, pedida) + esquina, w->size()));
+    }
+
+    // The window's own moves and resizes that this causes are not seen.
+    void ajustar(const QRect& lugar) {
+        m_ajustando = true;
+        m_ventana->setGeometry(lugar);
+        m_ajustando = false;
     }
 
     QPointer<QWidget> m_ventana;
@@ -136,6 +168,8 @@ private:
     QMargins m_marco;
     bool m_colocada = false;
     bool m_asentada = false;  // its own frame was known and it fitted
+    bool m_ajustando = false;
+    bool m_tamanoPropio = false;  // it refused to be shrunk
     int m_correcciones = 0;
 };
 

@@ -2,7 +2,9 @@
 // Where the program's top-level windows open, and how they stay on the
 // screen: every window that the program places lies wholly inside the
 // available area of the screen it opens on, its frame included; one larger
-// than that area starts at the area's top-left corner.
+// than that area is shrunk to fit it (its controls follow as when the user
+// resizes it), and one that cannot shrink so far (its minimum size) starts
+// at the area's top-left corner.
 //
 // The frame is the window manager's, and it is known late: until the
 // manager has laid a window's frame out, Qt may measure it from a frame
@@ -43,7 +45,8 @@ QMargins MarcoProbable(const QWidget* ventana);
 QRect RectanguloExterior(const QWidget* ventana);
 
 // Places a top-level window when it first shows (where it was moved to, or
-// centred on the screen) and keeps it inside the available area of its
+// centred on the screen; shrunk to fit the screen when it is larger) and
+// keeps it inside the available area of its
 // screen from then on: when its frame becomes known and whenever the
 // program moves or resizes it. A window the user moves or resizes is left
 // where the user put it. Every Ventana does this; other top-level windows

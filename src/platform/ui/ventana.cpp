@@ -9,6 +9,7 @@
 #include <exception>
 
 #include "platform/ui/consulta.h"
+#include "platform/ui/foco.h"
 
 namespace orv {
 
@@ -183,6 +184,43 @@ private:
     bool m_enterDeBoton = false;
 };
 
+// A double click belongs to the window that got both of its clicks. The
+// window system makes one of two quick clicks at one place wherever they
+// land, also when the first one opened the window that the second one
+// reaches (an option of the menu opens its list under the pointer); such a
+// second click reaches its window as the single press it is.
+class FiltroDobleClic : public QObject {
+public:
+    explicit FiltroDobleClic(QObject* parent) : QObject(parent) {}
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        if (!obj->isWindowType()) return false;
+        auto* ventana = static_cast<QWindow*>(obj);
+        if (e->type() == QEvent::MouseButtonPress) {
+            // The second press of a double click comes marked, before it.
+            if (static_cast<QMouseEvent*>(e)->flags() & Qt::MouseEventCreatedDoubleClick) {
+                m_ajeno = m_primerClic != ventana;
+            } else {
+                m_primerClic = ventana;
+                m_ajeno = false;
+            }
+            return false;
+        }
+        if (e->type() != QEvent::MouseButtonDblClick || !m_ajeno) return false;
+        m_ajeno = false;
+        const auto* doble = static_cast<QMouseEvent*>(e);
+        QMouseEvent pulsacion(QEvent::MouseButtonPress, doble->position(), doble->scenePosition(),
+                              doble->globalPosition(), doble->button(), doble->buttons(), doble->modifiers(),
+                              doble->pointingDevice());
+        pulsacion.setTimestamp(doble->timestamp());
+        QCoreApplication::sendEvent(ventana, &pulsacion);
+        return true;
+    }
+
+private:
+    QPointer<QWindow> m_primerClic;  // the window of the last press that began a click
+    bool m_ajeno = false;            // the double click coming began in another window
+};
+
 bool ProgramaTerminado() { return g_terminado; }
 void MarcarProgramaTerminado(bool on) { g_terminado = on; }
 
@@ -194,6 +232,8 @@ Ventana::Ventana(const QString& clase) : QWidget(nullptr), m_clase(clase) {
     if (!filtro) {
         filtro = new FiltroTeclas;
         qApp->installEventFilter(filtro);
+        qApp->installEventFilter(new FiltroDobleClic(filtro));
+        VigilarFoco();
         // Each window remembers its control that had the keyboard last.
         QObject::connect(qApp, &QApplication::focusChanged, filtro, [](QWidget*, QWidget* ahora) {
             if (!ahora) return;
@@ -410,17 +450,20 @@ void Ventana::alDobleClic(QWidget* w, std::function<void()> handler) {
 }
 
 void Ventana::alEnfocar(QWidget* w, std::function<void()> handler) {
-    w->installEventFilter(new FiltroControl(w, QEvent::FocusIn, [handler](QEvent*) {
-        handler();
+    w->installEventFilter(new FiltroControl(w, QEvent::FocusIn, [w, handler](QEvent* e) {
+        // The keyboard coming back with the window's activation is no entry.
+        if (!FocoSinMover(w, e)) handler();
         return false;
     }));
 }
 
 void Ventana::alDesenfocar(QWidget* w, std::function<void()> handler) {
-    w->installEventFilter(new FiltroControl(w, QEvent::FocusOut, [handler](QEvent*) {
-        handler();
-        return false;
-    }));
+    QPointer<QWidget> control(w);
+    AlSalir(w, [control, handler] {
+        // While a window is being destroyed its controls still get focus
+        // events; its handlers must not run on a half-destroyed window.
+        if (control && qobject_cast<Ventana*>(control->window())) guard(handler);
+    });
 }
 
 Ventana* Ventana::ultimaActiva() { return g_ultimaActiva; }

@@ -622,8 +622,14 @@ private slots:
 
         QApplication::processEvents();
         QTest::keyClick(ed->lvData, Qt::Key_Insert);
+        // Opened again at the stored size, larger than the screen: it opens
+        // shrunk to fit the screen, and stores the size it shows.
         picker = Abierta<frmMov_OCoArtCon2>("frmMov_OCoArtCon2");
-        QCOMPARE(aTwips(picker->width()), 30000);
+        const QRect area = picker->screen()->availableGeometry();
+        QVERIFY2(area.contains(RectanguloExterior(picker)), qPrintable(QString::number(picker->width())));
+        QVERIFY(picker->width() > area.width() * 9 / 10);
+        QCOMPARE(LeerINI(ArchivoINI, QStringLiteral("COMPRAS"), QStringLiteral("ana-OCONW")),
+                 QString::number(aTwips(picker->width())));
     }
 
     void unaLineaDelPickerEanSeGuardaSinPartida() {

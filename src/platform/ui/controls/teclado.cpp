@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <vector>
 
+#include "platform/ui/foco.h"
+
 namespace orv {
 
 // ------------------------------------------------------------------ filters
@@ -220,7 +222,9 @@ class SeleccionEnfoque : public QObject {
 public:
     explicit SeleccionEnfoque(QWidget* w) : QObject(w) { setObjectName(QStringLiteral("orv_seleccionEnfoque")); }
     bool eventFilter(QObject* obj, QEvent* e) override {
-        if (e->type() == QEvent::FocusIn) SeleccionarTexto(static_cast<QWidget*>(obj));
+        // Not when the keyboard comes back with the window's activation.
+        if (e->type() == QEvent::FocusIn && !FocoSinMover(static_cast<QWidget*>(obj), e))
+            SeleccionarTexto(static_cast<QWidget*>(obj));
         return false;
     }
 };

@@ -153,6 +153,36 @@ public:
     frmPruebaGrande() : Ventana(QStringLiteral("frmPruebaGrande")) { setFixedSize(2400, 1800); }
 };
 
+// A window that the user may resize, designed larger than any screen of the
+// tests; its list follows its size.
+class frmPruebaAjustable : public Ventana {
+public:
+    frmPruebaAjustable() : Ventana(QStringLiteral("frmPruebaAjustable")) {
+        Lista = new QWidget(this);
+        Lista->move(10, 10);
+        resize(2400, 1800);
+    }
+    QWidget* Lista;
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        Ventana::resizeEvent(e);
+        Lista->resize(width() - 20, height() - 20);
+    }
+};
+
+// A window that sets its own size back whenever it is resized.
+class frmPruebaTerca : public Ventana {
+public:
+    frmPruebaTerca() : Ventana(QStringLiteral("frmPruebaTerca")) { resize(1600, 1000); }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override {
+        Ventana::resizeEvent(e);
+        if (size() != QSize(1600, 1000)) resize(1600, 1000);
+    }
+};
+
 // A window without a frame of its own, open while others are placed.
 class frmPruebaSinMarco : public Ventana {
 public:
@@ -179,6 +209,8 @@ private slots:
         ORV_VENTANA(frmPruebaLugar);
         ORV_VENTANA(frmPruebaGrande);
         ORV_VENTANA(frmPruebaSinMarco);
+        ORV_VENTANA(frmPruebaAjustable);
+        ORV_VENTANA(frmPruebaTerca);
         ORV_VENTANA(frmPruebaBoton);
     }
 
@@ -390,7 +422,8 @@ private slots:
     // Every window opens inside the available screen area: centred when it
     // asks for no place, moved in when its place would not fit, its frame
     // included whatever frame other windows have; one larger than the area
-    // starts at the area's top-left corner.
+    // that cannot shrink (its size is fixed) starts at the area's top-left
+    // corner.
     void windowsOpenInsideTheScreen_data() {
         QTest::addColumn<QString>("clase");
         QTest::addColumn<int>("x");
@@ -423,6 +456,46 @@ private slots:
         }
         QTRY_VERIFY2(area.contains(v->frameGeometry()), qPrintable(Rect(v->frameGeometry())));
         if (!pedida) QVERIFY(qAbs(v->geometry().center().x() - area.center().x()) <= 8);
+    }
+
+    // A window larger than the screen opens shrunk to fit it, its controls
+    // following as when the user resizes it; never below its minimum size,
+    // and a window that sets its own size back keeps it (at the screen's
+    // top-left corner), without the two taking turns for ever.
+    void aWindowLargerThanTheScreenOpensShrunkToFitIt_data() {
+        QTest::addColumn<QString>("clase");
+        QTest::addColumn<QSize>("minimo");
+        QTest::newRow("se ajusta") << QStringLiteral("frmPruebaAjustable") << QSize(300, 200);
+        QTest::newRow("minimo mas ancho") << QStringLiteral("frmPruebaAjustable") << QSize(2000, 200);
+        QTest::newRow("tamano propio") << QStringLiteral("frmPruebaTerca") << QSize();
+    }
+    void aWindowLargerThanTheScreenOpensShrunkToFitIt() {
+        QFETCH(QString, clase);
+        QFETCH(QSize, minimo);
+        Fixture f;
+        auto* v = Ventanas::obtener(clase);
+        if (minimo.isValid()) v->setMinimumSize(minimo);
+        const QSize disenio = v->size();
+        v->Mostrar();
+        QVERIFY(esperarActiva(v));
+        const QRect area = v->screen()->availableGeometry();
+        QVERIFY(disenio.width() > area.width() && disenio.height() > area.height());
+        QTest::qWait(50);
+        if (clase == QLatin1String("frmPruebaTerca")) {
+            QCOMPARE(v->size(), disenio);
+            QCOMPARE(v->frameGeometry().topLeft(), area.topLeft());
+            return;
+        }
+        QVERIFY2(v->frameGeometry().height() <= area.height(), qPrintable(Rect(v->frameGeometry())));
+        QVERIFY(v->height() >= area.height() * 9 / 10);
+        if (minimo.width() > area.width()) {
+            QCOMPARE(v->width(), minimo.width());
+            QCOMPARE(v->frameGeometry().left(), area.left());
+        } else {
+            QVERIFY2(area.contains(v->frameGeometry()), qPrintable(Rect(v->frameGeometry())));
+        }
+        auto* lista = static_cast<frmPruebaAjustable*>(v)->Lista;
+        QCOMPARE(lista->size(), v->size() - QSize(20, 20));
     }
 
     // A window that the program makes larger once it is open stays inside
