@@ -970,10 +970,7 @@ QVector<PagoPendiente> PagosPendientes(Conta& c, const QString& origen) {
     return out;
 }
 
-QString EstadoPago(Conta& c, qint64 id) {
-    const Recordset rs = c.Ejecutar(QStringLiteral("SELECT Estado FROM PagosCompras WHERE IdPago = ?"), {id});
-    return rs.vacio() ? QString() : rs.valor(0, 0).str();
-}
+std::optional<PagoPendiente> PagoPendientePorId(Conta& c, qint64 id) { return LeerPago(c, id, true); }
 
 Reserva::Reserva(Reserva&& otra) noexcept : m_fd(otra.m_fd) { otra.m_fd = -1; }
 

@@ -310,8 +310,9 @@ bool ConfirmarPago(Conta& c, qint64 id);
 bool AnularPago(Conta& c, qint64 id);
 // The pending payments of a company database, oldest first.
 QVector<PagoPendiente> PagosPendientes(Conta& c, const QString& origen);
-// The state of a payment: P, C, A; empty when there is none.
-QString EstadoPago(Conta& c, qint64 id);
+// A payment as the store holds it now, when it is still pending; nothing
+// when it is confirmed, void or not there.
+std::optional<PagoPendiente> PagoPendientePorId(Conta& c, qint64 id);
 
 // The workstation that posts a payment holds its reservation until it has
 // marked it confirmed or void; a pending payment whose reservation nobody
