@@ -48,8 +48,15 @@ QString ArchivoConta(const QString& carpeta);
 // it is (it may be one the company shares).
 void CrearConta(const QString& carpeta, bool demo);
 
-// The accounting store of the demo, in the program folder's "conta", named
-// as CONTA_DB's DB_PATH in Pelk.ini. A folder that cannot be written is
+// The folder of the demo's accounting store: the program folder's "conta",
+// which a fresh program folder's Pelk.ini names as CONTA_DB's DB_PATH.
+QString CarpetaContaDemo();
+// At every start: when DB_PATH names the demo's folder (CarpetaContaDemo)
+// and it holds no store (a start stopped before the store was in place),
+// makes the demo's store there; a store folder named elsewhere is never
+// filled, its missing store stays an error that the payments tell. Removes
+// from the demo's folder the temporaries of a store being made that
+// processes which no longer run left. A folder that cannot be written is
 // left as it is: a posting then says which store is missing.
 void PrepararContaDemo();
 // At every start: the program folder's "conta" and the store's files in it
