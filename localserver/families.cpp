@@ -3,6 +3,7 @@
 // localserver/families/<family>.sql; its C++ procedures, when it has any, in
 // localserver/<family>.cpp with a Registrar<Family>() function called below.
 #include <QFile>
+#include <QFileInfo>
 
 #include "localserver/server.h"
 #include "platform/base/ini.h"
@@ -38,22 +39,27 @@ void RegistrarFamilias() {
     RegistrarRequisiciones();
 }
 
-bool PrepararCarpeta() {
+bool PrepararCarpeta(const QList<orv::EntradaINI>& otras) {
     Instalar();
     for (const QString& s : {QStringLiteral("OrvantaOne"), QStringLiteral("Agencia02")}) ServidorLocal(s);
     const QString ini = orv::ArchivoPrograma(QStringLiteral("Pelk.ini"));
-    if (!QFile::exists(ini)) {
-        orv::EscribirINI(ini, QStringLiteral("GENERAL"), QStringLiteral("CONEXIONES"), QStringLiteral("1"));
-        const QString sec = QStringLiteral("CONEXION1");
-        orv::EscribirINI(ini, sec, QStringLiteral("NOMBRE"), QStringLiteral("ORVANTA DEMO (SERVIDOR LOCAL)"));
-        orv::EscribirINI(ini, sec, QStringLiteral("SERVER"), QStringLiteral("local:OrvantaOne"));
-        orv::EscribirINI(ini, sec, QStringLiteral("DATABASE"), QStringLiteral("OrvantaOne"));
-        orv::EscribirINI(ini, sec, QStringLiteral("WS1"), QString());
-        orv::EscribirINI(ini, sec, QStringLiteral("WS2"), QString());
-        orv::EscribirINI(ini, sec, QStringLiteral("WEBSERVICE"), QStringLiteral("0"));
-        return QFile::exists(ini);
-    }
-    return false;
+    orv::BorrarTemporalesINI(ini);
+    // Written whole at once, so a Pelk.ini that is there is complete. An
+    // empty one (what an older version's first start, stopped before it
+    // wrote anything into it, left) holds nothing and is written too.
+    if (QFile::exists(ini) && QFileInfo(ini).size() > 0) return false;
+    const QString sec = QStringLiteral("CONEXION1");
+    QList<orv::EntradaINI> entradas{
+        {QStringLiteral("GENERAL"), QStringLiteral("CONEXIONES"), QStringLiteral("1")},
+        {sec, QStringLiteral("NOMBRE"), QStringLiteral("ORVANTA DEMO (SERVIDOR LOCAL)")},
+        {sec, QStringLiteral("SERVER"), QStringLiteral("local:OrvantaOne")},
+        {sec, QStringLiteral("DATABASE"), QStringLiteral("OrvantaOne")},
+        {sec, QStringLiteral("WS1"), QString()},
+        {sec, QStringLiteral("WS2"), QString()},
+        {sec, QStringLiteral("WEBSERVICE"), QStringLiteral("0")},
+    };
+    entradas += otras;
+    return orv::CrearINI(ini, entradas);
 }
 
 }  // namespace localserver

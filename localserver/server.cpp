@@ -15,8 +15,6 @@
 #include <QRegularExpression>
 #include <cerrno>
 #include <cstring>
-#include <climits>
-#include <csignal>
 #include <fcntl.h>
 #include <map>
 #include <sqlite3.h>
@@ -455,25 +453,13 @@ QString citado(const QString& nombre) { return '"' + QString(nombre).replace('"'
 
 // The temporary files that a start stopped halfway left beside `archivo`: a
 // database made whole before it is renamed into place, "<archivo>.<pid>.
-// <suffix>" (construirDemo's "nuevo" and "esquema", the demo copy's "tmp"),
-// with the -journal, -wal and -shm files SQLite keeps beside it. Only those
-// of a process that certainly no longer runs are removed: a process that
-// runs keeps its files, whoever's it is.
-void BorrarTemporalesHuerfanos(const QString& archivo) {
+// <suffix>" (construirDemo's "nuevo" and "esquema"), with the -journal, -wal
+// and -shm files SQLite keeps beside it, of a process that no longer runs.
+void BorrarTemporalesDe(const QString& archivo) {
     const QFileInfo fi(archivo);
-    const QDir carpeta(fi.absolutePath());
-    const QString prefijo = fi.fileName() + QLatin1Char('.');
-    static const QRegularExpression forma(
-        QStringLiteral("^(\\d{1,10})\\.(nuevo|esquema|tmp)(-journal|-wal|-shm)?$"));
-    for (const QString& nombre : carpeta.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
-        if (!nombre.startsWith(prefijo)) continue;
-        const QRegularExpressionMatch m = forma.match(QStringView(nombre).mid(prefijo.size()));
-        if (!m.hasMatch()) continue;
-        const qint64 pid = m.captured(1).toLongLong();
-        if (pid <= 0 || pid > INT_MAX) continue;
-        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;
-        QFile::remove(carpeta.filePath(nombre));
-    }
+    orv::BorrarTemporalesHuerfanos(
+        fi.absolutePath(), QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(fi.fileName()) +
+                                              QStringLiteral("\\.(\\d{1,10})\\.(nuevo|esquema)(-journal|-wal|-shm)?$")));
 }
 
 }  // namespace
@@ -493,7 +479,7 @@ Servidor::Servidor(const QString& nombre, const QString& archivo) : m_nombre(nom
         bloquear(puerta, LOCK_EX);
         // Behind the gate no other copy is making a database: what a start
         // that was killed while it made one left is removed.
-        BorrarTemporalesHuerfanos(m_archivo);
+        BorrarTemporalesDe(m_archivo);
         m_uso = abrirCerrojo(m_archivo + QStringLiteral(".uso"));
         const bool solo = bloquear(m_uso, LOCK_EX | LOCK_NB) == 0;
         abrirYRevisar(solo);
@@ -795,6 +781,33 @@ Servidor::~Servidor() {
 
 namespace {
 QString DiaPlantilla() { return QDate::currentDate().toString(QStringLiteral("yyyyMMdd")); }
+
+// The demo copies in the user's cache folder ("orvanta-compras/demo-
+// <fingerprint>-<day>/<server>.db"), swept as the data folder is: the
+// temporaries that a copy stopped halfway left ("<server>.db.<pid>.tmp",
+// with the files SQLite keeps beside it) of processes that no longer run;
+// and the copies of earlier days, which are of no more use, with their
+// folder once nothing else is left in it (a temporary of a process that
+// runs keeps it). Nothing else is removed.
+void BarrerCopiasDemo() {
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty()) return;
+    const QDir raiz(QDir(cache).filePath(QStringLiteral("orvanta-compras")));
+    static const QRegularExpression carpeta(QStringLiteral("^demo-[0-9a-f]{16}-(\\d{8})$"));
+    static const QRegularExpression temporal(
+        QStringLiteral("^[A-Za-z0-9_\\-]{1,64}\\.db\\.(\\d{1,10})\\.tmp(-journal|-wal|-shm)?$"));
+    static const QRegularExpression copia(QStringLiteral("^[A-Za-z0-9_\\-]{1,64}\\.db$"));
+    for (const QString& d : raiz.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        const QRegularExpressionMatch m = carpeta.match(d);
+        if (!m.hasMatch()) continue;
+        const QDir dia(raiz.filePath(d));
+        orv::BorrarTemporalesHuerfanos(dia.path(), temporal);
+        if (m.captured(1) == DiaPlantilla()) continue;
+        for (const QString& n : dia.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks))
+            if (copia.match(n).hasMatch()) QFile::remove(dia.filePath(n));
+        raiz.rmdir(d);  // only when nothing is left in it
+    }
+}
 }  // namespace
 
 QString Servidor::plantilla() const {
@@ -812,14 +825,10 @@ void Servidor::guardarPlantilla() {
     const QString destino = plantilla();
     if (destino.isEmpty() || QFile::exists(destino)) return;
     const QString carpeta = QFileInfo(destino).absolutePath();
-    // Copies made on earlier days are of no more use.
-    QDir raiz(QFileInfo(carpeta).absolutePath());
-    static const QRegularExpression vieja(QStringLiteral("^demo-[0-9a-f]{16}-\\d{8}$"));
-    for (const QString& d : raiz.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (vieja.match(d).hasMatch() && !d.endsWith(DiaPlantilla())) QDir(raiz.filePath(d)).removeRecursively();
-    orv::CarpetaPrivada(raiz.absolutePath());
+    // What earlier days and stopped copies left is swept at each start
+    // (BarrerCopiasDemo).
+    orv::CarpetaPrivada(QFileInfo(carpeta).absolutePath());
     orv::CarpetaPrivada(carpeta);
-    BorrarTemporalesHuerfanos(destino);
     const QString temporal = destino + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
     QFile::remove(temporal);
     orv::ArchivoPrivado(temporal);  // VACUUM INTO takes an empty file
@@ -1185,6 +1194,12 @@ Servidor& ServidorLocal(const QString& nombre) {
     const QString key = ArchivoServidor(nombre);
     auto it = map.find(key);
     if (it != map.end()) return *it->second;
+    // Once a process, before its first server opens.
+    static bool barrida = false;
+    if (!barrida) {
+        barrida = true;
+        BarrerCopiasDemo();
+    }
     auto s = std::make_unique<Servidor>(nombre, key);
     Servidor& ref = *s;
     map.emplace(key, std::move(s));

@@ -13,6 +13,7 @@
 #include <map>
 #include <memory>
 
+#include "platform/base/ini.h"
 #include "platform/db/backend.h"
 
 struct sqlite3;
@@ -157,8 +158,10 @@ private:
 // the "data" folder of the program folder.
 void Instalar();
 // Creates the demo servers and Pelk.ini in the program folder when missing;
-// true when it has just written Pelk.ini.
-bool PrepararCarpeta();
+// true when it has just written Pelk.ini. Pelk.ini is written whole at once:
+// its one profile, which opens the demo server, then `otras` (the program's
+// other settings of a fresh folder).
+bool PrepararCarpeta(const QList<orv::EntradaINI>& otras = {});
 // The data folder and the file of a named server.
 QString CarpetaDatos();
 QString ArchivoServidor(const QString& nombre);

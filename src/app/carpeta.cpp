@@ -14,7 +14,11 @@ void PrepararCarpetaDemo() {
     // the demo's accounting store.
     for (const char* ini : {"Pelk.ini", "Grids.Ini", "QvConfig.Ini"})
         CerrarExistente(ArchivoPrograma(QLatin1String(ini)));
-    if (localserver::PrepararCarpeta()) conta::PrepararContaDemo();
+    // A fresh folder's Pelk.ini names the demo's accounting store with its
+    // profile, in one write; the store is made at whichever start finds it
+    // missing, so that a start stopped before it was in place is completed.
+    localserver::PrepararCarpeta({{QStringLiteral("CONTA_DB"), QStringLiteral("DB_PATH"), conta::CarpetaContaDemo()}});
+    conta::PrepararContaDemo();
     conta::ContaDemoPrivada();
 }
 

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTime>
 #include <cerrno>
 #include <cmath>
@@ -339,11 +340,18 @@ QString CarpetaConta() {
 
 QString ArchivoConta(const QString& carpeta) { return QDir(carpeta).filePath(QStringLiteral("conta.db")); }
 
+QString CarpetaContaDemo() { return ArchivoPrograma(QStringLiteral("conta")); }
+
 void PrepararContaDemo() {
-    const QString ini = ArchivoPrograma(QStringLiteral("Pelk.ini"));
-    if (!QFile::exists(ini)) return;
-    const QString carpeta = ArchivoPrograma(QStringLiteral("conta"));
-    EscribirINI(ini, QStringLiteral("CONTA_DB"), QStringLiteral("DB_PATH"), carpeta);
+    const QString carpeta = CarpetaContaDemo();
+    // Only in the program's own folder: one that DB_PATH names may be shared
+    // with other workstations, whose processes this one cannot see.
+    if (QFileInfo(carpeta).isDir())
+        BorrarTemporalesHuerfanos(carpeta, QRegularExpression(QStringLiteral(
+                                               "^conta\\.db\\.nueva\\.(\\d{1,10})(-journal|-wal|-shm)?$")));
+    const QString nombrada = CarpetaConta();
+    if (nombrada.isEmpty() || QDir::cleanPath(QDir(nombrada).absolutePath()) != QDir::cleanPath(carpeta)) return;
+    if (QFile::exists(ArchivoConta(carpeta))) return;
     try {
         CrearConta(carpeta, true);
     } catch (const DbError&) {
@@ -970,10 +978,7 @@ QVector<PagoPendiente> PagosPendientes(Conta& c, const QString& origen) {
     return out;
 }
 
-QString EstadoPago(Conta& c, qint64 id) {
-    const Recordset rs = c.Ejecutar(QStringLiteral("SELECT Estado FROM PagosCompras WHERE IdPago = ?"), {id});
-    return rs.vacio() ? QString() : rs.valor(0, 0).str();
-}
+std::optional<PagoPendiente> PagoPendientePorId(Conta& c, qint64 id) { return LeerPago(c, id, true); }
 
 Reserva::Reserva(Reserva&& otra) noexcept : m_fd(otra.m_fd) { otra.m_fd = -1; }
 

@@ -48,8 +48,15 @@ QString ArchivoConta(const QString& carpeta);
 // it is (it may be one the company shares).
 void CrearConta(const QString& carpeta, bool demo);
 
-// The accounting store of the demo, in the program folder's "conta", named
-// as CONTA_DB's DB_PATH in Pelk.ini. A folder that cannot be written is
+// The folder of the demo's accounting store: the program folder's "conta",
+// which a fresh program folder's Pelk.ini names as CONTA_DB's DB_PATH.
+QString CarpetaContaDemo();
+// At every start: when DB_PATH names the demo's folder (CarpetaContaDemo)
+// and it holds no store (a start stopped before the store was in place),
+// makes the demo's store there; a store folder named elsewhere is never
+// filled, its missing store stays an error that the payments tell. Removes
+// from the demo's folder the temporaries of a store being made that
+// processes which no longer run left. A folder that cannot be written is
 // left as it is: a posting then says which store is missing.
 void PrepararContaDemo();
 // At every start: the program folder's "conta" and the store's files in it
@@ -310,8 +317,9 @@ bool ConfirmarPago(Conta& c, qint64 id);
 bool AnularPago(Conta& c, qint64 id);
 // The pending payments of a company database, oldest first.
 QVector<PagoPendiente> PagosPendientes(Conta& c, const QString& origen);
-// The state of a payment: P, C, A; empty when there is none.
-QString EstadoPago(Conta& c, qint64 id);
+// A payment as the store holds it now, when it is still pending; nothing
+// when it is confirmed, void or not there.
+std::optional<PagoPendiente> PagoPendientePorId(Conta& c, qint64 id);
 
 // The workstation that posts a payment holds its reservation until it has
 // marked it confirmed or void; a pending payment whose reservation nobody

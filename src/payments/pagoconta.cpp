@@ -316,11 +316,18 @@ Resultado PagarEnDiario(conta::Conta& c, const PagoEnDiario& p) {
 QVector<Conciliado> Conciliar(conta::Conta& c, qint64 soloGasto) {
     QVector<Conciliado> out;
     QString sinServidor;  // once the company database does not answer, the rest are not asked
-    for (const conta::PagoPendiente& p : conta::PagosPendientes(c, Origen())) {
-        if (soloGasto != 0 && p.idGasto != soloGasto) continue;
+    for (const conta::PagoPendiente& listado : conta::PagosPendientes(c, Origen())) {
+        if (soloGasto != 0 && listado.idGasto != soloGasto) continue;
         // A payment that its workstation still holds is not settled here.
-        const std::optional<conta::Reserva> reserva = conta::Reserva::Tomar(c.archivo(), p.id);
-        if (!reserva || conta::EstadoPago(c, p.id) != conta::kPendiente) continue;
+        const std::optional<conta::Reserva> reserva = conta::Reserva::Tomar(c.archivo(), listado.id);
+        if (!reserva) continue;
+        // Its workstation may have gone on between the list and the
+        // reservation (the company database's answer kept, its voucher
+        // written, or the payment marked): everything below is decided from
+        // the payment as the store holds it now.
+        const std::optional<conta::PagoPendiente> ahora = conta::PagoPendientePorId(c, listado.id);
+        if (!ahora) continue;
+        const conta::PagoPendiente& p = *ahora;
         Conciliado h{p, Fin::EnEspera, QString()};
         const bool diario = EsDiario(p.opcion);
         // A credit or petty-cash payment whose answer was kept (the company

@@ -1,6 +1,7 @@
 // Several copies of the program on one embedded server: started together,
 // with other family files while another writes, and a damaged server.
 #include <QCryptographicHash>
+#include <QDate>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <sqlite3.h>
@@ -184,6 +185,45 @@ private slots:
         const QStringList quedan = data.entryList({"OrvantaOne.db.*"}, QDir::Files).filter(QRegularExpression("\\.\\d+\\."));
         QCOMPARE(quedan, QStringList{viva});
         QCOMPARE(filasDe(data.filePath("OrvantaOne.db"), "b"), 1);
+    }
+
+    // Every start sweeps the demo copies in the user's cache folder as the
+    // data folder's: also on a day whose copy exists already (so that no
+    // copy is made), the temporaries that a copy of a process that has ended
+    // left are removed, and those of a process that runs are kept; copies
+    // of earlier days go, and their folder once nothing else is left in it.
+    // Only the names the program makes are removed.
+    void theCachesLeftoversAreSweptAtEveryStart() {
+        const QString carpeta = carpetaNueva();
+        const QString cache = carpetaNueva();
+        Copia a;
+        a.iniciar(carpeta, cache, "normal", 0, 0, "a");
+        QVERIFY(a.terminar().startsWith("listo"));
+        const QDir raiz(cache + "/orvanta-compras");
+        const QStringList hoy = raiz.entryList({"demo-*-" + QDate::currentDate().toString("yyyyMMdd")}, QDir::Dirs);
+        QCOMPARE(hoy.size(), 1);
+        const QString huella = hoy[0].section('-', 1, 1);
+        const QString muerta = QString("OrvantaOne.db.%1.tmp").arg(PidTerminado());
+        const QString viva = QString("OrvantaOne.db.%1.tmp").arg(QCoreApplication::applicationPid());
+        auto poner = [&](const QString& d, const QStringList& nombres) {
+            QVERIFY(raiz.mkpath(d));
+            for (const QString& n : nombres) {
+                QFile f(raiz.filePath(d + "/" + n));
+                QVERIFY(f.open(QIODevice::WriteOnly));
+            }
+        };
+        poner(hoy[0], {muerta, muerta + "-journal", viva});
+        const QString vieja = "demo-" + huella + "-20200101", conVivo = "demo-" + huella + "-20200102";
+        poner(vieja, {"OrvantaOne.db", "Agencia02.db", muerta, muerta + "-journal"});
+        poner(conVivo, {"OrvantaOne.db", viva, "notas.txt"});
+
+        Copia b;
+        b.iniciar(carpeta, cache, "normal", 1, 0, "b");
+        QVERIFY(b.terminar().startsWith("listo"));
+        QCOMPARE(QDir(raiz.filePath(hoy[0])).entryList(QDir::Files | QDir::Hidden),
+                 (QStringList{"OrvantaOne.db", viva}));
+        QVERIFY(!raiz.exists(vieja));
+        QCOMPARE(QDir(raiz.filePath(conVivo)).entryList(QDir::Files | QDir::Hidden), (QStringList{"notas.txt", viva}));
     }
 
     // A write held by another program: after the wait, the message names the server.

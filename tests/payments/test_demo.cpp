@@ -2,16 +2,23 @@
 // is paid from the payment issue list with the first choices each payment
 // window offers, a new expense request of a supplier outside the first few
 // is requested, authorized and paid, and the supplier kept apart shows the
-// refusal. Each payment stands once in each store, with its own number.
+// refusal. Each payment stands once in each store, with its own number. A
+// first start stopped before the demo's accounting store was in place is
+// completed by the next.
 #include <QDate>
 #include <QPointer>
 #include <QTreeWidgetItem>
+#include <unistd.h>
 
 #include "acuerdo.h"
+#include "app/carpeta.h"
 #include "payments/frmMov_PagoGastosEmision.h"
 #include "payments/frmMov_PagosCheque.h"
+#include "payments/frmMov_PagosCredito.h"
 #include "payments/frmMov_PagosEfectivo.h"
 #include "payments/frmMov_PagosTransferencia.h"
+#include "platform/base/ini.h"
+#include "platform/base/paths.h"
 #include "support/testmain.h"
 
 using namespace orv;
@@ -145,6 +152,67 @@ private slots:
         QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM B03 WHERE Codprv_btr = 'PRV027'")), 1);
         QCOMPARE(filasConta(QStringLiteral("SELECT COUNT(*) FROM PagosCompras")), 1);
         comprobarAcuerdo(f, {501, 502});
+    }
+
+    // A first start stopped after it wrote Pelk.ini and before the demo's
+    // accounting store was in place (the store's temporary of a process that
+    // has ended left in conta, no store), or one of an older version stopped
+    // while Pelk.ini was still empty: the next start makes the store, so a
+    // credit payment posts to it, and removes the temporaries of processes
+    // that have ended, keeping one of a process that runs. A store folder
+    // that Pelk.ini names elsewhere is never filled: its missing store stays
+    // an error that the user is told of.
+    void unInicioDetenidoLoCompletaElSiguiente_data() {
+        QTest::addColumn<QString>("pelk");
+        QTest::newRow("sin almacen") << "completo";
+        QTest::newRow("pelk vacio") << "vacio";
+        QTest::newRow("almacen en otra carpeta") << "otra";
+    }
+    void unInicioDetenidoLoCompletaElSiguiente() {
+        QFETCH(QString, pelk);
+        Fixture f;
+        const QString ini = ArchivoPrograma(QStringLiteral("Pelk.ini"));
+        const QDir programa(f.carpeta());
+        const QDir carpetaConta(ArchivoPrograma(QStringLiteral("conta")));
+        for (const char* n : {"conta.db", "conta.db-wal", "conta.db-shm", "conta.db.pagos"})
+            QFile::remove(carpetaConta.filePath(QLatin1String(n)));
+        const qint64 muerto = PidTerminado();
+        // The start runs in this process: a process that runs beside it is this one's parent.
+        const QString viva = QStringLiteral("conta.db.nueva.%1").arg(::getppid());
+        for (const QString& n : {carpetaConta.filePath(QStringLiteral("conta.db.nueva.%1").arg(muerto)),
+                                 carpetaConta.filePath(QStringLiteral("conta.db.nueva.%1-journal").arg(muerto)),
+                                 carpetaConta.filePath(viva), programa.filePath(QStringLiteral("Pelk.ini.%1.tmp").arg(muerto))}) {
+            QFile a(n);
+            QVERIFY(a.open(QIODevice::WriteOnly));
+        }
+        const QString otra = programa.filePath(QStringLiteral("contabilidad"));
+        if (pelk == QLatin1String("vacio")) QVERIFY(QFile(ini).resize(0));
+        if (pelk == QLatin1String("otra")) EscribirINI(ini, QStringLiteral("CONTA_DB"), QStringLiteral("DB_PATH"), otra);
+
+        orv::PrepararCarpetaDemo();  // the next start
+        QCOMPARE(LeerINI(ini, QStringLiteral("CONEXION1"), QStringLiteral("SERVER")), QStringLiteral("local:OrvantaOne"));
+        auto* w = f.abrir<frmMov_PagosCredito>(QStringLiteral("frmMov_PagosCredito"));
+        entregar(f, w, 73);
+        f.seam.limpiar();
+        QPointer<Ventana> ventana(w);
+        QTest::mouseClick(w->btActualizar, Qt::LeftButton);
+        if (pelk == QLatin1String("otra")) {
+            QCOMPARE(f.seam.textos(),
+                     QStringList{QStringLiteral("NO SE ENCONTRO LA BASE DE DATOS CONTABLE (CONTA_DB, DB_PATH)")});
+            QVERIFY(!QFileInfo::exists(otra));
+            QCOMPARE(estadoDe(f, 73), QStringLiteral("A"));
+            w->close();
+        } else {
+            QCOMPARE(conta::CarpetaConta(), carpetaConta.absolutePath());
+            QCOMPARE(f.seam.textos(), QStringList{QStringLiteral("Poliza 0000000001-") +
+                                                  QDate::currentDate().toString(QStringLiteral("MMyy")) +
+                                                  QStringLiteral(" generada exitosamente")});
+            QTRY_VERIFY(!ventana);
+            comprobarAcuerdo(f, {73});
+        }
+        QCOMPARE(carpetaConta.entryList({QStringLiteral("conta.db.nueva.*")}, QDir::Files | QDir::Hidden), QStringList{viva});
+        QCOMPARE(programa.entryList({QStringLiteral("Pelk.ini*")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("Pelk.ini")});
     }
 };
 

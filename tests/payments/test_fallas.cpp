@@ -456,6 +456,73 @@ private slots:
         QCOMPARE(f.seam.textos(), QStringList{});
     }
 
+    // A credit payment listed by a settling while its workstation still
+    // waited for the server's answer, which that workstation then got and
+    // kept (the store refusing its voucher) before it let the payment go:
+    // the settling takes the payment as it stands once it holds it, so it
+    // writes the voucher from the kept answer, or says that it will be
+    // written when the store still refuses; it never asks the user to
+    // register a voucher that the program writes itself.
+    void conciliarTomaElPagoComoQuedo_data() {
+        QTest::addColumn<bool>("acepta");  // the store takes the voucher by the time the settling writes it
+        QTest::newRow("acepta") << true;
+        QTest::newRow("sigue rechazando") << false;
+    }
+    void conciliarTomaElPagoComoQuedo() {
+        QFETCH(bool, acepta);
+        Fixture f;
+        // An older payment, listed first, whose settling asks the server.
+        QCOMPARE(obrero(f, {QStringLiteral("cheque"), QStringLiteral("13"), QStringLiteral("reservado")})->exitStatus(),
+                 QProcess::CrashExit);
+        almacen().Ejecutar(QStringLiteral(
+            "CREATE TRIGGER lleno BEFORE INSERT ON CoCabeceraPolizascontables BEGIN SELECT RAISE(ABORT, 'disco lleno'); END"));
+        QProcess credito;
+        credito.start(QStringLiteral(ORV_PAGOS_OBRERO),
+                      {f.carpeta(), QStringLiteral("credito"), QStringLiteral("73"), QStringLiteral("-"), QStringLiteral("pausa")});
+        while (!credito.canReadLine()) QVERIFY(credito.waitForReadyRead(60000));
+        QCOMPARE(credito.readLine().trimmed(), QByteArray("reservado"));
+
+        bool siguio = false;
+        {
+            // While the cheque's expense is asked about, the credit payment's
+            // workstation goes on to its end.
+            const Observando o(f, [&](const Command& c) {
+                if (siguio || c.opcion() != QLatin1String("02") || c.parametro(QStringLiteral("IDTABLA")).toLongLong() != 13)
+                    return;
+                siguio = true;
+                credito.write("\n");
+                credito.waitForFinished(60000);
+                if (acepta) almacen().Ejecutar(QStringLiteral("DROP TRIGGER lleno"));
+            });
+            ConciliarPagosPendientes();
+        }
+        QVERIFY(siguio);
+        const QString salida = QString::fromUtf8(credito.readAllStandardOutput());
+        QVERIFY2(salida.startsWith(QLatin1String("73 sinconfirmar")), qPrintable(salida));
+
+        const QString poliza = QStringLiteral("0000000001") + sufijo();
+        QCOMPARE(f.seam.textos().size(), 1);
+        const QString aviso = f.seam.textos()[0];
+        QVERIFY2(!aviso.contains(QLatin1String("REGISTRE")), qPrintable(aviso));
+        QVERIFY2(aviso.contains(QStringLiteral("GASTO 13 (PRUEBA), 601.00: ANULADO")), qPrintable(aviso));
+        if (acepta) {
+            QVERIFY2(aviso.endsWith(QStringLiteral("\n\nPOLIZA %1, GASTO 73 (PRUEBA), 275.40: PAGADO").arg(poliza)),
+                     qPrintable(aviso));
+            QVERIFY(f.comandos().contains(QStringLiteral("Exec ruxSetSeguimientos @Opcion='I', @NumCheque='") + poliza +
+                                          QStringLiteral("', @IdTabla=73")));
+            QCOMPARE(numeroDe(f, 73), poliza);
+            comprobarAcuerdo(f, {13, 73});
+        } else {
+            QVERIFY2(aviso.endsWith(QStringLiteral("\n\nPAGO AL CREDITO SIN POLIZA, GASTO 73 (PRUEBA), 275.40: SIGUE "
+                                                   "PENDIENTE: EL SERVIDOR LO REGISTRO PAGADO, PERO SU POLIZA NO SE PUDO "
+                                                   "ESCRIBIR (Base de datos contable: disco lleno); SE ESCRIBIRA AL "
+                                                   "ABRIR DE NUEVO LOS PAGOS")),
+                     qPrintable(aviso));
+            QVERIFY(f.comandosCon(QStringLiteral("@Opcion='I'")).isEmpty());
+            comprobarAcuerdo(f, {13, 73}, {73});
+        }
+    }
+
     // Settling never guesses: a company server that answers the expense's
     // state with an error, with nothing, or with a state that cannot be read
     // leaves the payment pending (its posting whole) and the user is told

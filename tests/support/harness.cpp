@@ -5,6 +5,10 @@
 #include <QPageLayout>
 #include <QPrinter>
 #include <QProcess>
+#include <cerrno>
+#include <cstring>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "app/carpeta.h"
 #include "app/ventanas.h"
@@ -183,6 +187,14 @@ QStringList Fixture::comandosCon(const QString& fragment) const {
 
 orv::Recordset Fixture::tabla(const QString& sql, const QVariantList& binds, const QString& servidor) {
     return localserver::ServidorLocal(servidor).ejecutarSql(sql, binds);
+}
+
+qint64 PidTerminado() {
+    const pid_t hijo = ::fork();
+    if (hijo == 0) ::_exit(0);
+    if (hijo < 0) qFatal("fork: %s", std::strerror(errno));
+    ::waitpid(hijo, nullptr, 0);
+    return hijo;
 }
 
 bool esperarActiva(QWidget* w, int ms) {

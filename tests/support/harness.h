@@ -150,6 +150,10 @@ private:
     orv::Seam* m_previo = nullptr;
 };
 
+// The id of a process that has ended (a child made and waited for): what a
+// start that was stopped leaves in the names of its temporary files.
+qint64 PidTerminado();
+
 // Waits (processing events) until the window is the active window.
 bool esperarActiva(QWidget* w, int ms = 3000);
 // A control of a window, by name, failing the test when missing.

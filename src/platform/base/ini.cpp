@@ -1,11 +1,16 @@
 #include "platform/base/ini.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStringConverter>
 #include <QStringList>
 
 #include <cmath>
+#include <cstdio>
+#include <unistd.h>
 
 #include "platform/base/paths.h"
 #include "platform/base/valnumero.h"
@@ -138,6 +143,45 @@ void EscribirINI(const QString& archivo, const QString& seccion, const QString& 
     if (!f.open(QIODevice::WriteOnly)) return;
     f.write(aCp1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
     f.commit();
+}
+
+bool CrearINI(const QString& archivo, const QList<EntradaINI>& entradas) {
+    QStringList lines;
+    QString seccion;
+    for (const EntradaINI& e : entradas) {
+        if (lines.isEmpty() || e.seccion.trimmed().compare(seccion, Qt::CaseInsensitive) != 0) {
+            if (!lines.isEmpty()) lines << QString();
+            seccion = e.seccion.trimmed();
+            lines << '[' + seccion + ']';
+        }
+        QString v = e.valor;
+        v.replace('\r', ' ');
+        v.replace('\n', ' ');
+        lines << e.clave.trimmed() + '=' + v;
+    }
+    const QString temporal = archivo + QStringLiteral(".%1.tmp").arg(QCoreApplication::applicationPid());
+    QFile::remove(temporal);
+    bool escrito = false;
+    if (ArchivoPrivado(temporal)) {
+        QFile f(temporal);
+        if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            const QByteArray texto = aCp1252(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+            escrito = f.write(texto) == texto.size() && f.flush() && f.handle() >= 0 && ::fsync(f.handle()) == 0;
+            f.close();
+        }
+    }
+    // The rename is atomic: the file is there whole, or as it was.
+    if (escrito && ::rename(QFile::encodeName(temporal).constData(), QFile::encodeName(archivo).constData()) == 0)
+        return true;
+    QFile::remove(temporal);
+    return false;
+}
+
+void BorrarTemporalesINI(const QString& archivo) {
+    const QFileInfo fi(archivo);
+    BorrarTemporalesHuerfanos(fi.absolutePath(),
+                              QRegularExpression(QLatin1Char('^') + QRegularExpression::escape(fi.fileName()) +
+                                                 QStringLiteral("\\.(\\d{1,10})\\.tmp$")));
 }
 
 int LeerCuentaINI(const QString& archivo, const QString& seccion, const QString& clave,

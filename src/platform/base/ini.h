@@ -4,6 +4,7 @@
 // section and key names match without regard to letter case; values read
 // back are cut at 254 characters; line breaks in a written value become
 // blanks; every other line of the file is left as it is.
+#include <QList>
 #include <QString>
 
 namespace orv {
@@ -13,6 +14,22 @@ QString LeerINI(const QString& archivo, const QString& seccion, const QString& c
 // A write that fails is silent, as the routine's callers expect.
 void EscribirINI(const QString& archivo, const QString& seccion, const QString& clave,
                  const QString& valor);
+
+// A new file written whole at once: its entries in order, a section's
+// entries one after another. The text goes into a temporary file of this
+// process beside it ("<file>.<pid>.tmp", the user's alone), which is then
+// renamed into place: the file, where it is, is never half written. One
+// that is there is replaced. False when it could not be written (nothing
+// is then left).
+struct EntradaINI {
+    QString seccion;
+    QString clave;
+    QString valor;
+};
+bool CrearINI(const QString& archivo, const QList<EntradaINI>& entradas);
+// Removes the temporary files that CrearINI of a process that no longer
+// runs left beside the file.
+void BorrarTemporalesINI(const QString& archivo);
 
 // A count of numbered sections kept under seccion/clave (CONEXIONES and
 // its sections CONEXION1, CONEXION2, ...): the value read as ValNumero

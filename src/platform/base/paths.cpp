@@ -4,7 +4,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <cerrno>
+#include <climits>
+#include <csignal>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -87,6 +90,18 @@ void CerrarExistente(const QString& ruta) {
 void CerrarBaseDeDatos(const QString& archivo) {
     CerrarExistente(archivo);
     for (const char* sufijo : {"-wal", "-shm", "-journal"}) CerrarExistente(archivo + QLatin1String(sufijo));
+}
+
+void BorrarTemporalesHuerfanos(const QString& carpeta, const QRegularExpression& forma) {
+    const QDir dir(carpeta);
+    for (const QString& nombre : dir.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks)) {
+        const QRegularExpressionMatch m = forma.match(nombre);
+        if (!m.hasMatch() || m.capturedStart() != 0 || m.capturedLength() != nombre.size()) continue;
+        const qint64 pid = m.captured(1).toLongLong();
+        if (pid <= 0 || pid > INT_MAX) continue;
+        if (::kill(pid_t(pid), 0) == 0 || errno != ESRCH) continue;
+        QFile::remove(dir.filePath(nombre));
+    }
 }
 
 }  // namespace orv

@@ -1,6 +1,8 @@
 #pragma once
 #include <QString>
 
+class QRegularExpression;
+
 namespace orv {
 
 // The program folder: where Pelk.ini, Grids.Ini, QvConfig.Ini and the data
@@ -32,5 +34,14 @@ void CerrarExistente(const QString& ruta);
 // -journal), those that are there, closed to everyone else: SQLite gives the
 // files it makes the database's mode, but opens those it finds as they are.
 void CerrarBaseDeDatos(const QString& archivo);
+
+// The temporary files that a process stopped halfway left in a folder (a
+// file made whole beside its place before it is renamed into it, and the
+// files SQLite keeps beside it): the files of the folder whose whole name
+// `forma` matches, its first capture being the id of the process that made
+// them. Only those of a process that certainly no longer runs are removed
+// (kill(pid, 0) fails with ESRCH): a process that runs, whoever's it is,
+// keeps its files. Symbolic links are left alone.
+void BorrarTemporalesHuerfanos(const QString& carpeta, const QRegularExpression& forma);
 
 }  // namespace orv

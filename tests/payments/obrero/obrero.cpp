@@ -2,13 +2,16 @@
 // the program folder that a test made (its company server and accounting
 // store), works as "ana" and pays expenses through the same steps as the
 // payment windows. It can be told to stop dead (SIGKILL) after a step, and
-// to find the company server slow.
+// to find the company server slow, or to wait once the payment is written
+// pending and held (it prints "reservado", goes on when it reads a line, and
+// stops dead when its input ends).
 //
-//   pagos_obrero <folder> <kind> <expense> [step]     one payment; kind: cheque,
+//   pagos_obrero <folder> <kind> <expense> [step] [pausa]
+//                                                     one payment; kind: cheque,
 //                                                     transferencia:<number>, credito, caja;
 //                                                     step: reservado, registrado, guardado
 //                                                     and contabilizado (credit, petty cash),
-//                                                     confirmado
+//                                                     confirmado, or "-" for none
 //   pagos_obrero <folder> carga <first> <last> <seconds> <slow ms> <worker>
 //   pagos_obrero <folder> conciliar                   settles what others left, as the
 //                                                     opening of a payment window does
@@ -196,7 +199,14 @@ int main(int argc, char** argv) {
     }
 
     const QString paso = a.value(4);
-    pagos::ObservarPasos([paso](pagos::Paso p, const QString&) {
+    const bool pausa = a.value(5) == QLatin1String("pausa");
+    pagos::ObservarPasos([paso, pausa](pagos::Paso p, const QString&) {
+        if (pausa && p == pagos::Paso::Reservado) {
+            std::printf("reservado\n");
+            std::fflush(stdout);
+            char linea[16];
+            if (!std::fgets(linea, sizeof linea, stdin)) std::raise(SIGKILL);
+        }
         const bool morir = (paso == QLatin1String("reservado") && p == pagos::Paso::Reservado) ||
                            (paso == QLatin1String("registrado") && p == pagos::Paso::Registrado) ||
                            (paso == QLatin1String("guardado") && p == pagos::Paso::Guardado) ||
