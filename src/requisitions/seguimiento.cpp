@@ -419,7 +419,10 @@ frmMov_SegCot::frmMov_SegCot() : Ventana(kCotizar) {
     connect(vsData, &Grid::BeforeEdit, this, [](int, int col, bool& cancel) {
         if (col != 4) cancel = true;
     });
-    IDPROVEEDOR->installEventFilter(this);
+    // Leaving the supplier box for another control checks it.
+    alDesenfocar(IDPROVEEDOR, [this] {
+        if (!m_saliendo && isVisible()) ValidarProveedor(IDPROVEEDOR, NombreProveedor);
+    });
     for (FaseTecla fase : {FaseTecla::Abajo, FaseTecla::Presionada})
         alTecla(IdTp, fase, [](QKeyEvent* e) {
             const int k = e->key();
@@ -439,16 +442,6 @@ frmMov_SegCot::frmMov_SegCot() : Ventana(kCotizar) {
     alDobleClic(IdTp, [this] { Consulta(36); });
     on(btActualizar, &QPushButton::clicked, [this] { Grabar(); });
     on(btRegresar, &QPushButton::clicked, [this] { close(); });
-}
-
-// Leaving the supplier box for another control of the window checks it.
-bool frmMov_SegCot::eventFilter(QObject* obj, QEvent* e) {
-    if (obj == IDPROVEEDOR && e->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(e)->reason();
-        if (!m_saliendo && isVisible() && reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason)
-            guard([this] { ValidarProveedor(IDPROVEEDOR, NombreProveedor); });
-    }
-    return Ventana::eventFilter(obj, e);
 }
 
 void frmMov_SegCot::Cargar() {

@@ -113,7 +113,6 @@ protected:
     void Activar() override;
     bool PedirCierre() override;
     void AlCerrar() override;
-    bool eventFilter(QObject* obj, QEvent* e) override;
 
 private:
     void GetProductosRequisicion();

@@ -16,6 +16,7 @@
 #include <xcb/xtest.h>
 
 #include "core/menu.h"
+#include "core/windows/ayuda.h"
 #include "support/harness.h"
 #include "support/testmain.h"
 
@@ -175,12 +176,6 @@ constexpr xcb_keysym_t kTab = 0xff09;
 
 QPoint centroGlobal(QWidget* w, QRect r = {}) { return w->mapToGlobal((r.isNull() ? w->rect() : r).center()); }
 
-QTreeWidgetItem* itemCon(ListView* lv, const QString& texto, int columna) {
-    for (int i = 1; i <= lv->ListItems(); ++i)
-        if (ListView::SubItem(lv->Item(i), columna) == texto) return lv->Item(i);
-    return nullptr;
-}
-
 // What the user has before them: the windows shown (by class) and the
 // messages shown so far.
 struct Vista {
@@ -206,6 +201,7 @@ class TestEscritorio : public QObject {
     std::unique_ptr<Escritorio> m_esc;
     QProcess m_gestor;
     QTemporaryDir m_casa;  // the window manager's home: it touches nothing else
+    int m_intervalo = 400;  // the desktop's longest interval of a double click
 
     // Lets the program handle what the X server delivered until nothing
     // more comes for a moment.
@@ -224,8 +220,7 @@ class TestEscritorio : public QObject {
         if (!rs.vacio()) grupo = rs.valor(0, 0).str();
         QTreeWidgetItem* g = itemCon(m->lvMenu, grupo, 0);
         if (!g) return {};
-        m->lvMenu->scrollToItem(g);
-        QTest::mouseClick(m->lvMenu->viewport(), Qt::LeftButton, {}, m->lvMenu->visualItemRect(g).center());
+        clicItem(m->lvMenu, g);
         QTreeWidgetItem* it = itemCon(m->lvOpciones, codigo, 1);
         if (!it) return {};
         m->lvOpciones->scrollToItem(it);
@@ -256,7 +251,7 @@ class TestEscritorio : public QObject {
             m_esc->boton(true);
             m_esc->boton(false);
             asentar();
-            QGuiApplication::styleHints()->setMouseDoubleClickInterval(400);
+            QGuiApplication::styleHints()->setMouseDoubleClickInterval(m_intervalo);
         }
         return Mirar(f);
     }
@@ -271,6 +266,7 @@ private slots:
         const QString gestor = qEnvironmentVariable("ORV_GESTOR");
         if (gestor.isEmpty()) QSKIP("needs ORV_GESTOR, a window manager to start on the display");
         if (QGuiApplication::platformName() != QLatin1String("xcb")) QSKIP("needs an X display (xvfb-run)");
+        m_intervalo = QGuiApplication::styleHints()->mouseDoubleClickInterval();
         m_esc = std::make_unique<Escritorio>();
         QVERIFY(m_esc->valido());
         QVERIFY2(!m_esc->hayGestor(), "the display has a window manager already");
@@ -293,7 +289,7 @@ private slots:
         m_gestor.waitForFinished(5000);
     }
 
-    void cleanup() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(400); }
+    void cleanup() { QGuiApplication::styleHints()->setMouseDoubleClickInterval(m_intervalo); }
 
     // Every option of the menu opened with a single click, then with a
     // double click. The double click shows what the single click shows (the
